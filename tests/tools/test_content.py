@@ -5,6 +5,7 @@ import struct
 import sys
 import tempfile
 import unittest
+import wave
 import zlib
 from pathlib import Path
 
@@ -38,7 +39,7 @@ class ContentBuild(unittest.TestCase):
         for name, text in (GOOD_TREE | (changes or {})).items():
             (self.root / name).parent.mkdir(parents=True, exist_ok=True)
             (self.root / name).write_text(text, encoding="utf-8")
-        return build(self.root, self.out, KEY)
+        return build(self.root, self.out, KEY, self.root / "clips")
 
     def records(self, name):
         scrambled = zlib.decompress((self.out / name).read_bytes())
@@ -67,6 +68,14 @@ class ContentBuild(unittest.TestCase):
         layers = "key,layers,colours\ncup,tea lid,#aa0000=#00bb00 #00bb00=#0000cc\n"
         self.assertEqual(self.build({"content/art/lid.svg": svg("<circle/>"), "content/art/a.layers.csv": layers}), [])
         self.assertRegex((self.out / "Art/cup.svg").read_text(), '<g stroke="#33281f">.*#00bb00.*#0000cc.*<circle')
+
+    def test_a_score_is_played_once_a_row_and_a_loop_has_its_exact_length(self):
+        score = "X:1\nT:$name\n%loop 2\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 107\n$notes\n"
+        rows = "name,notes\nRise,z D E G\n"
+        self.assertEqual(self.build({"content/sound/a.abc": score, "content/sound/a.csv": rows}), [])
+        with wave.open(str(self.out / "Sound/Rise.wav")) as clip:
+            self.assertEqual((clip.getsampwidth(), clip.getnframes()), (2, 2 * clip.getframerate()))
+            self.assertTrue(any(clip.readframes(100)), "the last note rings on into the opening rest")
 
     def test_reports_every_problem_with_its_place_and_writes_nothing(self):
         problems = self.build(

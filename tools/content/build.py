@@ -1,6 +1,7 @@
 """Checks the game's content and turns it into the files that the game reads. See docs/content.md."""
 
 import argparse
+import os
 import sys
 from pathlib import Path
 
@@ -9,13 +10,14 @@ sys.dont_write_bytecode = True  # The build leaves nothing in the source tree.
 import art
 import datafile
 import output
+import sound
 import tables
 import texts
 import views
 from source import Source
 
 
-def build(root, out, key):
+def build(root, out, key, clip_cache):
     """Brings `out` up to date and returns the problems found. With any problem, nothing is written."""
     source, target = Source(root), output.Output(out)
     inputs = output.fingerprint([source.root / "content", source.root / "src", Path(__file__).parent], key)
@@ -24,8 +26,9 @@ def build(root, out, key):
 
     words = texts.read(source)
     pictures = art.read(source)
-    grids = tables.build(source, {"key": words, "image": pictures})
-    files = views.build(source)
+    tunes = sound.read(source)
+    grids = tables.build(source, {"key": words, "image": pictures, "sound": tunes})
+    files = views.build(source) | sound.render(source, tunes, clip_cache)
     texts.check_code(source, words)
     if source.problems:
         return source.problems
@@ -47,7 +50,9 @@ def main():
     if len(arguments.key) != datafile.KEY_BYTES:
         parser.error(f"the key must have {datafile.KEY_BYTES} bytes")
 
-    problems = build(arguments.source.resolve(), arguments.out.resolve(), arguments.key)
+    out = arguments.out.resolve()
+    clip_cache = Path(os.environ.get("LEDGER_CLIP_CACHE") or out.parent / "clip-cache")
+    problems = build(arguments.source.resolve(), out, arguments.key, clip_cache.resolve())
     for problem in problems:
         print(problem, file=sys.stderr)
     return 1 if problems else 0
