@@ -1,0 +1,9 @@
+#include "foundation/Areas.h"
+
+namespace economy {
+
+void AddToMainScene(MainCtrl& /*main*/) {}
+
+void AddToGameScene(GameCtrl& /*game*/) {}
+
+}  // namespace economy

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// The key-value store that outlasts the process. What is set lasts from the next Save, pause or quit on.
+namespace PlayerPrefs {
+
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+
+std::string GetString(const std::string& key, const std::string& fallback = {});
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+
+void SetString(const std::string& key, const std::string& value);
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+
+// Stores all changes or, with a logged error, none.
+bool Save();
+
+}  // namespace PlayerPrefs

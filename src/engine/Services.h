@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the engine needs of the machine it runs on. The game uses these through PlayerPrefs, AudioSource, WebCall,
+// DateTime and App.
+namespace engine {
+
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+    virtual std::optional<std::string> Get(const std::string& key) const = 0;
+    // No value removes the key. Changes are read back at once, and last from the next flush on.
+    virtual void Set(const std::string& key, std::optional<std::string> value) = 0;
+    // Stores all changes or none.
+    virtual bool Flush() = 0;
+};
+
+// Different clips overlap; playing a clip that is sounding starts it again.
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual void Play(const std::string& clip, float volume, bool loop) = 0;
+    virtual void Stop(const std::string& clip) = 0;
+    virtual bool IsPlaying(const std::string& clip) const = 0;
+};
+
+struct WebRequest {
+    std::string url;
+    std::string method = "GET";
+    std::string body{};
+    std::vector<std::pair<std::string, std::string>> headers{};
+};
+
+struct WebResponse {
+    bool Succeeded() const { return status >= 200 && status < 300; }
+
+    int status = 0;  // 0: no answer came
+    std::string body{};
+    std::string error{};
+};
+
+class Web {
+public:
+    using Cancel = std::function<void()>;
+
+    virtual ~Web() = default;
+    // Answers once, later, on the main thread, unless cancelled before.
+    virtual Cancel Send(const WebRequest& request, std::function<void(WebResponse)> answer) = 0;
+    // Whether the machine has a network beyond loopback.
+    virtual bool IsOnline() const = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t UnixMilliseconds() const = 0;
+    virtual int LocalOffsetSeconds() const = 0;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void KeepAwake(bool awake) = 0;
+    // The window as a PNG file's bytes; empty when there is none.
+    virtual std::string CaptureScreen() = 0;
+    virtual void Quit() = 0;
+};
+
+struct Services {
+    Preferences& preferences;
+    Audio& audio;
+    Web& web;
+    Clock& clock;
+    Device& device;
+    std::string contentFolder;
+    std::string saveFolder;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/WebCall.h"
+
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+
+WebCall::WebCall(const engine::WebRequest& request) {
+    cancel_ = engine::Runtime::Current().Platform().web.Send(request, [this](engine::WebResponse response) {
+        response_ = std::move(response);
+        done_ = true;
+    });
+}
+
+WebCall::~WebCall() {
+    if (!done_) cancel_();
+}
+
+Routine WebCall::Finish(float timeoutSeconds) {
+    const double deadline = Time::RealTime() + timeoutSeconds;
+    while (!done_ && Time::RealTime() < deadline) co_await NextFrame();
+    if (done_) co_return;
+    cancel_();
+    response_.error = "timed out";
+    done_ = true;
+}
