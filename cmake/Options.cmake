@@ -3,7 +3,6 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Programs find their content at ../share/ledger-of-years, as they would when installed.
@@ -15,6 +14,8 @@ target_include_directories(project_options INTERFACE "${PROJECT_SOURCE_DIR}/src"
 target_compile_definitions(project_options INTERFACE _GLIBCXX_ASSERTIONS)
 target_compile_options(project_options INTERFACE
     -Wall -Wextra -Wno-missing-field-initializers
+    # As Qt demands; for programs too, so that they can share a precompiled header with a library.
+    -fPIC
     $<$<BOOL:${LEDGER_WERROR}>:-Werror>
     # No fused multiply-add, so that sums come out the same on x86-64 and Arm.
     -ffp-contract=off

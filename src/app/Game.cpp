@@ -5,6 +5,25 @@
 
 namespace {
 
+struct Area {
+    void (*addToMainScene)(MainCtrl&);
+    void (*addToGameScene)(GameCtrl&);
+};
+
+[[maybe_unused]] constexpr Area kAreas[] = {
+    {foundation::AddToMainScene, foundation::AddToGameScene},
+    {life::AddToMainScene, life::AddToGameScene},
+    {economy::AddToMainScene, economy::AddToGameScene},
+    {family::AddToMainScene, family::AddToGameScene},
+    {heirlooms::AddToMainScene, heirlooms::AddToGameScene},
+    {honours::AddToMainScene, honours::AddToGameScene},
+    {port::AddToMainScene, port::AddToGameScene},
+    {online::AddToMainScene, online::AddToGameScene},
+    {ranked::AddToMainScene, ranked::AddToGameScene},
+    {seasons::AddToMainScene, seasons::AddToGameScene},
+    {shop::AddToMainScene, shop::AddToGameScene},
+};
+
 void BuildMainScene(ui::Node& /*scene*/) {
     // TODO(foundation): spawn MainCtrl and let every area add to it
 }

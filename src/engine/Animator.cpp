@@ -10,10 +10,14 @@ namespace {
 
 double Eased(Ease ease, double t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::In: return t * t;
-        case Ease::Out: return t * (2 - t);
-        case Ease::InOut: return t * t * (3 - 2 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::In:
+            return t * t;
+        case Ease::Out:
+            return t * (2 - t);
+        case Ease::InOut:
+            return t * t * (3 - 2 * t);
     }
     return t;
 }
@@ -24,8 +28,8 @@ Animator::Animator(Node* parent, std::string name, std::vector<Animation> animat
     : Widget(parent, std::move(name)), animations_(std::move(animations)) {}
 
 void Animator::Play(const std::string& animation) {
-    const auto found =
-        std::find_if(animations_.begin(), animations_.end(), [&](const auto& known) { return known.name == animation; });
+    const auto found = std::find_if(animations_.begin(), animations_.end(),
+                                    [&](const auto& known) { return known.name == animation; });
     if (found == animations_.end()) throw std::invalid_argument("no animation named " + animation);
     Stop();
     StartRoutine(Run(*found));

@@ -18,9 +18,13 @@ chrono::sys_days DayOf(std::int64_t milliseconds) {
     return chrono::floor<chrono::days>(chrono::sys_time<chrono::milliseconds>(chrono::milliseconds(milliseconds)));
 }
 
-std::int64_t MillisecondsOf(chrono::sys_days day) { return chrono::milliseconds(day.time_since_epoch()).count(); }
+std::int64_t MillisecondsOf(chrono::sys_days day) {
+    return chrono::milliseconds(day.time_since_epoch()).count();
+}
 
-chrono::year_month_day CalendarDate(int year, int month, int day) { return chrono::year(year) / month / day; }
+chrono::year_month_day CalendarDate(int year, int month, int day) {
+    return chrono::year(year) / month / day;
+}
 
 // Two or three numbers from 0 to 9999 between separators; a missing third is 0.
 std::optional<std::array<int, 3>> ReadTriple(std::string_view text, std::string_view separator) {
@@ -45,9 +49,13 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
     return time;
 }
 
-DateTime DateTime::UtcNow() { return FromUnixMilliseconds(engine::Runtime::Current().Platform().clock.UnixMilliseconds()); }
+DateTime DateTime::UtcNow() {
+    return FromUnixMilliseconds(engine::Runtime::Current().Platform().clock.UnixMilliseconds());
+}
 
-DateTime DateTime::LocalNow() { return UtcNow().AddSeconds(engine::Runtime::Current().Platform().clock.LocalOffsetSeconds()); }
+DateTime DateTime::LocalNow() {
+    return UtcNow().AddSeconds(engine::Runtime::Current().Platform().clock.LocalOffsetSeconds());
+}
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const auto words = utf8::Split(utf8::Trim(text), " ");
@@ -67,15 +75,31 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return DateTime(year, month, day, hour, minute, second);
 }
 
-std::string DateTime::ToString() const { return fmt::format("{} {}:{:02}:{:02}", ToShortDateString(), Hour(), Minute(), Second()); }
-std::string DateTime::ToShortDateString() const { return fmt::format("{:04}/{}/{}", Year(), Month(), Day()); }
+std::string DateTime::ToString() const {
+    return fmt::format("{} {}:{:02}:{:02}", ToShortDateString(), Hour(), Minute(), Second());
+}
+std::string DateTime::ToShortDateString() const {
+    return fmt::format("{:04}/{}/{}", Year(), Month(), Day());
+}
 
-int DateTime::Year() const { return static_cast<int>(chrono::year_month_day(DayOf(milliseconds_)).year()); }
-int DateTime::Month() const { return static_cast<int>(unsigned{chrono::year_month_day(DayOf(milliseconds_)).month()}); }
-int DateTime::Day() const { return static_cast<int>(unsigned{chrono::year_month_day(DayOf(milliseconds_)).day()}); }
-int DateTime::DayOfWeek() const { return static_cast<int>(chrono::weekday(DayOf(milliseconds_)).c_encoding()); }
-int DateTime::SecondOfDay() const { return static_cast<int>((*this - Date()).milliseconds / 1000); }
-DateTime DateTime::Date() const { return FromUnixMilliseconds(MillisecondsOf(DayOf(milliseconds_))); }
+int DateTime::Year() const {
+    return static_cast<int>(chrono::year_month_day(DayOf(milliseconds_)).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(unsigned{chrono::year_month_day(DayOf(milliseconds_)).month()});
+}
+int DateTime::Day() const {
+    return static_cast<int>(unsigned{chrono::year_month_day(DayOf(milliseconds_)).day()});
+}
+int DateTime::DayOfWeek() const {
+    return static_cast<int>(chrono::weekday(DayOf(milliseconds_)).c_encoding());
+}
+int DateTime::SecondOfDay() const {
+    return static_cast<int>((*this - Date()).milliseconds / 1000);
+}
+DateTime DateTime::Date() const {
+    return FromUnixMilliseconds(MillisecondsOf(DayOf(milliseconds_)));
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     return FromUnixMilliseconds(RoundToLong(static_cast<double>(milliseconds_) + seconds * 1000));

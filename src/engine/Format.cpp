@@ -53,7 +53,8 @@ struct Layout {
 Decimal ToDecimal(double number, int precision) {
     const std::string text = fmt::format("{:.{}e}", std::fabs(number), precision - 1);
     const std::size_t exponent = text.find('e');
-    Decimal decimal{number < 0, text.substr(0, 1) + text.substr(2, exponent - 2), *Parse<int>(text.substr(exponent + 1)) + 1};
+    Decimal decimal{number < 0, text.substr(0, 1) + text.substr(2, exponent - 2),
+                    *Parse<int>(text.substr(exponent + 1)) + 1};
     decimal.TrimZeros();
     return decimal;
 }
@@ -73,8 +74,11 @@ Layout ReadStyle(std::string_view style) {
     }
     const std::string_view whole = style.substr(0, style.find('.'));
     const std::string_view fraction = style.substr(std::min(whole.size() + 1, style.size()));
-    const auto zeros = [](std::string_view text) { return static_cast<int>(std::count(text.begin(), text.end(), '0')); };
-    return {whole.find(',') != whole.npos, std::max(zeros(whole), 1), zeros(fraction), static_cast<int>(fraction.size())};
+    const auto zeros = [](std::string_view text) {
+        return static_cast<int>(std::count(text.begin(), text.end(), '0'));
+    };
+    return {whole.find(',') != whole.npos, std::max(zeros(whole), 1), zeros(fraction),
+            static_cast<int>(fraction.size())};
 }
 
 std::string WriteFixed(Decimal number, const Layout& layout) {
@@ -109,7 +113,8 @@ std::string WriteReal(double number, int precision, std::string_view style) {
 }  // namespace
 
 std::string FormatArg::Write(std::string_view style) const {
-    if (const auto* number = std::get_if<std::int64_t>(&value_)) return WriteNumber(ToDecimal(*number), kLongDigits, style);
+    if (const auto* number = std::get_if<std::int64_t>(&value_))
+        return WriteNumber(ToDecimal(*number), kLongDigits, style);
     if (const auto* number = std::get_if<float>(&value_)) return WriteReal(*number, kFloatDigits, style);
     if (const auto* number = std::get_if<double>(&value_)) return WriteReal(*number, kDoubleDigits, style);
     return std::string(std::get<std::string_view>(value_));

@@ -28,7 +28,9 @@ private:
 //   "N0", "N1", …               group separators and that many decimals
 //   "F0", "F1", …               that many decimals
 //   "00", "0.##", "#,##0.000"   a picture: 0 is a digit that is always written, # one that is written if needed
-inline std::string ToText(FormatArg number, std::string_view style = {}) { return number.Write(style); }
+inline std::string ToText(FormatArg number, std::string_view style = {}) {
+    return number.Write(style);
+}
 
 // Fills "{0}", "{1:N0}", … with the arguments. Whatever names no argument stays as it is.
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg> args);

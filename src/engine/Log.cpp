@@ -40,9 +40,15 @@ void Write(Level level, spdlog::level::level_enum severity, std::string_view mes
 
 }  // namespace
 
-void Debug(std::string_view message) { Write(Level::Debug, spdlog::level::debug, message); }
-void Warning(std::string_view message) { Write(Level::Warning, spdlog::level::warn, message); }
-void Error(std::string_view message) { Write(Level::Error, spdlog::level::err, message); }
+void Debug(std::string_view message) {
+    Write(Level::Debug, spdlog::level::debug, message);
+}
+void Warning(std::string_view message) {
+    Write(Level::Warning, spdlog::level::warn, message);
+}
+void Error(std::string_view message) {
+    Write(Level::Error, spdlog::level::err, message);
+}
 
 void WriteToFile(const std::string& path) {
     Output& output = TheOutput();

@@ -23,7 +23,9 @@ Node::Node(Node* parent, std::string name) : parent_(parent), name_(std::move(na
     parent_->MarkChanged();
 }
 
-Node::Node(Node* parent, std::string name, Hidden) : Node(parent, std::move(name)) { active_ = false; }
+Node::Node(Node* parent, std::string name, Hidden) : Node(parent, std::move(name)) {
+    active_ = false;
+}
 
 Node::~Node() {
     Expire();
@@ -100,7 +102,9 @@ void Node::SetActive(bool active) {
     AnnounceVisibility();
 }
 
-bool Node::IsVisible() const { return active_ && !destroyed_ && (!parent_ || parent_->IsVisible()); }
+bool Node::IsVisible() const {
+    return active_ && !destroyed_ && (!parent_ || parent_->IsVisible());
+}
 
 void Node::AnnounceVisibility() {
     const bool visible = IsVisible();
@@ -136,11 +140,17 @@ RoutineHandle Node::After(float seconds, std::function<void()> action) {
     return StartRoutine(Delayed(seconds, std::move(action)));
 }
 
-void Node::StopAllRoutines() { engine::Runtime::Current().Routines().StopAll(*this); }
+void Node::StopAllRoutines() {
+    engine::Runtime::Current().Routines().StopAll(*this);
+}
 
-std::uint64_t Node::LatestRevision() { return latestRevision; }
+std::uint64_t Node::LatestRevision() {
+    return latestRevision;
+}
 
-void Node::MarkChanged() { revision_ = ++latestRevision; }
+void Node::MarkChanged() {
+    revision_ = ++latestRevision;
+}
 
 void Node::MoveChild(Node& child, std::size_t index) {
     if (std::erase(children_, &child) == 0) return;

@@ -19,15 +19,31 @@ Integer Saturate(double value) {
 
 }  // namespace
 
-double Round(double value) { return std::nearbyint(value); }
+double Round(double value) {
+    return std::nearbyint(value);
+}
 
-int RoundToInt(double value) { return Saturate<int>(Round(value)); }
-int FloorToInt(double value) { return Saturate<int>(std::floor(value)); }
-int CeilToInt(double value) { return Saturate<int>(std::ceil(value)); }
-int TruncateToInt(double value) { return Saturate<int>(value); }
-std::int64_t RoundToLong(double value) { return Saturate<std::int64_t>(Round(value)); }
-std::int64_t FloorToLong(double value) { return Saturate<std::int64_t>(std::floor(value)); }
-std::int64_t TruncateToLong(double value) { return Saturate<std::int64_t>(value); }
+int RoundToInt(double value) {
+    return Saturate<int>(Round(value));
+}
+int FloorToInt(double value) {
+    return Saturate<int>(std::floor(value));
+}
+int CeilToInt(double value) {
+    return Saturate<int>(std::ceil(value));
+}
+int TruncateToInt(double value) {
+    return Saturate<int>(value);
+}
+std::int64_t RoundToLong(double value) {
+    return Saturate<std::int64_t>(Round(value));
+}
+std::int64_t FloorToLong(double value) {
+    return Saturate<std::int64_t>(std::floor(value));
+}
+std::int64_t TruncateToLong(double value) {
+    return Saturate<std::int64_t>(value);
+}
 
 template <typename Number>
 std::optional<Number> Parse(std::string_view text) {
@@ -36,7 +52,8 @@ std::optional<Number> Parse(std::string_view text) {
     const char* end = trimmed.data() + trimmed.size();
     Number number{};
     const auto result = std::from_chars(begin, end, number);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(static_cast<double>(number))) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(static_cast<double>(number)))
+        return std::nullopt;
     return number;
 }
 

@@ -8,21 +8,41 @@
 namespace PlayerPrefs {
 namespace {
 
-engine::Preferences& Store() { return engine::Runtime::Current().Platform().preferences; }
+engine::Preferences& Store() {
+    return engine::Runtime::Current().Platform().preferences;
+}
 
 }  // namespace
 
-bool HasKey(const std::string& key) { return Store().Get(key).has_value(); }
-void DeleteKey(const std::string& key) { Store().Set(key, std::nullopt); }
+bool HasKey(const std::string& key) {
+    return Store().Get(key).has_value();
+}
+void DeleteKey(const std::string& key) {
+    Store().Set(key, std::nullopt);
+}
 
-std::string GetString(const std::string& key, const std::string& fallback) { return Store().Get(key).value_or(fallback); }
-int GetInt(const std::string& key, int fallback) { return Parse<int>(GetString(key)).value_or(fallback); }
-float GetFloat(const std::string& key, float fallback) { return Parse<float>(GetString(key)).value_or(fallback); }
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return Store().Get(key).value_or(fallback);
+}
+int GetInt(const std::string& key, int fallback) {
+    return Parse<int>(GetString(key)).value_or(fallback);
+}
+float GetFloat(const std::string& key, float fallback) {
+    return Parse<float>(GetString(key)).value_or(fallback);
+}
 
-void SetString(const std::string& key, const std::string& value) { Store().Set(key, value); }
-void SetInt(const std::string& key, int value) { SetString(key, fmt::to_string(value)); }
-void SetFloat(const std::string& key, float value) { SetString(key, fmt::to_string(value)); }
+void SetString(const std::string& key, const std::string& value) {
+    Store().Set(key, value);
+}
+void SetInt(const std::string& key, int value) {
+    SetString(key, fmt::to_string(value));
+}
+void SetFloat(const std::string& key, float value) {
+    SetString(key, fmt::to_string(value));
+}
 
-bool Save() { return Store().Flush(); }
+bool Save() {
+    return Store().Flush();
+}
 
 }  // namespace PlayerPrefs

@@ -27,7 +27,8 @@ int Range(int min, int max) {
     const int last = max > min ? max - 1 : max < min ? max + 1 : min;
     const std::int64_t low = std::min(min, last);
     const std::int64_t high = std::max(min, last);
-    if (const auto result = TakeForced(static_cast<double>(low), static_cast<double>(high))) return static_cast<int>(*result);
+    if (const auto result = TakeForced(static_cast<double>(low), static_cast<double>(high)))
+        return static_cast<int>(*result);
     return static_cast<int>(low + static_cast<std::int64_t>(generator() % static_cast<std::uint64_t>(high - low + 1)));
 }
 
@@ -40,12 +41,15 @@ float Range(float min, float max) {
     return std::clamp(low + (high - low) * share, low, high);
 }
 
-std::size_t Index(std::size_t size) { return static_cast<std::size_t>(Range(0, static_cast<int>(size))); }
+std::size_t Index(std::size_t size) {
+    return static_cast<std::size_t>(Range(0, static_cast<int>(size)));
+}
 
 std::string NewGuid() {
     std::random_device device;
     const auto bits = [&](int count) { return device() >> (32 - count); };
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", bits(32), bits(16), bits(12), 0x8000 | bits(14), bits(16), bits(32));
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", bits(32), bits(16), bits(12), 0x8000 | bits(14),
+                       bits(16), bits(32));
 }
 
 void Seed(std::uint64_t seed) {
@@ -53,6 +57,8 @@ void Seed(std::uint64_t seed) {
     forced.clear();
 }
 
-void Force(std::initializer_list<double> results) { forced.assign(results); }
+void Force(std::initializer_list<double> results) {
+    forced.assign(results);
+}
 
 }  // namespace Random

@@ -65,11 +65,19 @@ private:
     std::weak_ptr<engine::Task> task_;
 };
 
-inline engine::Wait NextFrame() { return {engine::Wait::Kind::NextFrame}; }
-inline engine::Wait EndOfFrame() { return {engine::Wait::Kind::EndOfFrame}; }
-inline engine::Wait Seconds(float seconds) { return {engine::Wait::Kind::Seconds, seconds}; }
+inline engine::Wait NextFrame() {
+    return {engine::Wait::Kind::NextFrame};
+}
+inline engine::Wait EndOfFrame() {
+    return {engine::Wait::Kind::EndOfFrame};
+}
+inline engine::Wait Seconds(float seconds) {
+    return {engine::Wait::Kind::Seconds, seconds};
+}
 // Like Seconds, whatever the time scale.
-inline engine::Wait RealSeconds(float seconds) { return {engine::Wait::Kind::RealSeconds, seconds}; }
+inline engine::Wait RealSeconds(float seconds) {
+    return {engine::Wait::Kind::RealSeconds, seconds};
+}
 // Asks once a frame, from the next frame on.
 inline engine::Wait Until(std::function<bool()> condition) {
     return {engine::Wait::Kind::Until, 0, std::move(condition)};

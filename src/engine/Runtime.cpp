@@ -67,7 +67,9 @@ void Runtime::Quit() {
     services_.preferences.Flush();
 }
 
-void Runtime::AddScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Runtime::AddScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
 std::shared_ptr<Scenes::Loading> Runtime::LoadScene(const std::string& name) {
     if (!builders_.contains(name)) throw std::invalid_argument("no scene named " + name);
@@ -106,7 +108,9 @@ void Runtime::RunPosted() {
     for (const auto& action : actions) Log::Guard("posted action", action);
 }
 
-void Runtime::FreeLater(std::unique_ptr<ui::Node> node) { destroyed_.push_back(std::move(node)); }
+void Runtime::FreeLater(std::unique_ptr<ui::Node> node) {
+    destroyed_.push_back(std::move(node));
+}
 
 void Runtime::FreeDestroyed() {
     scheduler_.Sweep();  // first, as the locals of a routine may refer to its owner
@@ -123,11 +127,23 @@ void Runtime::Broadcast(ui::Node& node, const std::function<void(ui::Node&)>& ho
 
 namespace Time {
 
-float DeltaTime() { return static_cast<float>(engine::Runtime::Current().Clock().delta); }
-double Now() { return engine::Runtime::Current().Clock().now; }
-float RealDeltaTime() { return static_cast<float>(engine::Runtime::Current().Clock().realDelta); }
-double RealTime() { return engine::Runtime::Current().Clock().realNow; }
-long FrameCount() { return engine::Runtime::Current().Clock().count; }
-void SetScale(float scale) { engine::Runtime::Current().Clock().scale = scale; }
+float DeltaTime() {
+    return static_cast<float>(engine::Runtime::Current().Clock().delta);
+}
+double Now() {
+    return engine::Runtime::Current().Clock().now;
+}
+float RealDeltaTime() {
+    return static_cast<float>(engine::Runtime::Current().Clock().realDelta);
+}
+double RealTime() {
+    return engine::Runtime::Current().Clock().realNow;
+}
+long FrameCount() {
+    return engine::Runtime::Current().Clock().count;
+}
+void SetScale(float scale) {
+    engine::Runtime::Current().Clock().scale = scale;
+}
 
 }  // namespace Time

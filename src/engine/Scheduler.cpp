@@ -32,11 +32,16 @@ struct Task {
         if (phase == Scheduler::Phase::EndOfFrame) return wait.kind == Wait::Kind::EndOfFrame;
         if (frame == Time::FrameCount()) return false;
         switch (wait.kind) {
-            case Wait::Kind::NextFrame: return true;
-            case Wait::Kind::EndOfFrame: return false;
-            case Wait::Kind::Seconds: return Time::Now() >= deadline;
-            case Wait::Kind::RealSeconds: return Time::RealTime() >= deadline;
-            case Wait::Kind::Until: return wait.condition();
+            case Wait::Kind::NextFrame:
+                return true;
+            case Wait::Kind::EndOfFrame:
+                return false;
+            case Wait::Kind::Seconds:
+                return Time::Now() >= deadline;
+            case Wait::Kind::RealSeconds:
+                return Time::RealTime() >= deadline;
+            case Wait::Kind::Until:
+                return wait.condition();
         }
         return false;
     }

@@ -41,17 +41,21 @@ std::vector<ui::Sheet*> SheetStack::Showing() const {
         if (sheet && sheet->IsVisible()) sheets.push_back(sheet);
     }
 
-    const auto inLayer = [](Layer layer) { return [layer](const ui::Sheet* sheet) { return sheet->GetLayer() == layer; }; };
+    const auto inLayer = [](Layer layer) {
+        return [layer](const ui::Sheet* sheet) { return sheet->GetLayer() == layer; };
+    };
     const auto topDialog = std::find_if(sheets.rbegin(), sheets.rend(), inLayer(Layer::Dialogs));
     if (topDialog != sheets.rend()) {
         const std::vector<ui::Node*> lifted = Lifted();
-        if (std::none_of(lifted.begin(), lifted.end(), [&](const auto* node) { return SheetOf(*node) == *topDialog; })) {
+        if (std::none_of(lifted.begin(), lifted.end(),
+                         [&](const auto* node) { return SheetOf(*node) == *topDialog; })) {
             const auto end = lifted.empty() ? topDialog.base() : sheets.end();
             sheets.erase(std::remove_if(sheets.begin(), end, inLayer(Layer::Guide)), end);
         }
     }
 
-    std::stable_sort(sheets.begin(), sheets.end(), [](const auto* a, const auto* b) { return a->GetLayer() < b->GetLayer(); });
+    std::stable_sort(sheets.begin(), sheets.end(),
+                     [](const auto* a, const auto* b) { return a->GetLayer() < b->GetLayer(); });
     return sheets;
 }
 

@@ -55,7 +55,8 @@ std::string Encode(char32_t codePoint) {
     if (codePoint < 0x80) return {static_cast<char>(codePoint)};
     const std::size_t size = codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
     std::string bytes(size, '\0');
-    for (std::size_t i = size - 1; i > 0; --i, codePoint >>= 6U) bytes[i] = static_cast<char>(0x80U | (codePoint & 0x3FU));
+    for (std::size_t i = size - 1; i > 0; --i, codePoint >>= 6U)
+        bytes[i] = static_cast<char>(0x80U | (codePoint & 0x3FU));
     bytes[0] = static_cast<char>(0xF00U >> size | codePoint);
     return bytes;
 }
@@ -84,7 +85,8 @@ std::string Trim(std::string_view text) {
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string replaced;
-    for (std::size_t at = 0; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {
+    for (std::size_t at = 0; !from.empty() && (at = text.find(from)) != text.npos;
+         text.remove_prefix(at + from.size())) {
         replaced.append(text.substr(0, at)).append(to);
     }
     return replaced.append(text);

@@ -17,7 +17,9 @@ constexpr double kDoubleTapSeconds = 0.5;
 }  // namespace
 
 // A zero-width space after each "<" keeps it from opening a tag.
-std::string Literal(std::string_view text) { return utf8::Replace(text, "<", "<\u200b"); }
+std::string Literal(std::string_view text) {
+    return utf8::Replace(text, "<", "<\u200b");
+}
 
 void Gauge::SetRange(double from, double to) {
     Set(&Look::from, from);
@@ -30,7 +32,9 @@ Control::Control(Node* parent, std::string name, Handler handler)
 Control::Control(Node* parent, std::string name, Hidden, Handler handler)
     : Widget(parent, std::move(name), hidden), handler_(std::move(handler)) {}
 
-bool Control::CanUse() const { return IsInteractable() && engine::Runtime::Current().Sheets().IsReachable(*this); }
+bool Control::CanUse() const {
+    return IsInteractable() && engine::Runtime::Current().Sheets().IsReachable(*this);
+}
 
 void Control::Notify() const {
     const Handler handler = handler_;  // it may replace itself

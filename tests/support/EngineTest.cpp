@@ -12,7 +12,8 @@ constexpr double kFrameSeconds = 0.02;
 template <typename Kind>
 Kind& Usable(std::string_view path) {
     auto* control = dynamic_cast<Kind*>(screen::FindControl(path));
-    if (!control) throw std::runtime_error(std::string(path) + " cannot be used; these can:\n" + screen::DescribeControls());
+    if (!control)
+        throw std::runtime_error(std::string(path) + " cannot be used; these can:\n" + screen::DescribeControls());
     return *control;
 }
 
@@ -38,7 +39,9 @@ void EngineTest::Frames(int count) {
     }
 }
 
-void EngineTest::Wait(double seconds) { Frames(RoundToInt(seconds / kFrameSeconds)); }
+void EngineTest::Wait(double seconds) {
+    Frames(RoundToInt(seconds / kFrameSeconds));
+}
 
 void EngineTest::WaitUntil(const std::function<bool()>& condition) {
     for (double waited = 0; !condition(); waited += kFrameSeconds) {
@@ -52,10 +55,18 @@ void EngineTest::Tap(std::string_view path) {
     Frames();
 }
 
-void EngineTest::Type(std::string_view path, std::string_view text) { Usable<ui::InputField>(path).Type(text); }
-void EngineTest::Slide(std::string_view path, double value) { Usable<ui::Slider>(path).Slide(value); }
-bool EngineTest::CanTap(std::string_view path) { return screen::FindControl(path) != nullptr; }
-bool EngineTest::IsVisible(std::string_view path) { return screen::FindVisible(path) != nullptr; }
+void EngineTest::Type(std::string_view path, std::string_view text) {
+    Usable<ui::InputField>(path).Type(text);
+}
+void EngineTest::Slide(std::string_view path, double value) {
+    Usable<ui::Slider>(path).Slide(value);
+}
+bool EngineTest::CanTap(std::string_view path) {
+    return screen::FindControl(path) != nullptr;
+}
+bool EngineTest::IsVisible(std::string_view path) {
+    return screen::FindVisible(path) != nullptr;
+}
 
 std::string EngineTest::TextOf(std::string_view path) {
     const ui::Node* node = screen::FindVisible(path);
@@ -63,4 +74,6 @@ std::string EngineTest::TextOf(std::string_view path) {
     return screen::TextOf(*node);
 }
 
-std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors_, {}); }
+std::vector<std::string> EngineTest::TakeErrors() {
+    return std::exchange(errors_, {});
+}

@@ -20,7 +20,8 @@ Kind* OnlyMatch(std::vector<Kind*> nodes, std::string_view path) {
     std::erase_if(nodes, [&](const ui::Node* node) { return !Matches(*node, path); });
     // Of several, one that the path names without a gap wins, and then one that nothing covers.
     const auto prefer = [&](auto better) {
-        if (nodes.size() > 1 && std::any_of(nodes.begin(), nodes.end(), better)) std::erase_if(nodes, std::not_fn(better));
+        if (nodes.size() > 1 && std::any_of(nodes.begin(), nodes.end(), better))
+            std::erase_if(nodes, std::not_fn(better));
     };
     prefer([&](const ui::Node* node) { return ("/" + node->Path()).ends_with("/" + std::string(path)); });
     prefer([](const ui::Node* node) { return engine::Runtime::Current().Sheets().IsReachable(*node); });
@@ -60,8 +61,12 @@ bool Matches(const ui::Node& node, std::string_view path) {
     return true;
 }
 
-ui::Control* FindControl(std::string_view path) { return OnlyMatch(UsableControls(), path); }
-ui::Node* FindVisible(std::string_view path) { return OnlyMatch(VisibleNodes(), path); }
+ui::Control* FindControl(std::string_view path) {
+    return OnlyMatch(UsableControls(), path);
+}
+ui::Node* FindVisible(std::string_view path) {
+    return OnlyMatch(VisibleNodes(), path);
+}
 
 std::string TextOf(const ui::Node& node) {
     if (!node.IsActive()) return {};
