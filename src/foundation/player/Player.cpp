@@ -1,0 +1,204 @@
+#include "foundation/player/Player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/player/DayChange.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/util/TimeTool.h"
+#include "foundation/util/Util.h"
+
+namespace {
+constexpr double kStartMoney = 100'000;
+constexpr int kStartPackRoom = 100;
+constexpr int kReputationLimit = 9999;
+constexpr int kMaxMood = 100;
+constexpr int kMaxCountedBreakdowns = 10;
+
+// A turn that multiplies the assets by more than `ill_Height`, or by less than `ill_low`, moves the mood.
+constexpr double ill_Height = 3;
+constexpr double ill_low = 0.333;
+constexpr double kNewcomerMoodEventMoney = 500'000;
+
+// In the order in which their lines are written when several are passed at once.
+constexpr std::pair<double, const char*> kMilestones[] = {
+    {1e10, "tx_code_arriveTop1Record"}, {5e9, "tx_code_arriveTop2Record"}, {1e9, "tx_code_arriveTop3Record"},
+    {1e6, "tx_code_arriveBRecord"},     {1e7, "tx_code_arriveTRecord"},    {1e8, "tx_code_arriveERecord"},
+};
+}  // namespace
+
+void Player::Init() {
+    moodState = MoodState::Normal;
+    m_Items.clear();
+    m_Industry_List.clear();
+    m_RecordList.clear();
+    gameOverMoney = 0;
+    CalculateIndentity();
+
+    totalMoneyMax = money;
+    recordedWealth = 0;
+    industrySeal = shopSeal = salinaSeal = bankSeal = betMoney = 0;
+    entertainCount = 0;
+
+    item_MaxCount = kStartPackRoom;
+    item_CurrentCount = totalPackMoney = 0;
+    year_Max = overAge;
+    mood = initMood;
+    moodWave_count = 0;
+    totalIndustryMoney = 0;
+    tag_ShowGoodsMsgYear = tag_ShowIncomeMsgYear = true;
+    // TODO(economy): rebuild the warehouse panel with GoodsPack::UpdatePack(m_Items, true)
+}
+
+void Player::CalculateIndentity() {
+    const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    money = kStartMoney;
+    if (profile.tag_FirstTimeIn) moodEventMoney = kNewcomerMoodEventMoney;
+    addPlayerRecord(Util::ToLanguageText("tx_code_PlayerNameRecord", profile.name));
+    // TODO(ranked): in ranked play money = initMoneyCoefficient of the rival character with QualifyCtrl::curLv's ID
+}
+
+void Player::ResetData() {
+    static_cast<SkillModifiers&>(*this) = {};
+    moodRecoverTime = 0;
+    tag_fereIncidentHappen = false;
+    ClearAllFere();
+    marriredTime = 0;
+    curFereSkillLevel = 1;
+    tag_ShowGoodsMsgYear = tag_ShowIncomeMsgYear = true;
+    SetReputationToTarget(0);
+}
+
+double Player::GetTotalMoney() {
+    double total = GetTotalIndustryMoney() + (money + static_cast<double>(totalPackMoney));
+    // TODO(economy): total += BBCController::GetTotalMoney, the salt fields
+    // TODO(economy): total += HouseCtrl::GetTotalMoney
+    // TODO(economy): total += allBuildCost of BankArea_Main
+    return total;
+}
+
+double Player::GetTotalIndustryMoney() {
+    totalIndustryMoney = 0;
+    // TODO(economy): add GetRealVale of each plot of m_Industry_List whose state is not None
+    return totalIndustryMoney;
+}
+
+void Player::RecordByTotalMoney() {
+    const double total = GetTotalMoney();
+    totalMoneyMax = std::max(totalMoneyMax, total);
+    for (const auto& [wealth, textKey] : kMilestones) {
+        if (recordedWealth < wealth && total >= wealth) {
+            addPlayerRecord(std::to_string(GameDataController::year) + Util::ToLanguageText(textKey));
+        }
+    }
+    recordedWealth = std::max(recordedWealth, total);
+}
+
+void Player::ChangeReputation(int t_reputation) {
+    const std::int64_t sum = std::int64_t{reputation} + t_reputation;
+    reputation = static_cast<int>(std::clamp<std::int64_t>(sum, -kReputationLimit, kReputationLimit));
+    DetectAchievement1012();
+    // TODO(family): unless a scenario bans entertainment, BanquetCtrl::UpdateEntertain and its level-up hint
+}
+
+void Player::DetectAchievement1012() {
+    if (isFinishAchievement1012) return;
+    // TODO(honours): unless tag_ignoreAchievement, at honour 1012's value set both flags, ShowAchievementHint, feed
+    // missions
+}
+
+void Player::ChangeMood(int t_mood) {
+    // TODO(seasons): return while DramaCtrl's tag_s3_banMood or tag_s4_banMood is set
+    mood = std::clamp(mood + RoundToInt(t_mood * AdjMoodChange()), 0, kMaxMood);
+    if (tag_keepMood50) mood = initMood;
+}
+
+void Player::AddMoodCount() {
+    moodWave_count = std::min(moodWave_count + 1, kMaxCountedBreakdowns);
+}
+
+void Player::UpdateLastTotalMoney() {
+    const double total = GetTotalMoney();
+    lastTotalMoney = total == 0 ? 1 : total;
+}
+
+void Player::UpdateMoodBoomStateTime() {
+    if (moodState != MoodState::Boom) return;
+    if (--moodRecoverTime <= 0) {
+        mood = initMood;
+        moodState = MoodState::Normal;
+    }
+    // TODO(life): GameHintCtrl::ShowMoodBoomTimeEvent
+}
+
+void Player::CalGoodsChangeMood() {
+    // TODO(economy): for each of m_Items, nextYearMoodSum += the mood settings' goodsAdd (High price) or goodsSub (Low)
+}
+
+void Player::CalIndustryValueChangeMood() {
+    // TODO(life): nextYearMoodSum += industryAdd or industrySub by the sign of the sum of GameHintCtrl's IncomeHintList
+}
+
+void Player::UpdateCurrentTotalMoney() {
+    currentTotalMoney = GetTotalMoney();
+    if (lastTotalMoney < moodEventMoney) return;
+    const double ratio = currentTotalMoney / lastTotalMoney;
+    if (ratio > ill_Height) {
+        // TODO(life): ReportAssetSwing(the mood settings' assetAdd, "tx_code_moodAssetUp")
+    } else if (ratio < ill_low) {
+        // TODO(life): ReportAssetSwing(the mood settings' assetSub, "tx_code_moodAssetDown")
+    }
+}
+
+void Player::ReportAssetSwing(int moodChange, const char* textKey) {
+    GameDataController::nextYearMoodSum += moodChange;
+    const std::string text = Util::ToLanguageText(textKey, RoundToInt(moodChange * AdjMoodChange()));
+    // TODO(life): GameHintCtrl::ShowOtherInformEventHint(text, PopTab, sound on, Common)
+    GameDataController::Instance().tag_triggerAssetViolent = true;
+}
+
+void Player::GetLastMoodOnNextYear() {
+    const int sum = std::exchange(GameDataController::nextYearMoodSum, 0);
+    if (!std::exchange(GameDataController::Instance().tag_ignoreMoodChange, false)) ChangeMood(sum);
+}
+
+void Player::UpdateDuration() {
+    // TODO(economy): GoodsItem_Pack::UpDuration on each of m_Items
+}
+
+void Player::BuyPackRoom(std::int64_t count, double perRoomPrice) {
+    item_MaxCount += count;
+    money -= static_cast<double>(count) * perRoomPrice;
+}
+
+void Player::StartRecordTime() {
+    if (std::exchange(isStartRecord, true)) return;
+    online_time = 0;
+    StartRoutine(RecordRefreshTime());
+}
+
+void Player::StartInitName() {
+    StartRoutine(GameDataController::init_main());
+}
+
+Routine Player::RecordRefreshTime() {
+    while (true) {
+        co_await Seconds(1);
+        const std::string stored = PlayerPrfsTools::GetRefreshTime();
+        const DayChange change = DayChange::Between(TimeTool::ParseOrEarliest(stored), DateTime::Utc8Now());
+        if (change.isRefreshDue) {
+            RefreshSignInTime(stored);
+            PlayerPrfsTools::SaveRefreshTime();
+        }
+        if (change.days > 0) PlayerPrfsTools::RefreshNewUser();
+
+        ++online_time;
+        if (Global::isGameStart) ++play_time;
+    }
+}
+
+void Player::RefreshSignInTime([[maybe_unused]] const std::string& testTime) {
+    // TODO(honours): while the main menu exists, SignInRewardShow_7::RefreshTime(true, testTime)
+}
