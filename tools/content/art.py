@@ -23,9 +23,9 @@ def read(source):
             pictures[path.stem] = path.read_text(encoding="utf-8")
             roots[path.stem] = _parse(source, place, pictures[path.stem])
     for path in source.files("content/art", "*.layers.csv"):
-        for place, (key, layers, colours) in source.records(path, ["key", "layers", "colours"]):
+        for place, (key, layers, colours, crop) in source.records(path, ["key", "layers", "colours", "crop"]):
             if source.claim(owners, key, place, "picture key"):
-                composed = _compose(source, place, layers.split(), roots)
+                composed = _compose(source, place, layers.split(), roots, crop)
                 pictures[key] = _recolour(source, place, composed, colours.split())
     return pictures
 
@@ -48,7 +48,7 @@ def _parse(source, place, text):
     return root
 
 
-def _compose(source, place, layers, roots):
+def _compose(source, place, layers, roots, crop):
     missing = [layer for layer in layers if layer not in roots]
     if missing:
         source.refuse(place, f"no drawn picture for the layer {', '.join(missing)}")
@@ -57,7 +57,7 @@ def _compose(source, place, layers, roots):
     if len(boxes) != 1:
         source.refuse(place, "a composition needs layers that share one viewBox")
         return ""
-    picture = xml.Element(f"{{{SVG}}}svg", viewBox=boxes.pop())
+    picture = xml.Element(f"{{{SVG}}}svg", viewBox=crop or boxes.pop())
     for layer in layers:
         inherited = {name: value for name, value in roots[layer].items() if name not in FRAME_ATTRIBUTES}
         xml.SubElement(picture, f"{{{SVG}}}g", inherited).extend(roots[layer])
