@@ -8,6 +8,7 @@ import datafile
 SVG = "http://www.w3.org/2000/svg"
 UNDRAWABLE = {"clipPath", "mask", "filter", "style", "text", "pattern", "symbol"}
 FRAME_ATTRIBUTES = {"viewBox", "width", "height", "version", "baseProfile"}
+LAYER_COLUMNS = ["key", "layers", "colours", "crop"]
 COLOUR = re.compile(r"#[0-9a-fA-F]{6}\b")
 
 xml.register_namespace("", SVG)
@@ -23,7 +24,7 @@ def read(source):
             pictures[path.stem] = path.read_text(encoding="utf-8")
             roots[path.stem] = _parse(source, place, pictures[path.stem])
     for path in source.files("content/art", "*.layers.csv"):
-        for place, (key, layers, colours, crop) in source.records(path, ["key", "layers", "colours", "crop"]):
+        for place, (key, layers, colours, crop) in source.records(path, LAYER_COLUMNS, optional=2):
             if source.claim(owners, key, place, "picture key"):
                 composed = _compose(source, place, layers.split(), roots, crop)
                 pictures[key] = _recolour(source, place, composed, colours.split())

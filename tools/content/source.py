@@ -39,10 +39,10 @@ class Source:
             self.refuse(self.place(path), f"not UTF-8 CSV: {error}")
             return []
 
-    def records(self, path, header):
-        """The rows below a fixed header, each filled up to its width. The last column may be left out."""
+    def records(self, path, header, optional=1):
+        """The rows below a fixed header, each filled up to its width. The last `optional` columns may be left out."""
         rows = self.rows(path)
-        if not rows or rows[0][1] not in (header, header[:-1]):
+        if not rows or rows[0][1] not in [header[: len(header) - cut] for cut in range(optional + 1)]:
             self.refuse(self.place(path, 1), f"the header must be {','.join(header)}")
             return
         width = len(rows[0][1])
