@@ -1,0 +1,148 @@
+#include "honours/achievements/AchievementCtrl.h"
+
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
+#include "foundation/player/Player.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/util/Util.h"
+#include "honours/HonourIds.h"
+#include "honours/achievements/AchievementData.h"
+#include "honours/achievements/HonourLine.h"
+#include "honours/missions/DailyMissionState.h"
+
+namespace {
+
+constexpr int kLastYoungAge = 25;
+constexpr int kFirstLateAge = 55;
+
+GameDataController& Life() {
+    return GameDataController::Instance();
+}
+
+bool Reaches(int ID, double amount) {
+    const AchievementData* row = AchievementDataDBModel::GetOriData(ID);
+    return row && amount >= row->value;
+}
+
+void CommonCode1(int saveID, const AchievementData& data) {
+    AchievementSave& save = Life().GetAchievementSave(saveID);
+    save.count += 1;
+    save.tag_get = true;
+    PlayerPrfsTools::WriteAchievementSaveData(save);
+    DailyMissionState::Instance().DailyMissionExecute(saveID, data.value, true);
+    // TODO(life): GameHintCtrl::ShowAchievementHint(saveID)
+    Life().RecordAchievement(saveID);
+}
+
+void Gain(int ID) {
+    const AchievementData* row = AchievementDataDBModel::GetOriData(ID);
+    if (!row) return;
+    CommonCode1(ID, *row);
+    // TODO(online): events "user_AchievementT" and "get_honour"
+}
+
+// `isOpen` is the life's flag that lets the honour be gained once.
+void GainAt(int ID, bool& isOpen, double amount) {
+    if (!isOpen || AchievementCtrl::AreIgnored() || !Reaches(ID, amount)) return;
+    isOpen = false;
+    Gain(ID);
+}
+
+}  // namespace
+
+namespace AchievementCtrl {
+
+void Achievement1001() {
+    GainAt(HonourId::BankBreaks, Life().tag_acm1001, Life().bankBreakUpTime);
+}
+
+void Achievement1002() {
+    GainAt(HonourId::Spouses, Life().tag_acm1002, static_cast<double>(Player::Instance().listFere.size()));
+}
+
+void Achievement1003() {
+    GainAt(HonourId::Fortune, Life().tag_acm1003, Player::Instance().GetTotalMoney());
+}
+
+void Achievement1004() {
+    GainAt(HonourId::Plots, Life().tag_acm1004, Life().bugLand);
+}
+
+void Achievement1005() {
+    const Player& player = Player::Instance();
+    if (AreIgnored() || GameDataController::year < player.year_Max || !player.listFere.empty()) return;
+    // TODO(family): return unless ChildCtrl's allChild is empty
+    Gain(HonourId::Alone);
+}
+
+void Achievement1006() {
+    if (GameDataController::year > kLastYoungAge) return;
+    GainAt(HonourId::EarlyFortune, Life().tag_acm1006, Player::Instance().GetTotalMoney());
+}
+
+void Achievement1007() {
+    const bool wasRichYoung = !Life().tag_acm1006;
+    if (wasRichYoung || AreIgnored()) return;
+    const double money = Player::Instance().GetTotalMoney();
+    if (GameDataController::year >= kFirstLateAge) {
+        GainAt(HonourId::LateFortune, Life().tag_acm1007, money);
+    } else if (Reaches(HonourId::LateFortune, money)) {
+        Life().tag_acm1007 = false;
+    }
+}
+
+void Achievement1008() {
+    GainAt(HonourId::SaltFields, Life().tag_acm1008, Life().bugSalina);
+}
+
+void Achievement1009(int durantion) {
+    GainAt(HonourId::EarningStreak, Life().tag_acm1009, durantion);
+}
+
+void Achievement1010(int durantion) {
+    GainAt(HonourId::Hoard, Life().tag_acm1010, durantion);
+}
+
+void Achievement1011(int durantion) {
+    GainAt(HonourId::FastestSalt, Life().tag_acm1011, durantion);
+}
+
+void Achievement1050() {
+    // TODO(economy): gain HonourId::Unbeaten when ArmyRecordShow's listAll holds six or more fights, all won
+}
+
+void AchievementOverallAsc(int ID, double judgeValue) {
+    if (!Reaches(ID, judgeValue) || !Life().dicACMSave.contains(ID)) return;
+    AchievementSave& save = Life().GetAchievementSave(ID);
+    if (std::exchange(save.tag_get, true)) return;
+    PlayerPrfsTools::WriteAchievementSaveData(save);
+    // TODO(life): MainHintCtrl::ShowMainOtherHint with "tx_code_OnHookCheckPointAchievement"; MainCtrl::CtrlAchieveRed
+    // TODO(online): events "user_AchievementC" and "get_honour"
+    Global::achieve_Achievement = true;
+}
+
+void CheckLifetimeLines() {
+    for (const HonourLine& line : kHonourLines) {
+        for (int level = 0; level < HonourLine::kLevels; ++level) {
+            AchievementOverallAsc(line.IdOf(level), PlayerPrfsTools::PlayData.*line.counter);
+        }
+    }
+}
+
+bool AreIgnored() {
+    // TODO(life): true while a life's DramaCtrl has tag_ignoreAchievement
+    return false;
+}
+
+bool IsReached(int ID) {
+    const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    if (ID == HonourId::Reputation) return profile.isCompleteAchievement_1012;
+    if (ID == HonourId::Duel) return profile.isCompleteChallenge;
+    if (ID == HonourId::TopRank) return profile.isCompleteAchievement_1014;
+    if (ID >= HonourId::RankedLife && ID <= HonourId::TalentUpgrade) {
+        return profile.achievementLevel.isFinishedAchievements.at(static_cast<std::size_t>(ID - kFirstHonourId));
+    }
+    return Life().GetAchievementSave(ID).tag_get;
+}
+
+}  // namespace AchievementCtrl
