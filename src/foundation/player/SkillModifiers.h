@@ -60,7 +60,7 @@ struct SkillModifiers {
     // Talents.
     double discount_BuyLand_talent = 0;        // share off land
     double discoun_house_talent = 0;           // share off houses
-    double industryCloseReturnRate = 0;        // added to the refund of a closed industry
+    double industryCloseReturnRate = 0;        // per cent of its value more when an industry closes
     double industryIncomeMul_talent = 0;       // share on every industry's income range
     double sealItemUpRate = 0;                 // per cent more from selling goods
     double adjFereIncidentCostSub_talent = 0;  // share on the cost of spouse incidents

@@ -7,7 +7,7 @@ namespace {
 std::string LookUp(const LanguagePack& pack, std::string_view key, std::string_view complaint) {
     const auto found = pack.find(key);
     if (found != pack.end()) return found->second;
-    Log::Debug(std::string(complaint).append(key));
+    Log::Warning(std::string(complaint).append(key));
     return {};
 }
 }  // namespace

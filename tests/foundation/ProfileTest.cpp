@@ -1,0 +1,160 @@
+#include "foundation/Packing.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/profile/ProfileJson.h"
+#include "foundation/profile/StoredText.h"
+#include "foundation/tables/Game_MemoryStream.h"
+#include "foundation/tables/Scramble.h"
+#include "foundation/util/Base64.h"
+#include "support/EngineTest.h"
+
+namespace {
+using Saves = PlayerPrfsTools;
+using StoredText::GetWriteData;
+
+std::string ShortForm(const std::string& json) {
+    Game_MemoryStream stream;
+    stream.WriteUTF8String(json);
+    return Scramble(stream.ToArray());
+}
+
+class Profile : public EngineTest {
+protected:
+    // What would be found after the process was killed.
+    template <class Record = LocalSelfJsonData>
+    Record Stored(const char* key = Saves::uSaveKey) {
+        return FromJson<Record>(StoredText::GetReadData(preferences.flushed[key]).json);
+    }
+
+    void Restart() {
+        profile = {};
+        Saves::GetUserData();
+        Frames(2);
+    }
+
+    LocalSelfJsonData& profile = Saves::PlayData;
+};
+
+TEST(ProfileJson, KeepsItsKeysAndTheirOrder) {
+    const std::string json = ToJson(LocalSelfJsonData{});
+    EXPECT_THAT(json, testing::StartsWith(R"({"userId":"","tag_unlockRollIdentity":false,"tag_FirstTimeIn":true,)"));
+    EXPECT_THAT(json, testing::HasSubstr(R"("m_CurQualifyingMsg":{"bigLv":1,"smallLv":3,"curIntegral":0})"));
+    EXPECT_THAT(json, testing::EndsWith(R"("tag_famousFamily":false})"));
+}
+
+TEST(ProfileJson, MendsWhatAnOlderVersionLeftOut) {
+    const auto profile =
+        FromJson<LocalSelfJsonData>(R"({"diamond":5,"unheardOf":1,"goodsStateList":{"listGoodsState":null},
+        "heirloomEquipGrooveUnlockSave":{"listUnlock":[1,1,1,1,1]},"dailyMissionData":{"values":[2]},
+        "talentSave":{"allLeaves":[{"leafID":7}]}})");
+    EXPECT_EQ(profile.diamond, 5);
+    EXPECT_EQ(profile.talentPoint, 180);
+    EXPECT_THAT(profile.heirloomEquipGrooveUnlockSave.listUnlock, testing::ElementsAre(1, 1, 1));
+    EXPECT_EQ(profile.dailyMissionData.values.front(), 2);
+    EXPECT_EQ(profile.talentSave.allLeaves.at(0).leafID, 7);
+
+    for (const char* bad : {"null", "[]", "{", R"({"name":3})", R"({"hookSave":{"save_PortList":7}})"}) {
+        EXPECT_ANY_THROW(FromJson<LocalSelfJsonData>(bad)) << bad;
+    }
+}
+
+TEST_F(Profile, TheFirstStartStoresDefaultsAndFillsTheDailyAllowances) {
+    Restart();
+    EXPECT_EQ(Stored().talentPoint, 180);
+    EXPECT_EQ(Stored().hook_Income_ADCount, 5);
+    EXPECT_EQ(Stored<HeirloomSaveList>(Saves::hSaveKey).curCount(), 0);
+    EXPECT_EQ(Saves::GetRefreshTime(), "2026/1/5 12:00:00");
+}
+
+TEST_F(Profile, WritesTheLastSnapshotTwoFramesLaterWithoutHeirlooms) {
+    Restart();
+    profile.heirloomSaveList.curMarkID = 3;
+    for (const double diamonds : {1, 2}) {
+        profile.diamond = diamonds;
+        Saves::SaveUserData();
+    }
+    profile.diamond = 3;
+    Frames();
+    EXPECT_EQ(Stored().diamond, 0);
+    Frames();
+    EXPECT_EQ(Stored().diamond, 2);
+    EXPECT_EQ(Stored().heirloomSaveList.curMarkID, 0);
+}
+
+TEST_F(Profile, NoWriteIsLostToAPauseOrTheEnd) {
+    Restart();
+    profile.diamond = 1;
+    Saves::SaveUserData();
+    runtime.SetPaused(true);
+    EXPECT_EQ(Stored(Saves::uBackUpKey).diamond, 1);
+
+    profile.diamond = 2;
+    Saves::SaveUserData();
+    EXPECT_EQ(Stored().diamond, 2) << "asked for by a later pause handler";
+
+    runtime.SetPaused(false);
+    Frames(3);
+    profile.heirloomSaveList.curMarkID = 4;
+    Saves::SaveHeirloomData();
+    runtime.Quit();
+    EXPECT_EQ(Stored<HeirloomSaveList>(Saves::hBackUpKey).curMarkID, 4);
+}
+
+TEST_F(Profile, ReadsTheOlderFormsAndWritesThemAnew) {
+    const std::string json = R"({"diamond":9})";
+    for (const std::string& bytes :
+         {ShortForm(json), Deflate(ShortForm(json)), Deflate(Base64::Decode(GetWriteData(json)))}) {
+        const std::string text = preferences.values[Saves::uSaveKey] = Base64::Encode(bytes);
+        Restart();
+        EXPECT_EQ(preferences.flushed[Saves::uSaveKey], GetWriteData(ToJson(profile)));
+        EXPECT_EQ(preferences.flushed[Saves::uBackUpKey], text);
+        EXPECT_EQ(profile.diamond, 9);
+    }
+}
+
+TEST_F(Profile, ADamagedTextGivesWayToTheBackupAndThenToDefaults) {
+    for (const std::string& damaged : {std::string("not Base64!"), std::string("AAAAAAAA"), GetWriteData("{broken")}) {
+        preferences.values[Saves::uSaveKey] = preferences.values[Saves::hSaveKey] = damaged;
+        preferences.values[Saves::uBackUpKey] = Base64::Encode(Deflate(ShortForm(R"({"diamond":9})")));
+        preferences.values[Saves::hBackUpKey] = GetWriteData(R"({"curMarkID":2})");
+        Saves::BackUpAllData();  // must not copy the damage
+        Restart();
+        EXPECT_EQ(Stored().diamond, 9);
+        EXPECT_EQ(profile.heirloomSaveList.curMarkID, 2);
+    }
+    preferences.values[Saves::uSaveKey] = preferences.values[Saves::uBackUpKey] = "AAAAAAAA";
+    Restart();
+    EXPECT_EQ(Stored().diamond, 0);
+}
+
+TEST_F(Profile, ALargeProfileIsKeptAndAnImpossibleOneLeavesTheLastAlone) {
+    profile.userId.assign(100'000, 'x');
+    Saves::SaveUserData();
+    profile.userId.assign(700'000, 'x');
+    Saves::SaveUserData();
+    Frames(2);
+    EXPECT_EQ(Stored().userId.size(), 100'000U);
+    EXPECT_THAT(TakeErrors(), testing::Contains("写入的数据有误，无法写入"));
+}
+
+TEST_F(Profile, ACloudCopyOutlastsOldWritesAndImportsItsHeirloomsOnce) {
+    profile.diamond = 50;
+    profile.heirloomSaveList.curMarkID = 1;
+    const std::string cloudProfile = Saves::GetUpLoadUString();
+    const std::string cloudHeirlooms = Saves::GetUpLoadHString();
+
+    Restart();
+    Saves::SaveUserData();
+    Saves::StoreDownloaded(cloudProfile, cloudHeirlooms);
+    Saves::SaveUserData();
+    Frames(3);
+    Restart();
+    EXPECT_EQ(profile.diamond, 50);
+    EXPECT_EQ(profile.heirloomSaveList.curMarkID, 1);
+
+    profile.heirloomSaveList.curMarkID = 2;
+    Saves::SaveHeirloomData();
+    Frames(2);
+    Restart();
+    EXPECT_EQ(profile.heirloomSaveList.curMarkID, 2);
+}
+}  // namespace
