@@ -1,0 +1,137 @@
+// The start of a life.
+#include "engine/Random.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
+#include "foundation/player/Player.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
+
+namespace {
+
+// How many lives lie between two eased ones.
+constexpr int kShortestWarmGap = 3;
+constexpr int kLongestWarmGap = 6;
+
+void ForgetRankLists() {
+    Global::tag_finishRanklistNationalLoad_game = false;
+    Global::tag_finishRanklistLastLoad_game = false;
+    Global::tag_finishDRHasRewardLoad_game = Drama_Season::None;
+    Global::tag_finishDRNoRewardLoad_game = Drama_Season::None;
+}
+
+}  // namespace
+
+void GameCtrl::Init() {
+    SoundCtrl::PlayGameBg(true);
+    m_SysBtnCtrl.RefeshSysBtn(sysBtnState);
+    OnClickBeginGame();
+    ShowGoodsTip(false);
+
+    // TODO(shop): StoreCtrl::Init
+
+    // TODO(honours): DailyMissionState::InitValueInGame
+}
+
+void GameCtrl::OnClickBeginGame() {
+    Player::Instance().play_time = 0;
+    // TODO(life): analytics of the start
+    StartRoutine(IEBeginGame());
+}
+
+// One step a frame, so that the loading bar keeps moving.
+Routine GameCtrl::IEBeginGame() {
+    Player& player = Player::Instance();
+    co_await NextFrame();
+
+    CountLife();
+    dramaCtrl->Init();
+    dramaCtrl->BeforeGameInit();
+    DoShowBBC();
+    ForgetRankLists();
+    // TODO(family): BanquetCtrl's tag_allowShowLvUpHintAtOnce = false
+    co_await EndOfFrame();
+
+    GameDataController::Instance().init_game();
+    // TODO(family): ChildShow::Init
+
+    // TODO(economy): ArmyCtrl::Init
+
+    // TODO(life): MoodEventCtrl::Init
+    co_await EndOfFrame();
+
+    // TODO(heirlooms): HeirloomCtrl::SetDicEquipEntity, then HeirloomTaste::CheckTasteHeirloom
+
+    // TODO(economy): GoodsPack::DestroyItems
+    player.Init();
+    co_await EndOfFrame();
+
+    // TODO(economy): IndustryCtrl::Init, IndustryADAsk::HideADBtn, HouseCtrl::Init
+
+    // TODO(heirlooms): HeirloomShow_Game::Init
+    co_await EndOfFrame();
+
+    // TODO(economy): GoodsShop::UpdateShop(true), GoodsPack::UpdatePackUI
+
+    // TODO(family): EntertainCtrl::Init
+
+    // TODO(life): DailyEventCtrl::Init
+
+    // TODO(economy): BankCtrl::Init
+    co_await EndOfFrame();
+
+    // TODO(family): PoetryCtrl::Init
+    co_await EndOfFrame();
+
+    // TODO(family): BanquetCtrl::Init
+    co_await EndOfFrame();
+
+    // TODO(heirlooms): HeirloomSkill::ActEquipNotImdSkill, then TalentCtrl::ActSkill
+    UpdateUI_Age();
+    player.RecordByTotalMoney();
+    current_Money = player.money;
+    UpdateUI_AssetLv();
+    CheckBBC();
+    // TODO(ranked): in ranked play InitQualifyUI, QualifyingSettlement::SubIntegralOnStarting, QualifyPKMsg::Init
+    Global::isGameStart = true;
+    co_await EndOfFrame();
+
+    // TODO(economy): BBCController::Init
+
+    // TODO(foundation): SceneLoadingCtrl::FinishLoading
+
+    // TODO(ranked): in ranked play QualifyPKMsg::ShowMatch and tag_firstRound = false, in place of CheckNoviceGuid
+    CheckNoviceGuid();
+    dramaCtrl->AfterGameInit();
+    GameDataController::sceneType = SceneType::Game;
+}
+
+// Counts the life as started, and decides whether it is one of the eased ones.
+void GameCtrl::CountLife() {
+    LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    ++profile.playGameTimes;
+    GameDataController::tag_warm = profile.allRound >= GameDataController::warmFrontier && profile.warmCal == 0;
+    if (profile.allRound >= GameDataController::warmFrontier - 1) {
+        profile.warmCal = profile.warmCal != 0 ? profile.warmCal - 1 : Random::Range(kShortestWarmGap, kLongestWarmGap + 1);
+    }
+    PlayerPrfsTools::SaveUserData();
+}
+
+void GameCtrl::CheckNoviceGuid() {
+    Global::tag_firstRound = PlayerPrfsTools::PlayData.tag_FirstTimeIn;
+    if (Global::tag_firstRound) {
+        // TODO(life): GuidCtrl::CheckContinue
+        GameHintCtrl::instance->checkGuid = true;
+    } else {
+        intrduce_Obj.SetActive(true);
+    }
+}
+
+void GameCtrl::CloseIntroduce() {
+    SoundCtrl::Play(SoundType::Close);
+    // TODO(life): during the first-play guide only GuidCtrl::CheckContinue
+    intrduce_Obj.SetActive(false);
+    GameHintCtrl::instance->ShowHintText();
+}

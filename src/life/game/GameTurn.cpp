@@ -1,0 +1,178 @@
+// A turn of a life, and the way to its end.
+#include <utility>
+
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
+
+void GameCtrl::OnClickNextYear() {
+    Player& player = Player::Instance();
+    int& age = GameDataController::year;
+    ShowGoodsTip(false);
+
+    if (age == player.year_Max && !ifChosead && !tag_keepAge) {
+        if (dramaCtrl->tag_s1_gameoverDirectly) {
+            // TODO(life): objEnsureGameoverTab->SetActive(true);
+        } else {
+            // TODO(life): beforeGameOver_UI->SetActive(true);
+            ifChosead = true;
+        }
+        return;
+    }
+
+    if (!tag_keepAge) ++age;
+    SetKeepAge(false);
+    player.UpdateLastTotalMoney();
+    if (age > player.year_Max) {
+        PassRetirementAge();
+    } else {
+        PlayYear();
+    }
+}
+
+void GameCtrl::SetKeepAge(bool keep) {
+    tag_keepAge = keep;
+    objKeepAgeNextyear.SetActive(keep);
+}
+
+// The order of these steps is part of the rules: each sees what the ones before it have done.
+void GameCtrl::PlayYear() {
+    Player& player = Player::Instance();
+    GameHintCtrl& hints = *GameHintCtrl::instance;
+
+    if (GameDataController::Instance().yearNum == 1) {
+        ShowPage(TabType_Normal::Martket);
+        // TODO(life): GuidCtrl::CheckContinue
+    }
+    if (std::exchange(hints.tag_SetChildName, false)) hints.GetPregnentFere();
+    dramaCtrl->NextYear();
+    ResetYearFlags();
+
+    // TODO(heirlooms): HeirloomSkill::ActEquipImdSkill(3003)
+
+    // TODO(life): MoodEventCtrl::CheckEventHappen
+
+    // TODO(family): ChildCtrl::NextYear
+
+    // TODO(economy): HouseSkill::ActEachYearSkill
+    ExtraAppointmentEventForEveryYear();
+
+    // TODO(economy): GoodsShop::UpdateShop(false), GoodsPack::UpdatePackUI, Player::UpdatePackTotalMoney(true)
+    player.UpdateDuration();
+    // TODO(economy): IndustryCtrl::NextYear
+
+    // TODO(economy): BBCController::UpdateBBCIncome, BankArea_Main::NextYear, ArmyCtrl::NextYear, then UpdateNextYear
+
+    // TODO(heirlooms): HeirloomSkill::ActEquipImdSkill(4003)
+    player.UpdateMoodBoomStateTime();
+
+    // TODO(family): unless ChildCtrl::CanGrowUpAllChildren, BecomePoorestGrowUp with "tx_code_NoMoneyForChild"
+
+    // TODO(life): DailyEventCtrl::ActDailyEvent(false)
+
+    if (!dramaCtrl->BansMood()) {
+        player.CalGoodsChangeMood();
+        player.CalIndustryValueChangeMood();
+        // TODO(family): FereIncident::CheckFereIncident
+        player.UpdateCurrentTotalMoney();
+        player.GetLastMoodOnNextYear();
+    }
+
+    CheckBBC();
+    UpdateUI_AssetLv();
+    hints.ShowHintText();
+    UpdateUI_Age();
+    player.RecordByTotalMoney();
+    // TODO(family): BanquetCtrl::SetCanNegotiate
+
+    // TODO(honours): AchievementCtrl::Achievement1003, Achievement1006, Achievement1007
+    player.ClearFereLoveTime();
+
+    // TODO(ranked): in ranked play QualifyPKMsg::NextYear
+
+    // TODO(life): analytics of every tenth year
+}
+
+void GameCtrl::ResetYearFlags() {
+    GameDataController& run = GameDataController::Instance();
+    run.tag_fere3007ChooseSkill = false;
+    run.tag_sealEearning = true;
+    run.tag_heirloomSkillEnable3003 = true;
+
+    Player& player = Player::Instance();
+    player.tag_idleAbout = false;
+    player.tag_ShowGoodsMsgYear = true;
+    player.tag_ShowIncomeMsgYear = true;
+
+    // TODO(family): BanquetCtrl's tag_allowShowLvUpHintAtOnce = false; hide BetCtrl's objRateUp
+
+    // TODO(shop): WatchADAddMoneyNew's tag_hasTrig = false
+
+    // TODO(economy): IndustryADAsk's tag_hasWatchAD = false
+}
+
+void GameCtrl::PassRetirementAge() {
+    Player& player = Player::Instance();
+    GameDataController::year = player.year_Max;
+    UpdateUI_Age();
+    player.RecordByTotalMoney();
+
+    if (!tag_sureADTab) {
+        // TODO(life): beforeGameOver_UI->SetActive(true);
+    } else if (!tag_sureRetire) {
+        TryShwoChallengeHint();
+    } else {
+        // TODO(ranked): in ranked play return unless QualifyPKMsg::CheckAllRetireAge
+        GameOver();
+    }
+}
+
+void GameCtrl::HasAD() {
+    tag_sureADTab = true;
+    OnClickNextYear();
+}
+
+void GameCtrl::TryShwoChallengeHint() {
+    if (IsShwoChallengeHint()) {
+        GameHintCtrl::instance->ShowChallengeHint();
+    } else {
+        // TODO(life): objEnsureGameoverTab->SetActive(true);
+    }
+}
+
+// True once, until the offer is armed again.
+bool GameCtrl::IsShwoChallengeHint() {
+    if (!isCanShowChallengeHint || dramaCtrl->tag_banChallenge) return false;
+    // TODO(ranked): from total assets of honour 1013's value on, clear isCanShowChallengeHint and return true
+    return false;
+}
+
+void GameCtrl::SetCanShowChallengeHint() {
+    // TODO(ranked): return if ChallengeCtrl::IsPlay
+    isCanShowChallengeHint = true;
+}
+
+void GameCtrl::GameOver() {
+    // TODO(ranked): at the retirement age QualifyingSettlement's tag_PlayFullGame = true
+    EndLife();
+}
+
+void GameCtrl::AheadRetired() {
+    SoundCtrl::Play(SoundType::Click);
+    Global::isRetired = true;
+    EndLife();
+}
+
+void GameCtrl::EndLife() {
+    // TODO(life): analytics of the first life's end
+    Player& player = Player::Instance();
+    player.gameOverMoney = player.GetTotalMoney();
+    GameDataController::GameOver();
+    // TODO(life): m_GameOverUIController->SetGameoverMsg();
+
+    // TODO(economy): GoodsPack::DestroyItems
+}

@@ -1,0 +1,194 @@
+// The order in which the game scene's popup queue shows what is pending.
+#include <utility>
+
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
+
+namespace {
+
+// An item leaves its queue before it is shown, as showing it can run the queue again.
+template <typename Item>
+Item TakeFirst(std::deque<Item>& queue) {
+    Item first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+}  // namespace
+
+void GameHintCtrl::ShowHintText() {
+    if (std::exchange(tag_showDateChooseSex, false)) {
+        // TODO(family): DateCtrl::ChooseFemale
+    }
+    if (ShowUrgent() || ShowSummary() || ShowGoodsNews() || ShowMessage()) return;
+    hint_UI.SetActive(false);
+    if (!ShowQuestion()) OnNothingPending();
+}
+
+bool GameHintCtrl::ShowUrgent() {
+    if (std::exchange(tag_marryFirst, false)) {
+        // TODO(family): FereBeginMarry::Init, and return true
+    }
+    if (!banquetAwardEventList.empty()) {
+        // TODO(family): m_BanquetAwardHint->Show(TakeFirst(banquetAwardEventList))
+        SoundCtrl::Play(SoundType::ReachAchieve);
+        return true;
+    }
+    if (!otherInformEventList2.empty()) {
+        ShuntOtherHintMsg(TakeFirst(otherInformEventList2));
+        return true;
+    }
+    if (std::exchange(tag_heirloomTaste, false)) {
+        // TODO(heirlooms): heirloomTaste->Init()
+        return true;
+    }
+    if (!ScienceTreeInformEventList.empty()) {
+        SoundCtrl::Play(SoundType::PopTab);
+        // TODO(life): the award popup and the game-over guide
+        return true;
+    }
+    return false;
+}
+
+bool GameHintCtrl::ShowSummary() {
+    if (!std::exchange(Player::Instance().tag_ShowIncomeMsgYear, false)) return false;
+    if (GameCtrl::instance->dramaCtrl->tag_s4_banSummary) {
+        // TODO(seasons): DramaSeason_S4::ShowMsgTab
+        return true;
+    }
+    // TODO(life): the summary
+    return false;
+}
+
+bool GameHintCtrl::ShowGoodsNews() {
+    if (!std::exchange(Player::Instance().tag_ShowGoodsMsgYear, false)) return false;
+    const bool quietYear = itemEventList.empty();
+    std::string news = quietYear ? Util::ToLanguageText("tx_code_NoMaskEvent") : TakeFirst(itemEventList);
+    while (!itemEventList.empty()) news += "\n\n" + TakeFirst(itemEventList);
+    objGoodsMsg.text.SetText(utf8::Replace(news, "*", ","));
+
+    // The first-play guide opens the news itself.
+    if (PlayerPrfsTools::PlayData.tag_FirstTimeIn) return false;
+    // TODO(heirlooms): in a quietYear, HeirloomSkill::ActEquipImdSkill(4002)
+    ShowMaskMessage();
+    return true;
+}
+
+bool GameHintCtrl::ShowMessage() {
+    if (!otherInformEventList.empty()) {
+        ShuntOtherHintMsg(TakeFirst(otherInformEventList));
+    } else if (!heirloomHintList.empty()) {
+        hint_UI.SetActive(false);
+        // TODO(heirlooms): heirloomHint_Game->Init(TakeFirst(heirloomHintList))
+        SoundCtrl::Play(SoundType::HeirloomTrigger);
+    } else if (!illHintText.empty()) {
+        hint_UI.Show(std::exchange(illHintText, {}));
+        SoundCtrl::Play(SoundType::ClickFail);
+    } else if (!modEventList.empty()) {
+        hint_UI.SetActive(false);
+        // TODO(life): modEventTip->Init(TakeFirst(modEventList))
+    } else if (!listArmyResultList.empty()) {
+        hint_UI.SetActive(false);
+        // TODO(economy): armyFightResultHint->ShowHint(TakeFirst(listArmyResultList))
+    } else if (!bankEventList.empty()) {
+        hint_UI.SetActive(false);
+        // TODO(economy): bankHint->ShowMsg(TakeFirst(bankEventList))
+    } else if (!achievementHintList.empty()) {
+        // TODO(honours): return true if achievementHint->IsShowing(); else ShowAchievementHint(TakeFirst(…))
+        SoundCtrl::Play(SoundType::ReachAchieve);
+    } else if (!banquetEventList.empty()) {
+        // TODO(family): BanquetCtrl::ShowHintUpLevel(TakeFirst(banquetEventList))
+        SoundCtrl::Play(SoundType::ReachAchieve);
+    } else if (!getDiamondHintList.empty()) {
+        // TODO(shop): m_GetDiamondHint->Show(TakeFirst(getDiamondHintList))
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool GameHintCtrl::ShowQuestion() {
+    if (std::exchange(GameDataController::Instance().tag_fere3007ChooseSkill, false)) {
+        // TODO(family): fere3007ChooseSkill->Show()
+        return true;
+    }
+
+    // TODO(economy): when BankArea_Main's tag_breakUpWarning is set: clear it, BankRiskAsk::Init, return true
+
+    if (std::exchange(tag_ShowDailyEvent, false)) {
+        // TODO(life): show DailyEventCtrl's dailyEventShow
+        return true;
+    }
+    if (std::exchange(tag_fereAnnoy, false)) {
+        // TODO(family): FereIncident::Init
+        SoundCtrl::Play(SoundType::PopTab);
+        return true;
+    }
+    if (!childAskSetJobEventList.empty()) {
+        SoundCtrl::Play(SoundType::PopTab);
+        // TODO(family): ChildSetJobAsk::Init(TakeFirst(childAskSetJobEventList))
+        return true;
+    }
+
+    // TODO(family): drop the spouses who are no longer married from pregnentFereEventList
+    if (!pregnentFereEventList.empty()) {
+        // TODO(family): childSetName->Init(TakeFirst(pregnentFereEventList))
+        return true;
+    }
+
+    // TODO(shop): return true if watchADAddMoneyNew->CheckAppear()
+
+    if (BBCShowEventList.empty()) return false;
+    ShuntOtherHintMsg(TakeFirst(BBCShowEventList));
+    return true;
+}
+
+void GameHintCtrl::OnNothingPending() {
+    // TODO(family): BanquetCtrl's tag_allowShowLvUpHintAtOnce = true
+
+    if (std::exchange(checkGuid, false)) {
+        // TODO(life): GuidCtrl::CheckContinue; for male spouses its fereImg_gameover shows spFereGameover
+    }
+    // TODO(life): the game-over guide's last step
+}
+
+void GameHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
+    hint_UI.SetActive(false);
+    switch (e.type_gameOther) {
+        case HintType_GameOther::None:
+        case HintType_GameOther::CashNotEnough:
+        case HintType_GameOther::TreasureSkill:
+        case HintType_GameOther::Banquet:
+            hint_UI.Show(e.text);
+            return;
+        case HintType_GameOther::Common:
+        case HintType_GameOther::ShowChallengeBtn:
+            hint_UI.Show(e.text);
+            break;
+        case HintType_GameOther::Default_Left:
+            hint_UI_Left.Show(e.text);
+            break;
+        case HintType_GameOther::AssetLvHint:
+            // TODO(life): assetLvHint->Init(e)
+            break;
+        case HintType_GameOther::Mood:
+            // TODO(life): m_ModADResultTip->Show(e)
+            break;
+        case HintType_GameOther::BBC:
+            // TODO(economy): m_BBCTip->Init(e.text)
+            break;
+        case HintType_GameOther::FereEncounter:
+            // TODO(family): fereEncounter->Init(e.fere, e.text)
+            break;
+        case HintType_GameOther::FereCombineTip:
+            // TODO(family): fereCombineTip->Show(e)
+            break;
+    }
+    if (e.ifPlaySound) SoundCtrl::Play(e.soundType);
+}
