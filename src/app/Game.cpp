@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "foundation/Areas.h"
+#include "life/game/GameCtrl.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ struct Area {
     void (*addToGameScene)(GameCtrl&);
 };
 
-[[maybe_unused]] constexpr Area kAreas[] = {
+constexpr Area kAreas[] = {
     {foundation::AddToMainScene, foundation::AddToGameScene},
     {life::AddToMainScene, life::AddToGameScene},
     {economy::AddToMainScene, economy::AddToGameScene},
@@ -28,8 +29,9 @@ void BuildMainScene(ui::Node& /*scene*/) {
     // TODO(foundation): spawn MainCtrl and let every area add to it
 }
 
-void BuildGameScene(ui::Node& /*scene*/) {
-    // TODO(life): spawn GameCtrl as "game" and let every area add to it
+void BuildGameScene(ui::Node& scene) {
+    auto& game = scene.Spawn<GameCtrl>("game");
+    for (const Area& area : kAreas) area.addToGameScene(game);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/TimeTool.h"
 #include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
 
 namespace {
 constexpr double kStartMoney = 100'000;
@@ -110,7 +113,7 @@ void Player::DetectAchievement1012() {
 }
 
 void Player::ChangeMood(int t_mood) {
-    // TODO(seasons): return while DramaCtrl's tag_s3_banMood or tag_s4_banMood is set
+    if (GameCtrl::instance && GameCtrl::instance->dramaCtrl->BansMood()) return;
     mood = std::clamp(mood + RoundToInt(t_mood * AdjMoodChange()), 0, kMaxMood);
     if (tag_keepMood50) mood = initMood;
 }
@@ -130,7 +133,7 @@ void Player::UpdateMoodBoomStateTime() {
         mood = initMood;
         moodState = MoodState::Normal;
     }
-    // TODO(life): GameHintCtrl::ShowMoodBoomTimeEvent
+    if (GameHintCtrl::instance) GameHintCtrl::instance->ShowMoodBoomTimeEvent();
 }
 
 void Player::CalGoodsChangeMood() {
@@ -155,7 +158,7 @@ void Player::UpdateCurrentTotalMoney() {
 void Player::ReportAssetSwing(int moodChange, const char* textKey) {
     GameDataController::nextYearMoodSum += moodChange;
     const std::string text = Util::ToLanguageText(textKey, RoundToInt(moodChange * AdjMoodChange()));
-    // TODO(life): GameHintCtrl::ShowOtherInformEventHint(text, PopTab, sound on, Common)
+    GameHintCtrl::instance->ShowOtherInformEventHint(text);
     GameDataController::Instance().tag_triggerAssetViolent = true;
 }
 

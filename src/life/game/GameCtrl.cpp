@@ -102,7 +102,8 @@ void GameCtrl::CheckBBC() {
 
 void GameCtrl::DoShowBBC() {
     const std::string picture = showBBC ? "tab_invest" : "tab_invest_locked";
-    objBBCBtn.SetSprite(Util::ToLanguageImg(PlayerPrfsTools::PlayData.fereSex == Sex::Male ? picture + "_male" : picture));
+    objBBCBtn.SetSprite(
+        Util::ToLanguageImg(PlayerPrfsTools::PlayData.fereSex == Sex::Male ? picture + "_male" : picture));
     objBBCBtn.SetInteractable(showBBC);
 }
 

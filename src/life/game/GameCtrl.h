@@ -126,7 +126,8 @@ public:
     ui::Node topBar{this, "topBar"};
     ui::Image imgAge{&topBar, "imgAge"};  // replaces the plain age badge when given a picture
     ui::Node objBtnAssetLv{&topBar, "objBtnAssetLv"};
-    ui::Button objBtnQualifyPKMsg{&topBar, "objBtnQualifyPKMsg", ui::hidden};  // ranked play gives it picture and handler
+    ui::Button objBtnQualifyPKMsg{&topBar, "objBtnQualifyPKMsg",
+                                  ui::hidden};  // ranked play gives it picture and handler
     ui::Button btnNextYear{this, "btnNextYear", [this] { OnClickNextYear(); }};
     ui::Dialog intrduce_Obj{this, "intrduce_Obj", ui::View{"Introduction"}};
     ui::Button btnCloseIntroduce{&intrduce_Obj, "btnClose", [this] { CloseIntroduce(); }};

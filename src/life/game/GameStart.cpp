@@ -114,7 +114,8 @@ void GameCtrl::CountLife() {
     ++profile.playGameTimes;
     GameDataController::tag_warm = profile.allRound >= GameDataController::warmFrontier && profile.warmCal == 0;
     if (profile.allRound >= GameDataController::warmFrontier - 1) {
-        profile.warmCal = profile.warmCal != 0 ? profile.warmCal - 1 : Random::Range(kShortestWarmGap, kLongestWarmGap + 1);
+        profile.warmCal =
+            profile.warmCal != 0 ? profile.warmCal - 1 : Random::Range(kShortestWarmGap, kLongestWarmGap + 1);
     }
     PlayerPrfsTools::SaveUserData();
 }

@@ -104,7 +104,6 @@ void GameCtrl::ResetYearFlags() {
     run.tag_heirloomSkillEnable3003 = true;
 
     Player& player = Player::Instance();
-    player.tag_idleAbout = false;
     player.tag_ShowGoodsMsgYear = true;
     player.tag_ShowIncomeMsgYear = true;
 
