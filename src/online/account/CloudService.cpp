@@ -1,0 +1,52 @@
+#include "online/account/CloudService.h"
+
+#include "online/JsonFields.h"
+#include "online/OnlineConfig.h"
+#include "online/services/Url.h"
+
+namespace CloudService {
+namespace {
+
+engine::WebRequest Request(const char* method, const std::string& path, const std::string& token, std::string body = {}) {
+    return {.url = OnlineConfig::Instance().cloud_url + path,
+            .method = method,
+            .body = std::move(body),
+            .headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}}};
+}
+
+std::string RecordPath(const std::string& userId) {
+    return "/users/" + PercentEncode(userId);
+}
+
+}  // namespace
+
+bool IsAvailable() {
+    return !OnlineConfig::Instance().cloud_url.empty();
+}
+
+engine::WebRequest SignIn(const std::string& accessToken) {
+    return Request("GET", "/account", accessToken);
+}
+
+std::optional<CloudUser> SignedInUser(const engine::WebResponse& response, const std::string& accessToken) try {
+    if (!response.Succeeded()) return std::nullopt;
+    const auto account = nlohmann::json::parse(response.body);
+    CloudUser user{Field<std::string>(account, "id"), Field<std::string>(account, "name"), accessToken};
+    return user.id.empty() ? std::nullopt : std::optional(std::move(user));
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
+engine::WebRequest Read(const CloudUser& user, const std::string& userId) {
+    return Request("GET", RecordPath(userId), user.token);
+}
+
+bool HasRecord(const engine::WebResponse& response) {
+    return response.body != "null";
+}
+
+engine::WebRequest Write(const CloudUser& user, std::string record) {
+    return Request("PUT", RecordPath(user.id), user.token, std::move(record));
+}
+
+}  // namespace CloudService

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Services.h"
+
+// A signed-in cloud account.
+struct CloudUser {
+    std::string id;
+    std::string displayName;
+    std::string token;  // opens this account's record; never logged or stored
+};
+
+// Hears how a sign-in, a read or an upload ended. The message is for the log.
+using CloudCallback = std::function<void(bool result, const std::string& message)>;
+
+// The requests of the cloud sign-in and database service.
+namespace CloudService {
+
+inline constexpr float kTimeoutSeconds = 15;
+
+bool IsAvailable();
+
+engine::WebRequest SignIn(const std::string& accessToken);
+// The account in the answer to SignIn; none when it was refused.
+std::optional<CloudUser> SignedInUser(const engine::WebResponse& response, const std::string& accessToken);
+
+engine::WebRequest Read(const CloudUser& user, const std::string& userId);
+// Whether a successful answer to Read holds a record.
+bool HasRecord(const engine::WebResponse& response);
+engine::WebRequest Write(const CloudUser& user, std::string record);
+
+}  // namespace CloudService

@@ -1,0 +1,149 @@
+#include "online/account/DataController.h"
+
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/WebCall.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "online/account/AuthController.h"
+#include "online/analytics/Track.h"
+
+namespace {
+
+constexpr auto kTokenKey = "codeToken";
+constexpr auto kGuestIdKey = "openid";
+constexpr auto kServiceError = "Handle the error";
+
+}  // namespace
+
+void DataController::Init() {
+    if (std::exchange(tag_Init, true)) return;
+    local_codeToken = PlayerPrefs::GetString(kTokenKey);
+}
+
+void DataController::AutoUploadUserData() {
+    const auto& user = AuthController::GetUser();
+    if (!user || !Instance().hasInit || (NetUserData && tag_isConflict)) return;
+    if (ClaimProfile(*user)) Instance().UploadUserData();
+}
+
+bool DataController::ClaimProfile(const CloudUser& user) {
+    std::string& owner = PlayerPrfsTools::PlayData.userId;
+    if (owner.empty()) {
+        owner = user.id;
+        PlayerPrfsTools::SaveUserData();
+    }
+    return owner == user.id;
+}
+
+void DataController::SyncNetData(const std::string& userId) {
+    if (tag_Init && AuthController::hasLogin()) {
+        StartRoutine(Read(userId));
+    } else {
+        ReportLoad(false, "not Init!");
+    }
+}
+
+Routine DataController::Read(std::string userId) {
+    while (transferring) co_await NextFrame();
+    transferring = true;
+    WebCall call(CloudService::Read(*AuthController::GetUser(), userId));
+    co_await call.Finish(CloudService::kTimeoutSeconds);
+    transferring = false;
+    TakeRecord(call.Response());
+}
+
+void DataController::TakeRecord(const engine::WebResponse& response) {
+    // Until the answer proves good nothing is known, which is not the same as knowing that there is no record.
+    NetUserData.reset();
+    hasInit = false;
+    needRefesh = true;
+    if (!response.Succeeded()) return ReportLoad(false, kServiceError);
+    try {
+        if (CloudService::HasRecord(response)) NetUserData = UserData::FromJson(response.body);
+    } catch (const std::exception& error) {
+        return ReportLoad(false, std::string("Handle the Exception") + error.what());
+    }
+    if (NetUserData) tag_isConflict = NetUserData->codeToken != local_codeToken;
+    hasInit = true;
+    needRefesh = false;
+    ReportLoad(true, "Load Success!");
+}
+
+void DataController::ReportLoad(bool result, const std::string& message) {
+    if (LoadDataCallback) {
+        std::exchange(LoadDataCallback, {})(result, message);
+    } else if (result && tag_isConflict) {
+        // TODO(life): show "tx_code_account_confilct" through MainHintCtrl (PopTab, sound flag off)
+    }
+}
+
+void DataController::UploadUserData() {
+    if (!AuthController::hasLogin()) return ReportUpload(false, "no account");
+    // An upload that is still waiting its turn will take the newest profile anyway.
+    if (!std::exchange(uploadWaiting, true)) StartRoutine(Upload());
+}
+
+Routine DataController::Upload() {
+    while (transferring) co_await NextFrame();
+    uploadWaiting = false;
+    const CloudUser user = *AuthController::GetUser();
+    const UserData record =
+        UserData::FromProfile(user.displayName, NetUserData ? NetUserData->uid : PlayerPrefs::GetString(kGuestIdKey));
+    if (record.udata.empty()) {
+        Log::Error("Uploaddata Null");
+        ReportUpload(false, "Uploaddata Null");
+        co_return;
+    }
+
+    transferring = true;
+    WebCall call(CloudService::Write(user, record.ToJson()));
+    co_await call.Finish(CloudService::kTimeoutSeconds);
+    transferring = false;
+    const bool written = call.Response().Succeeded();
+    if (written) NoteUploaded(record, user);
+    ReportUpload(written, written ? "UploadUserData Success" : kServiceError);
+}
+
+void DataController::NoteUploaded(const UserData& record, const CloudUser& user) {
+    needRefesh = true;
+    if (!NetUserData) NetUserData = record;
+    NetUserData->codeToken = record.codeToken;
+    SetLocalToken(record);
+    Track::Identify(record.uid);
+    Track::Login(user.id);
+}
+
+void DataController::ReportUpload(bool result, const std::string& message) {
+    if (UploadDataCallback) std::exchange(UploadDataCallback, {})(result, message);
+}
+
+bool DataController::StoreNetData() {
+    if (!NetUserData || !PlayerPrfsTools::StoreDownloaded(NetUserData->udata, NetUserData->hdata)) return false;
+    CancelTransfers();
+    PlayerPrefs::SetString(PlayerPrfsTools::kRegisterTimeKey, NetUserData->register_time);
+    SetLocalToken(*NetUserData);
+    return true;
+}
+
+void DataController::SetLocalToken(const UserData& record) {
+    local_codeToken = record.codeToken;
+    tag_isConflict = false;
+    PlayerPrefs::SetString(kTokenKey, record.codeToken);
+    PlayerPrefs::SetString(kGuestIdKey, record.uid);
+    PlayerPrefs::Save();
+}
+
+void DataController::Forget() {
+    NetUserData.reset();
+    hasInit = false;
+    needRefesh = true;
+    CancelTransfers();
+}
+
+void DataController::CancelTransfers() {
+    StopAllRoutines();
+    transferring = false;
+    uploadWaiting = false;
+    ReportLoad(false, "cancelled");
+    ReportUpload(false, "cancelled");
+}

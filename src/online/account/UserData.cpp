@@ -1,0 +1,72 @@
+#include "online/account/UserData.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "online/JsonFields.h"
+
+namespace {
+
+constexpr std::int64_t kTicksPerMillisecond = 10'000;
+constexpr std::int64_t kLocalTimeMark = std::numeric_limits<std::int64_t>::min();
+constexpr std::size_t kTokenLength = 6;
+
+}  // namespace
+
+UserData UserData::FromProfile(std::string accountName, std::string guestId) {
+    const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    UserData record;
+    record.fbName = std::move(accountName);
+    record.uid = std::move(guestId);
+    record.udata = PlayerPrfsTools::GetUpLoadUString();
+    record.hdata = PlayerPrfsTools::GetUpLoadHString();
+    record.userName = profile.name;
+    record.binaryTime = (DateTime::UtcNow() - DateTime::MinValue()).milliseconds * kTicksPerMillisecond | kLocalTimeMark;
+    record.diamond = profile.diamond;
+    record.talentPoint = profile.talentPoint;
+    record.tickCount = profile.freeWatchTicket;
+    record.register_time = PlayerPrefs::GetString(PlayerPrfsTools::kRegisterTimeKey, record.register_time);
+    record.totalPay = profile.totalPay;
+    record.codeToken = Random::NewGuid().substr(0, kTokenLength);
+    return record;
+}
+
+UserData UserData::FromJson(const std::string& text) {
+    const auto json = nlohmann::json::parse(text);
+    UserData record;
+    const auto read = [&](const char* name, auto& field) { field = Field(json, name, field); };
+    read("fbName", record.fbName);
+    read("uid", record.uid);
+    read("udata", record.udata);
+    read("hdata", record.hdata);
+    read("userName", record.userName);
+    read("binaryTime", record.binaryTime);
+    read("diamond", record.diamond);
+    read("talentPoint", record.talentPoint);
+    read("tickCount", record.tickCount);
+    read("register_time", record.register_time);
+    read("totalPay", record.totalPay);
+    read("codeToken", record.codeToken);
+    return record;
+}
+
+std::string UserData::ToJson() const {
+    const nlohmann::ordered_json json = {
+        {"fbName", fbName},       {"uid", uid},
+        {"udata", udata},         {"hdata", hdata},
+        {"userName", userName},   {"binaryTime", binaryTime},
+        {"diamond", diamond},     {"talentPoint", talentPoint},
+        {"tickCount", tickCount}, {"register_time", register_time},
+        {"totalPay", totalPay},   {"codeToken", codeToken},
+    };
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+DateTime UserData::LocalTime() const {
+    const std::int64_t sinceYearOne = (binaryTime & ~kLocalTimeMark) / kTicksPerMillisecond;
+    const double zoneSeconds = std::round((DateTime::LocalNow() - DateTime::UtcNow()).TotalSeconds());
+    return DateTime::FromUnixMilliseconds(DateTime::MinValue().UnixMilliseconds() + sinceYearOne).AddSeconds(zoneSeconds);
+}

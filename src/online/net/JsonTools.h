@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+
+// A message of the game server is the JSON array [name, value].
+namespace JsonTools {
+
+// A null value is left out, and the array holds the name alone.
+std::string JsonDataToJson(const std::string& funcName, const nlohmann::json& funcValue);
+
+struct Message {
+    std::string name;
+    std::string body;  // the text of an object, or the content of a string
+};
+// None when no name or no body can be found.
+std::optional<Message> Split(const std::string& json);
+
+}  // namespace JsonTools

@@ -1,0 +1,16 @@
+#include "online/net/RankingListNationalData.h"
+
+#include "online/JsonFields.h"
+
+std::optional<RankingListNationalData> RankingListNationalData::Read(const std::string& funcbody) try {
+    const auto body = nlohmann::json::parse(funcbody);
+    RankingListNationalData list{Field<std::string>(body, "err"), Field<int>(body, "userNo"), {}};
+    for (const auto& row : Field<nlohmann::json::array_t>(body, "ranklist")) {
+        list.ranklist.push_back({Field<int>(row, "No"), Field<std::string>(row, "province"),
+                                 Field<double>(row, "money"), Field<int>(row, "age"), Field<std::string>(row, "name"),
+                                 Field<double>(row, "value")});
+    }
+    return list;
+} catch (const std::exception&) {
+    return std::nullopt;
+}

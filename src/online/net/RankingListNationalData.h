@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One row of a rank list. Its texts come from other players: show them through ui::Literal.
+struct NationalItemMsg {
+    int No = 0;  // the place, from 1
+    std::string province;
+    double money = 0;  // in the ranked lists
+    int age = 0;
+    std::string name;
+    double value = 0;  // in the scenario lists
+};
+
+// The body of every rank-list reply.
+struct RankingListNationalData {
+    static constexpr int kNotListed = -1;
+
+    // None when the body is malformed. Missing fields keep their defaults.
+    static std::optional<RankingListNationalData> Read(const std::string& funcbody);
+    bool IsOk() const { return err == "ok"; }
+
+    std::string err;
+    int userNo = 0;                         // the player's place, or kNotListed
+    std::vector<NationalItemMsg> ranklist;  // best first
+};

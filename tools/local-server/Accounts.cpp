@@ -1,0 +1,78 @@
+#include "Accounts.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <array>
+
+#include "Database.h"
+
+namespace server {
+namespace {
+
+constexpr int kPasswordRounds = 100'000;
+constexpr int kHashBytes = 32;
+
+std::string RandomHex() {
+    std::array<quint32, 4> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex().toStdString();
+}
+
+std::string PasswordHash(const std::string& password, const std::string& salt) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArray::fromStdString(password),
+                                              QByteArray::fromStdString(salt), kPasswordRounds, kHashBytes)
+        .toHex()
+        .toStdString();
+}
+
+std::string TokenHash(const std::string& token) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(token), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+}  // namespace
+
+Accounts::Accounts(Database& database) : database_(database) {
+    database_.Run("CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, name TEXT UNIQUE, password TEXT)");
+    database_.Run("CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account TEXT)");
+    database_.Run("CREATE TABLE IF NOT EXISTS records (account TEXT PRIMARY KEY, record TEXT)");
+}
+
+std::optional<std::string> Accounts::LogIn(const std::string& name, const std::string& password) {
+    if (name.empty() || password.empty()) return std::nullopt;
+    const auto known = database_.Run("SELECT id, password FROM accounts WHERE name = ?", {name});
+    // The id is random, so it also serves as the salt.
+    const std::string id = known.empty() ? RandomHex() : std::get<std::string>(known[0][0]);
+    const std::string hash = PasswordHash(password, id);
+    if (known.empty()) {
+        database_.Run("INSERT INTO accounts VALUES (?, ?, ?)", {id, name, hash});
+    } else if (std::get<std::string>(known[0][1]) != hash) {
+        return std::nullopt;
+    }
+    std::string token = RandomHex();
+    database_.Run("INSERT INTO tokens VALUES (?, ?)", {TokenHash(token), id});
+    return token;
+}
+
+void Accounts::LogOut(const std::string& token) {
+    database_.Run("DELETE FROM tokens WHERE hash = ?", {TokenHash(token)});
+}
+
+std::optional<Account> Accounts::Holder(const std::string& token) {
+    const auto rows =
+        database_.Run("SELECT id, name FROM accounts JOIN tokens ON account = id WHERE hash = ?", {TokenHash(token)});
+    if (rows.empty()) return std::nullopt;
+    return Account{std::get<std::string>(rows[0][0]), std::get<std::string>(rows[0][1])};
+}
+
+std::optional<std::string> Accounts::Record(const Account& account) {
+    const auto rows = database_.Run("SELECT record FROM records WHERE account = ?", {account.id});
+    if (rows.empty()) return std::nullopt;
+    return std::get<std::string>(rows[0][0]);
+}
+
+void Accounts::SetRecord(const Account& account, const std::string& record) {
+    database_.Run("REPLACE INTO records VALUES (?, ?)", {account.id, record});
+}
+
+}  // namespace server
