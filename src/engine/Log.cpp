@@ -21,6 +21,7 @@ struct Output {
     std::recursive_mutex mutex;
     spdlog::logger logger{"game", std::make_shared<spdlog::sinks::stderr_sink_st>()};
     Observer observer;
+    std::function<void(std::string_view)> errorWatcher;
 };
 
 Output& TheOutput() {
@@ -31,6 +32,7 @@ Output& TheOutput() {
 void Write(Level level, spdlog::level::level_enum severity, std::string_view message) {
     Output& output = TheOutput();
     const std::lock_guard lock(output.mutex);
+    if (level == Level::Error && output.errorWatcher) output.errorWatcher(message);
     if (output.observer) {
         output.observer(level, message);
     } else {
@@ -62,6 +64,12 @@ void Redirect(Observer observer) {
     Output& output = TheOutput();
     const std::lock_guard lock(output.mutex);
     output.observer = std::move(observer);
+}
+
+void WatchErrors(std::function<void(std::string_view)> watcher) {
+    Output& output = TheOutput();
+    const std::lock_guard lock(output.mutex);
+    output.errorWatcher = std::move(watcher);
 }
 
 }  // namespace Log

@@ -21,6 +21,9 @@ void WriteToFile(const std::string& path);
 // Hands every line to the observer in place of the usual output; an empty observer restores that.
 void Redirect(Observer observer);
 
+// Also hands every error to the watcher, wherever else it goes; an empty watcher ends that.
+void WatchErrors(std::function<void(std::string_view)> watcher);
+
 // Runs a handler. An exception is logged under the name of its source and goes no further.
 template <typename Handler>
 void Guard(std::string_view source, Handler&& handler) {

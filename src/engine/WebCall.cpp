@@ -20,5 +20,6 @@ Routine WebCall::Finish(float timeoutSeconds) {
     if (done_) co_return;
     cancel_();
     response_.error = "timed out";
+    timedOut_ = true;
     done_ = true;
 }

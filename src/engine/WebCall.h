@@ -18,10 +18,12 @@ public:
     // Ends when the answer has come, or after that many seconds without one.
     Routine Finish(float timeoutSeconds = 30);
     bool IsDone() const { return done_; }
+    bool HasTimedOut() const { return timedOut_; }
     const engine::WebResponse& Response() const { return response_; }
 
 private:
     engine::WebResponse response_;
     bool done_ = false;
+    bool timedOut_ = false;
     engine::Web::Cancel cancel_;
 };

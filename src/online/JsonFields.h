@@ -11,6 +11,7 @@ T Field(const nlohmann::json& object, const char* name, T fallback = {}) {
     if (!object.is_object()) throw std::invalid_argument("not a JSON object");
     const auto found = object.find(name);
     if (found == object.end() || found->is_null()) return fallback;
-    if (std::integral<T> && !found->is_number_integer()) throw std::invalid_argument(std::string(name) + " is not whole");
+    if (std::integral<T> && !found->is_number_integer())
+        throw std::invalid_argument(std::string(name) + " is not whole");
     return found->get<T>();
 }

@@ -7,7 +7,8 @@
 namespace CloudService {
 namespace {
 
-engine::WebRequest Request(const char* method, const std::string& path, const std::string& token, std::string body = {}) {
+engine::WebRequest Request(const char* method, const std::string& path, const std::string& token,
+                           std::string body = {}) {
     return {.url = OnlineConfig::Instance().cloud_url + path,
             .method = method,
             .body = std::move(body),

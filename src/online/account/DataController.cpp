@@ -21,9 +21,17 @@ void DataController::Init() {
 }
 
 void DataController::AutoUploadUserData() {
-    const auto& user = AuthController::GetUser();
-    if (!user || !Instance().hasInit || (NetUserData && tag_isConflict)) return;
-    if (ClaimProfile(*user)) Instance().UploadUserData();
+    if (!AuthController::hasLogin()) return;
+    // One that is still waiting its turn will take the newest profile anyway.
+    DataController& self = Instance();
+    if (!std::exchange(self.autoUploadWaiting, true)) self.StartRoutine(self.AutoUpload());
+}
+
+Routine DataController::AutoUpload() {
+    while (transferring) co_await NextFrame();
+    autoUploadWaiting = false;
+    const bool inStep = hasInit && !(NetUserData && tag_isConflict);
+    if (inStep && ClaimProfile(*AuthController::GetUser())) co_await Upload();
 }
 
 bool DataController::ClaimProfile(const CloudUser& user) {
@@ -79,13 +87,11 @@ void DataController::ReportLoad(bool result, const std::string& message) {
 
 void DataController::UploadUserData() {
     if (!AuthController::hasLogin()) return ReportUpload(false, "no account");
-    // An upload that is still waiting its turn will take the newest profile anyway.
-    if (!std::exchange(uploadWaiting, true)) StartRoutine(Upload());
+    StartRoutine(Upload());
 }
 
 Routine DataController::Upload() {
     while (transferring) co_await NextFrame();
-    uploadWaiting = false;
     const CloudUser user = *AuthController::GetUser();
     const UserData record =
         UserData::FromProfile(user.displayName, NetUserData ? NetUserData->uid : PlayerPrefs::GetString(kGuestIdKey));
@@ -118,8 +124,9 @@ void DataController::ReportUpload(bool result, const std::string& message) {
 }
 
 bool DataController::StoreNetData() {
-    if (!NetUserData || !PlayerPrfsTools::StoreDownloaded(NetUserData->udata, NetUserData->hdata)) return false;
+    if (!NetUserData || !NetUserData->IsPlayable()) return false;
     CancelTransfers();
+    PlayerPrfsTools::StoreDownloaded(NetUserData->udata, NetUserData->hdata);
     PlayerPrefs::SetString(PlayerPrfsTools::kRegisterTimeKey, NetUserData->register_time);
     SetLocalToken(*NetUserData);
     return true;
@@ -143,7 +150,7 @@ void DataController::Forget() {
 void DataController::CancelTransfers() {
     StopAllRoutines();
     transferring = false;
-    uploadWaiting = false;
+    autoUploadWaiting = false;
     ReportLoad(false, "cancelled");
     ReportUpload(false, "cancelled");
 }

@@ -40,6 +40,7 @@ public:
 private:
     Routine Read(std::string userId);
     void TakeRecord(const engine::WebResponse& response);
+    Routine AutoUpload();
     Routine Upload();
     void NoteUploaded(const UserData& record, const CloudUser& user);
     void SetLocalToken(const UserData& record);
@@ -54,5 +55,5 @@ private:
 
     // One transfer at a time: crossing ones could leave an older profile in the cloud, or look like a conflict.
     bool transferring = false;
-    bool uploadWaiting = false;
+    bool autoUploadWaiting = false;
 };

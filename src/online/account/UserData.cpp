@@ -6,6 +6,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/profile/ProfileJson.h"
+#include "foundation/profile/StoredText.h"
 #include "online/JsonFields.h"
 
 namespace {
@@ -24,7 +26,8 @@ UserData UserData::FromProfile(std::string accountName, std::string guestId) {
     record.udata = PlayerPrfsTools::GetUpLoadUString();
     record.hdata = PlayerPrfsTools::GetUpLoadHString();
     record.userName = profile.name;
-    record.binaryTime = (DateTime::UtcNow() - DateTime::MinValue()).milliseconds * kTicksPerMillisecond | kLocalTimeMark;
+    record.binaryTime =
+        (DateTime::UtcNow() - DateTime::MinValue()).milliseconds * kTicksPerMillisecond | kLocalTimeMark;
     record.diamond = profile.diamond;
     record.talentPoint = profile.talentPoint;
     record.tickCount = profile.freeWatchTicket;
@@ -65,8 +68,18 @@ std::string UserData::ToJson() const {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+bool UserData::IsPlayable() const try {
+    ::FromJson<LocalSelfJsonData>(StoredText::GetReadData(udata).json);
+    // An older profile has no separate collection.
+    if (!hdata.empty()) ::FromJson<HeirloomSaveList>(StoredText::GetReadData(hdata).json);
+    return true;
+} catch (const std::exception&) {
+    return false;
+}
+
 DateTime UserData::LocalTime() const {
     const std::int64_t sinceYearOne = (binaryTime & ~kLocalTimeMark) / kTicksPerMillisecond;
     const double zoneSeconds = std::round((DateTime::LocalNow() - DateTime::UtcNow()).TotalSeconds());
-    return DateTime::FromUnixMilliseconds(DateTime::MinValue().UnixMilliseconds() + sinceYearOne).AddSeconds(zoneSeconds);
+    return DateTime::FromUnixMilliseconds(DateTime::MinValue().UnixMilliseconds() + sinceYearOne)
+        .AddSeconds(zoneSeconds);
 }

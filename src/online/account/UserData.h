@@ -13,6 +13,8 @@ struct UserData {
     static UserData FromJson(const std::string& text);
     std::string ToJson() const;
 
+    // Whether the profile and the collection in it can be read.
+    bool IsPlayable() const;
     // When it was uploaded, in this device's zone.
     DateTime LocalTime() const;
 

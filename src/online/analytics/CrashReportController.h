@@ -2,12 +2,12 @@
 
 #include "engine/Singleton.h"
 
-// Reports the exceptions that nothing in the game handled: those that the engine logs, and one that ends the program.
+// Reports what nothing in the game handled: the errors that get logged, and an exception that ends the program.
 class CrashReportController : public SingletonMono<CrashReportController> {
 public:
     using SingletonMono::SingletonMono;
+    ~CrashReportController() override;
 
 private:
     void OnStarted() override;
-    void OnDestroyed() override;
 };

@@ -65,7 +65,7 @@ void Spent(Resource resource, double amount, std::string_view reason) {
 
 std::string RankName() {
     const CurQualifyingMsg& grade = PlayerPrfsTools::PlayData.m_CurQualifyingMsg;
-    return std::string(EnumName(grade.BIGLEVEL)).append(EnumName(grade.SMALLLEVEL));
+    return std::string(EnumName(grade.bigLv)).append(EnumName(grade.smallLv));
 }
 
 void UserSet(const Properties& properties) {
