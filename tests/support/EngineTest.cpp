@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
+#include "online/OnlineConfig.h"
 #include "support/Screen.h"
 
 namespace {
@@ -20,6 +21,8 @@ Kind& Usable(std::string_view path) {
 }  // namespace
 
 EngineTest::EngineTest() {
+    // No test talks to a server that happens to run on this machine.
+    OnlineConfig::Instance().server_port = "0";
     Random::Seed(1);
     Log::Redirect([this](Log::Level level, std::string_view line) {
         logged.emplace_back(line);

@@ -1,11 +1,11 @@
 #include "online/services/CommonPlace.h"
 
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 #include "engine/WebCall.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
-#include "foundation/util/Util.h"
 #include "online/OnlineConfig.h"
 #include "online/analytics/Track.h"
 
@@ -46,7 +46,7 @@ void CommonPlace::Deliver(const std::string& reply) try {
 }
 
 DateTime CommonPlace::SplitTime(const std::string& dateTime) try {
-    const auto milliseconds = Util::TryParse<std::int64_t>(dateTime);
+    const auto milliseconds = Parse<std::int64_t>(dateTime);
     if (!milliseconds) throw std::invalid_argument("not a number");
     const DateTime time = DateTime::FromUnixMilliseconds(*milliseconds).AddHours(kZoneHours);
     PlayerPrfsTools::GetUserLoginDays(time);
@@ -66,7 +66,6 @@ void CommonPlace::OnApplicationQuit() {
 
 void CommonPlace::Pause() {
     pausedAt = DateTime::UtcNow();
-    PlayerPrfsTools::BackUpAllData();
     Player& player = Player::Instance();
     if (!player.isStartRecord) return;
     player.online_time = 0;

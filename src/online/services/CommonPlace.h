@@ -6,8 +6,8 @@
 #include "engine/Event.h"
 #include "engine/Singleton.h"
 
-// Fetches the server's time for what must not trust the device's clock, and looks after the saves when the game goes
-// into the background.
+// Fetches the server's time for what must not trust the device's clock, and reports the player's standing when the
+// game goes into the background. (The save manager makes its own backup then.)
 class CommonPlace : public SingletonMono<CommonPlace> {
 public:
     using SingletonMono::SingletonMono;
