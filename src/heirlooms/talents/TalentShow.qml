@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The talent trees, a row each.
+GameScreen {
+    titleKey: "tx_talent_title"
+    extras: Purse { part: panel.txTalentPoint; iconKey: "icon_talent" }
+
+    RowLayout {
+        Layout.fillHeight: false
+        spacing: Theme.gap
+
+        Label { key: "tx_talent_totalLevel" }
+        Label { part: panel.txTalentLv; size: Theme.textTitle; ink: Theme.cinnabar }
+        Label {
+            Layout.fillWidth: true
+            key: "tx_talent_motto"
+            size: Theme.textSmall
+            ink: Theme.muted
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+    Rows { part: panel.trees }
+}
