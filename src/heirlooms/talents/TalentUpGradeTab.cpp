@@ -10,6 +10,9 @@
 #include "heirlooms/talents/TalentShow.h"
 #include "honours/HonourIds.h"
 #include "honours/missions/DailyMissionState.h"
+#include "online/account/DataController.h"
+#include "online/analytics/StatsSDKInit.h"
+#include "online/analytics/Track.h"
 
 void TalentUpGradeTab::Init(TalentItem& leafItem) {
     item = &leafItem;
@@ -25,7 +28,8 @@ void TalentUpGradeTab::SetMsg() {
     txIntroduce.SetText(leaf.Describe());
 
     txLocked.SetActive(leaf.IsLocked());
-    if (leaf.IsLocked()) txLocked.SetText(Util::ToLanguageText("tx_talent_locked", Util::ToLanguageText(leaf.formerLeaf->name)));
+    if (leaf.IsLocked())
+        txLocked.SetText(Util::ToLanguageText("tx_talent_locked", Util::ToLanguageText(leaf.formerLeaf->name)));
 
     objTxCost.SetActive(leaf.CanUpGrade());
     btnOK.SetActive(!leaf.CanUpGrade());
@@ -45,9 +49,12 @@ void TalentUpGradeTab::UpGrade() {
     SoundCtrl::Play(SoundType::TalentUp);
     item->PlayUpgrade();
 
-    // TODO(online): event "level_up" {new_level}, user property "current_level", StatsSDKInit::SendEvent("talentUpGrade", total level)
+    const int level = TalentShow::GetTalentAllLv();
+    Track::Event("level_up", {{"new_level", level}});
+    Track::UserSet({{"current_level", level}});
+    StatsSDKInit::SendEvent("talentUpGrade", ToText(level));
     DailyMissionState::Instance().DailyMissionExecute(HonourId::TalentUpgrade);
-    // TODO(online): DataController::AutoUploadUserData
+    DataController::AutoUploadUserData();
 }
 
 void TalentUpGradeTab::CheckUnlock() {

@@ -5,6 +5,7 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "heirlooms/talents/TalentCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
@@ -88,7 +89,8 @@ Routine GameCtrl::IEBeginGame() {
     // TODO(family): BanquetCtrl::Init
     co_await EndOfFrame();
 
-    // TODO(heirlooms): HeirloomSkill::ActEquipNotImdSkill, then TalentCtrl::ActSkill
+    // TODO(heirlooms): HeirloomSkill::ActEquipNotImdSkill
+    TalentCtrl::Instance().ActSkill();
     UpdateUI_Age();
     player.RecordByTotalMoney();
     current_Money = player.money;
