@@ -1,4 +1,3 @@
-// Who may sign in, and each account's cloud record. Passwords and tokens are kept only as hashes.
 #pragma once
 
 #include <optional>
@@ -13,6 +12,7 @@ struct Account {
     std::string name;
 };
 
+// Who may sign in, and each account's cloud record. Passwords and tokens are kept only as hashes.
 class Accounts {
 public:
     explicit Accounts(Database& database);

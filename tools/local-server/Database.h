@@ -1,4 +1,3 @@
-// The local server's SQLite file. Values only ever reach a statement as bound parameters.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +11,7 @@ struct sqlite3;
 
 namespace server {
 
+// The local server's SQLite file. Values only ever reach a statement as bound parameters.
 class Database {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;

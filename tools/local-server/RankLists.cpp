@@ -48,6 +48,9 @@ std::optional<std::string> RankLists::Answer(const std::string& message) try {
     return std::nullopt;
 } catch (const json::exception&) {
     return std::nullopt;
+} catch (const std::runtime_error& error) {
+    qWarning("%s", error.what());
+    return std::nullopt;
 }
 
 RankLists::Board RankLists::RankedBoard(int season) {

@@ -1,4 +1,3 @@
-// The game server's side of every message: it keeps each player's best report and answers with the lists.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -9,6 +8,7 @@ namespace server {
 
 class Database;
 
+// The game server's side of every message: it keeps each player's best report and answers with the lists.
 class RankLists {
 public:
     RankLists(Database& database, int season);

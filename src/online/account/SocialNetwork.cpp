@@ -14,7 +14,7 @@
 namespace {
 
 constexpr std::size_t kMaxNameLength = 12;
-constexpr int kRefused = 401;
+constexpr int kRefused = 403;
 
 std::string TokenPath() {
     return App::SavePath() + "/social-login";
@@ -41,8 +41,6 @@ engine::WebRequest Post(const char* path, const nlohmann::json& body) {
 void SocialLogin::Open(Callback callback) {
     done = std::move(callback);
     nameInput.SetCharacterLimit(kMaxNameLength);
-    nameInput.SetPlaceholder(Util::ToLanguageText("tx_login_name"));
-    passwordInput.SetPlaceholder(Util::ToLanguageText("tx_login_password"));
     txProblem.SetText({});
     btnOK.SetInteractable(true);
     SetActive(true);

@@ -1,4 +1,3 @@
-// The game server's framing: a little-endian total length, a type byte and a UTF-8 body.
 #pragma once
 
 #include <cstddef>
@@ -6,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+// The game server's framing: a little-endian total length, a type byte and a UTF-8 body.
 inline constexpr std::size_t kFrameHeaderBytes = 5;
 inline constexpr std::size_t kMaxFrameBytes = 30720;
 

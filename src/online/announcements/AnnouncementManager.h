@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Ui.h"
+
+// The notice board of the main menu: the newest notice, or word of a new version with a button to the store.
+class AnnouncementManager : public ui::Dialog {
+public:
+    static constexpr int kOrdinaryNotice = 0;
+    static constexpr int kUpdateNotice = 1;
+    static constexpr auto kUnknownVersion = "0.0.0";
+
+    using Dialog::Dialog;
+
+    // Whether the server's version is newer. Throws when either is not three whole numbers.
+    static bool CheckVersion(const std::string& localVersion);
+    void SetAnnouncementType(int typeInt) { type = typeInt; }
+    void ShowAnnouncement();
+
+    static inline std::string Net_version = kUnknownVersion;
+    static inline bool tag_autoShow = false;  // it opens by itself, not at the player's tap
+
+private:
+    void OnStarted() override { StartRoutine(RequestNotices()); }
+    Routine RequestNotices();
+    void ShowNewest(const std::string& reply);
+    void CloseAnnouncement();
+    static void OnClickUpdate();
+
+    ui::Text txNoticeTitle{this, "txNoticeTitle"};
+    ui::Text txNoticeContent{this, "txNoticeContent"};
+    ui::Text txNoteceDate{this, "txNoteceDate"};
+    ui::Button update_Btn{this, "update_Btn", OnClickUpdate};
+    ui::Button btnClose{this, "btnClose", [this] { CloseAnnouncement(); }};
+    int type = kOrdinaryNotice;
+};

@@ -1,0 +1,54 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <iostream>
+
+#include "LocalServer.h"
+
+namespace {
+
+std::uint16_t Number(const QCommandLineParser& parser, const QString& option) {
+    bool valid = false;
+    const std::uint16_t number = parser.value(option).toUShort(&valid);
+    if (!valid) throw std::invalid_argument("--" + option.toStdString() + " takes a number");
+    return number;
+}
+
+server::Settings ReadSettings(const QCoreApplication& application) {
+    server::Settings settings;
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Stands in for the online services of Ledger of Years, on 127.0.0.1.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"data", "Where accounts and rank lists are kept.", "DIR", home},
+        {"game-port", "The game server's port; 0 takes a free one.", "PORT", QString::number(settings.gamePort)},
+        {"web-port", "The web services' port; 0 takes a free one.", "PORT", QString::number(settings.webPort)},
+        {"season", "The current season of ranked play.", "N", QString::number(settings.season)},
+        {"latest-version", "The version to announce.", "A.B.C", QString::fromStdString(settings.latestVersion)},
+    });
+    parser.process(application);
+
+    const QDir folder(parser.value("data"));
+    folder.mkpath(".");
+    settings.databasePath = folder.filePath("server.sqlite").toStdString();
+    settings.gamePort = Number(parser, "game-port");
+    settings.webPort = Number(parser, "web-port");
+    settings.season = Number(parser, "season");
+    settings.latestVersion = parser.value("latest-version").toStdString();
+    return settings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("ledger-of-years-server");
+    server::LocalServer local(ReadSettings(application));
+    std::cout << "listening game=" << local.GamePort() << " web=" << local.WebPort() << std::endl;
+    return QCoreApplication::exec();
+} catch (const std::exception& error) {
+    std::cerr << "local-server: " << error.what() << '\n';
+    return 1;
+}
