@@ -26,7 +26,8 @@ void LocalServer::Serve(QTcpSocket& socket) {
     QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [this, &socket, reader = FrameReader()]() mutable {
         reader.Append(socket.readAll().toStdString());
         while (const auto message = reader.Next()) {
-            if (const auto reply = rankLists_.Answer(*message)) socket.write(QByteArray::fromStdString(EncodeFrame(*reply)));
+            if (const auto reply = rankLists_.Answer(*message))
+                socket.write(QByteArray::fromStdString(EncodeFrame(*reply)));
         }
         if (reader.IsBroken()) socket.abort();
     });

@@ -69,9 +69,12 @@ void WebServices::AddPublicPages(const Settings& settings) {
 
 void WebServices::AddAccountPages() {
     using Request = const QHttpServerRequest&;
-    http_.route("/social/login", Method::Post, [this](Request request) { return Guarded([&] { return LogIn(request); }); });
-    http_.route("/social/logout", Method::Post, [this](Request request) { return Guarded([&] { return LogOut(request); }); });
-    http_.route("/account", Method::Get, [this](Request request) { return Guarded([&] { return Describe(request); }); });
+    http_.route("/social/login", Method::Post,
+                [this](Request request) { return Guarded([&] { return LogIn(request); }); });
+    http_.route("/social/logout", Method::Post,
+                [this](Request request) { return Guarded([&] { return LogOut(request); }); });
+    http_.route("/account", Method::Get,
+                [this](Request request) { return Guarded([&] { return Describe(request); }); });
     http_.route("/users/<arg>", Method::Get | Method::Put,
                 [this](const QString& id, Request request) { return Guarded([&] { return Record(id, request); }); });
 }
