@@ -1,0 +1,99 @@
+@
+namespace {
+
+constexpr double sealDiscount = 0.5;  // the share of what was spent that a sale returns
+
+const HouseData& FirstHouse() {
+    return HouseDataDBModel::Instance().GetList().at(0);
+}
+
+// A limit, and in colour what an heirloom adds to it.
+std::string LimitText(const char* key, int limit, int bonus) {
+    return Util::ToLanguageText(key, limit) + (bonus > 0 ? Format("+<color=#EE6D3AFF>{0}</color>", bonus) : "");
+}
+
+void DivorceEveryone() {
+    // TODO(family): each of listFere gets tag_mustTakeChildrenAway and Divorce; then ClearAllFere, new slots, DateCtrl::ShowNoneText, FereCtrl::HideMsg(true)
+}
+
+}  // namespace
+
+void HouseCtrl::Init() {
+    MoveInto(FirstHouse());
+    // TODO(family): FereCtrl::Init and ChildShow::UpdateUI
+}
+
+void HouseCtrl::OnShown() {
+    if (curHouse) ShowCurHouse();
+}
+
+void HouseCtrl::ShowCurHouse() {
+    const Player& player = Player::Instance();
+    const HouseData& house = *curHouse;
+    icon.SetSprite(Util::ToLanguageImg(house.iconName));
+    txName.SetText(Util::ToLanguageText(house.name));
+    level.SetValue(house.level);
+    txDescription.SetText(Util::ToLanguageText(house.houseDiscribe));
+    txValue.SetText(Util::ToLanguageText("tx_code_houseValue", Util::NumFormat3(house.price)));
+    txReputation.SetText(Util::ToLanguageText("tx_code_houseReputation", house.Reputation()));
+    txGrowUp.SetText(Util::ToLanguageText("tx_code_houseGrowUp", house.childMul));
+    txFereLimit.SetText(LimitText("tx_code_houseFereLimit", house.fereLimit, player.adjFereLimit));
+    txChildLimit.SetText(LimitText("tx_code_houseChildLimit", house.childLimit, player.adjChildLimit));
+    txSkill.SetText(house.GetSkillWord());
+    btnUpgrade.SetInteractable(!house.Sons().empty());
+    btnSeal.SetInteractable(!house.IsRoot());
+}
+
+void HouseCtrl::Upgrade(const HouseData& house, bool tag_sound) {
+    houseUpdate.SetActive(false);
+    Player& player = Player::Instance();
+    const double price = house.GetDiscountPrice();
+    if (player.money < price) {
+        GameHintCtrl& hints = *GameHintCtrl::instance;
+        hints.ShowCashNotEnough();
+        hints.ShowHintText();
+        SoundCtrl::Play(SoundType::ClickFail);
+        hints.checkGuid = true;
+        return;
+    }
+
+    player.money -= price;
+    totalCost += price;
+    SetHouseReputation(house.Reputation());
+    MoveInto(house);
+    // TODO(family): FereCtrl::CreateFereItem and ChildShow::UpdateUI
+    ++GameDataController::Instance().upGradeHouse;
+    if (tag_sound) SoundCtrl::Play(SoundType::UpHouse);
+    GUIDE;
+    COUNT("user_UpgradeHouse");
+}
+
+void HouseCtrl::SealHouse() {
+    MoveInto(FirstHouse());
+    DivorceEveryone();
+    Player::Instance().money += std::exchange(totalCost, 0) * sealDiscount;
+    SetHouseReputation(0);
+    SoundCtrl::Play(SoundType::BreakSealHouse);
+}
+
+void HouseCtrl::MoveInto(const HouseData& house) {
+    if (curHouse) houseSkill.ActImdSkill(*curHouse, true);
+    curHouse = &house;
+    houseSkill.ActImdSkill(house, false);
+    ShowCurHouse();
+}
+
+void HouseCtrl::SetHouseReputation(int reputation) {
+    Player::Instance().ChangeReputation(reputation - std::exchange(curHouseReputation, reputation));
+}
+
+void HouseCtrl::ShowUpdateTab() {
+    SoundCtrl::Play(SoundType::Click);
+    houseUpdate.Init(*curHouse);
+    GUIDE;
+}
+
+void HouseCtrl::OnClickSeal() {
+    SoundCtrl::Play(SoundType::Click);
+    houseSeal.Show(totalCost);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Ui.h"
+
+// Warns of what selling the house costs, and asks.
+class HouseSeal : public ui::Dialog {
+public:
+    using Dialog::Dialog;
+    void Show(double totalCost);
+
+private:
+    void SealHouse();
+    void OnClickClose();
+
+    ui::Text sealMoney_Text{this, "sealMoney_Text"};
+    ui::Button btnSeal{this, "btnSeal", [this] { SealHouse(); }};
+    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+};

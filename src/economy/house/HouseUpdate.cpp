@@ -1,0 +1,34 @@
+@
+namespace {
+
+bool IsOffered(const HouseData& house) {
+    // TODO(seasons): false while tag_s4_banHouse is set and DramaSeason_S4's arrInt_banHouse holds house.ID
+    return !house.tag_hookLock;
+}
+
+}  // namespace
+
+HouseUpGradeItem::HouseUpGradeItem(ui::Node* parent, std::string name, const HouseData& house)
+    : Panel(parent, std::move(name)), houseData(house) {
+    icon.SetSprite(Util::ToLanguageImg(house.iconName));
+    txName.SetText(Util::ToLanguageText(house.name));
+    txBranch.SetText(Util::ToLanguageText("tx_code_houseUpgradeMoney", CommonTools::NumToChinese(house.GetDiscountPrice())));
+    txContent.SetText(Util::ToLanguageText("tx_code_houseMsgTemp2", house.fereLimit, house.childLimit, house.Reputation()));
+    txSkill.SetText(house.GetSkillWord());
+    up_Btn.SetGrey(Player::Instance().money < house.GetDiscountPrice());
+}
+
+void HouseUpGradeItem::UpGrade() {
+    GameCtrl::instance->houseCtrl->Upgrade(houseData, true);
+}
+
+void HouseUpdate::Init(const HouseData& current) {
+    tfContent.Clear();
+    for (const HouseData* house : current.Sons()) {
+        if (IsOffered(*house)) tfContent.Add(*house);
+    }
+    SetActive(!tfContent.Empty());
+    if (tfContent.Empty()) TELL(Util::ToLanguageText("tx_code_needUnlockHouse"));
+}
+
+CLOSE(HouseUpdate)

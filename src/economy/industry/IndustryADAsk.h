@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Ui.h"
+
+// Once in a life, pays the year's industry income a second time for a video or a ticket.
+class IndustryADAsk : public ui::Dialog {
+public:
+    using Dialog::Dialog;
+
+    void Show();
+    bool IsShowAD() const { return hasWatchAD < adAllowTime; }
+    // The reward of both the video and the ticket.
+    void RewardAD();
+
+private:
+    static constexpr int adAllowTime = 1;
+
+    void WatchAD();
+    void GetADRewardFreeTicket();
+    void OnClickClose();
+
+    int hasWatchAD = 0;
+
+    ui::Text txTitle{this, "txTitle"};
+    ui::Text txSurplusAD{this, "txSurplusAD"};
+    ui::Button objBtn{this, "objBtn", [this] { WatchAD(); }};
+    ui::Button objBtn_FreeTicket{this, "objBtn_FreeTicket", [this] { GetADRewardFreeTicket(); }};
+    StoreAndTicket m_StoreAndTicket{this, "m_StoreAndTicket"};
+    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+};

@@ -1,0 +1,97 @@
+@
+namespace {
+
+constexpr int kProtectedYears = 10;
+constexpr float kFlyInSeconds = 1.6f;
+constexpr float kGlintSeconds = 1.5f;
+
+}  // namespace
+
+IndustryCtrl::IndustryCtrl(ui::Node* parent, std::string name)
+    : Panel(parent, std::move(name)),
+      ani_AD(this, "ani_AD",
+             {{"industryADBtn",
+               kFlyInSeconds,
+               {{0, [this] { ShowIndustryADBtnBefore(); }}, {kFlyInSeconds, [this] { ShowIndustryADBtnLast(); }}}},
+              {"industryADBtn_Biling", kGlintSeconds}}) {}
+
+void IndustryCtrl::Init() {
+    ifNeddProtect = PlayerPrfsTools::PlayData.tag_FirstTimeIn;
+    tf_Content.Clear();
+    curLand = &tf_Content.Add<Industry_Land_pf>();
+    AddLand();
+}
+
+void IndustryCtrl::NextYear() {
+    if (ifNeddProtect && ++protectYear > kProtectedYears) ifNeddProtect = false;
+    yearIncome = 0;
+    for (const auto& plot : GetIndustryList()) plot->NextYear();
+}
+
+void IndustryCtrl::AddLand() {
+    const int number = GetLandCount();
+    Industry_Type_pf& plot = tf_Content.Add<Industry_Type_pf>(*this, number);
+    tf_Content.MoveTo(plot, static_cast<std::size_t>(number));
+    Player::Instance().GetIndustryList().emplace_back(&plot);
+    UpdateLandUI();
+}
+
+void IndustryCtrl::BuyOneLand(std::int64_t costMoney) {
+    Player& player = Player::Instance();
+    GameHintCtrl& hints = *GameHintCtrl::instance;
+    const auto cost = static_cast<double>(costMoney);
+    if (player.money < cost) return hints.ShowError(Util::ToLanguageText("tx_code_NotEnoughMoney_tip"));
+    if (!curLand) return hints.ShowError(Util::ToLanguageText("tx_code_maxLands"));
+
+    // TODO(heirlooms): pay nothing when HeirloomSkill::ActEquipImdSkill(2003) fires
+    player.money -= cost;
+    AddLand();
+    ++GameDataController::Instance().bugLand;
+    // TODO(honours): AchievementCtrl::Achievement1004()
+    hints.ShowHintText();
+}
+
+void IndustryCtrl::UpdateLandUI() {
+    if (curLand) curLand->RefeshUI();
+}
+
+int IndustryCtrl::GetLandCount() {
+    return Player::Instance().GetIndustryCount();
+}
+
+const std::vector<Handle<Industry_Type_pf>>& IndustryCtrl::GetIndustryList() {
+    return Player::Instance().GetIndustryList();
+}
+
+int IndustryCtrl::GetIndustryLevel(int ID) {
+    for (const auto& plot : GetIndustryList()) {
+        const IndustryData* business = plot->GetData();
+        if (business && business->ID == ID) return business->cur_level;
+    }
+    return 0;
+}
+
+int IndustryCtrl::GetBuildingCount() {
+    return static_cast<int>(std::ranges::count_if(GetIndustryList(), [](const auto& plot) { return plot->GetData() != nullptr; }));
+}
+
+void IndustryCtrl::PlayAni_AD() {
+    whileFlyingIn.SetActive(true);
+    ani_AD.Play("industryADBtn");
+}
+
+void IndustryCtrl::ShowIndustryADBtnBefore() {
+    tag_needToShowADAni = false;
+    GameCtrl& game = *GameCtrl::instance;
+    game.sysBtnState = SysBtnState::BBCGame;
+    game.ChangeSysBtnState();
+    game.m_systemController->ShowTargetTab(TabType_Normal::Company);
+}
+
+void IndustryCtrl::ShowIndustryADBtnLast() {
+    tag_hasBeenShowADAni = true;
+    whileFlyingIn.SetActive(false);
+    btnADIndustry.SetActive(true);
+    GameHintCtrl::instance->ShowHintText();
+    if (IsVisible()) ani_AD.Play("industryADBtn_Biling");
+}

@@ -1,0 +1,27 @@
+@
+void IndustryDialog::Open(Industry_Type_pf& shown) {
+    plot = &shown;
+    const IndustryData& business = Business();
+    icon.SetSprite(Util::ToLanguageImg(business.open_iconPath));
+    txName.SetText(Util::ToLanguageText(business.name));
+    txLevel.SetText(Util::ToLanguageText("tx_ui_LevelShow", business.cur_level));
+    SetActive(true);
+}
+
+void IndustryDialog::Finish() {
+    SetActive(false);
+    SoundCtrl::Play(SoundType::Click);
+    GameCtrl::instance->industryCtrl->industryDetail.UpdateUI();
+}
+
+Industry_Type_pf& IndustryDialog::Plot() const {
+    return *plot;
+}
+
+IndustryData& IndustryDialog::Business() const {
+    IndustryData* business = plot->GetData();
+    if (!business) throw std::logic_error("the plot is empty");
+    return *business;
+}
+
+CLOSE(IndustryDialog)

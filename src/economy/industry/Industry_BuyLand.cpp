@@ -1,0 +1,20 @@
+@
+void Industry_BuyLand::Init(std::int64_t price) {
+    using NumConverFunTool::UnitConverMOB;
+    costMoney = price;
+    const auto cost = static_cast<double>(price);
+    const double lacking = cost - std::trunc(Player::Instance().money);
+    txContent.SetText(lacking > 0 ? Util::ToLanguageText("tx_code_cantbuyLand", IndustryCtrl::GetLandCount() + 1, UnitConverMOB(lacking))
+                                  : Util::ToLanguageText("tx_code_canbuyLand", UnitConverMOB(cost)));
+    btnBuy.SetActive(lacking <= 0);
+    SetActive(true);
+}
+
+void Industry_BuyLand::OnClickBuyLand() {
+    SoundCtrl::Play(SoundType::Click);
+    SetActive(false);
+    GameCtrl::instance->industryCtrl->BuyOneLand(costMoney);
+    GUIDE;
+}
+
+CLOSE(Industry_BuyLand)

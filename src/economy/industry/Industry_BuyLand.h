@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Ui.h"
+
+// Asks before the next plot is bought, or says how much is lacking.
+class Industry_BuyLand : public ui::Dialog {
+public:
+    using Dialog::Dialog;
+    void Init(std::int64_t price);
+
+private:
+    void OnClickBuyLand();
+    void OnClickClose();
+
+    std::int64_t costMoney = 0;
+
+    ui::Text txContent{this, "txContent"};
+    ui::Button btnBuy{this, "btnBuy", [this] { OnClickBuyLand(); }};
+    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+};

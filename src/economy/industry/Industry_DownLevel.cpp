@@ -1,0 +1,21 @@
+@
+void Industry_DownLevel::Init(Industry_Type_pf& shown) {
+    Open(shown);
+    const IndustryData& business = Business();
+    const auto moneyText = [](double money) { return NumConverFunTool::UnitConverM(money, 10'000, 10'000); };
+    sale_Tip.SetText(Util::ToLanguageText("tx_code_SaleEarnTip", Util::ToLanguageText(business.name),
+                                          moneyText(business.GetSaleMoney())));
+    down_Tip.SetActive(business.cur_level > 1);
+    down_Tip.SetText(Util::ToLanguageText("tx_industry_downTip", moneyText(business.GetDownEarn())));
+}
+
+void Industry_DownLevel::OnClickSale() {
+    if (REFUSEILL) return;
+    Plot().SaleIndustry();
+    Finish();
+}
+
+void Industry_DownLevel::OnClickDown() {
+    Business().cur_level > 1 ? Plot().DownLevel() : Plot().SaleIndustry();
+    Finish();
+}

@@ -1,0 +1,188 @@
+@
+namespace {
+
+constexpr int kOfferLevel = 5;          // the first business to reach it brings the offer of a second income
+constexpr int kScenarioTaskLevel = 8;   // a task of the first scenario
+constexpr float kLongestCoinPause = 2;  // seconds
+
+// The manager of a business that is no more looks for other work.
+void DismissManager(const IndustryData& business) {
+    if (!business.childEntity) return;
+    // TODO(family): queue "tx_code_childNoHost" with the child's name, then ChildEntity::GoToWork
+}
+
+}  // namespace
+
+Industry_Type_pf::Industry_Type_pf(ui::Node* parent, std::string name, IndustryCtrl& map, int number)
+    : Panel(parent, std::move(name)), industry_No(number), ctrl(map) {
+    RefreshUI();
+}
+
+void Industry_Type_pf::BuildIndustry(const IndustryData& kind) {
+    m_data = kind;
+    m_data->Init();
+    Player::Instance().money -= m_data->cur_Value;
+    CheckState();
+    RefreshUI();
+}
+
+void Industry_Type_pf::CheckState() {
+    state = m_data->cur_BuildTime <= 0 ? IndustryState::Open : IndustryState::Build;
+}
+
+void Industry_Type_pf::UpLevel(bool tag_cost) {
+    IndustryData& business = m_data.value();
+    if (tag_cost) Player::Instance().money -= business.GetUpCost();
+    business.UpLevel();
+    // TODO(seasons): when business.cur_level == kScenarioTaskLevel, DramaSeason_S1::ActSkill(task1005)
+    if (business.cur_level == kOfferLevel && !ctrl.tag_hasBeenShowADAni && !Global::tag_firstRound) {
+        ctrl.tag_needToShowADAni = true;
+    }
+    ReportTopLevel();
+    RefreshUI();
+}
+
+void Industry_Type_pf::ReportTopLevel() const {
+    if (state != IndustryState::Open || m_data->cur_level < m_data->level_Max) return;
+    // TODO(honours): DailyMissionState::Instance().ReportIndustryAtTop(m_data->ID, m_data->level_Max)
+}
+
+void Industry_Type_pf::DownLevel() {
+    Player::Instance().money += m_data.value().GetDownEarn();
+    m_data->DownLevel();
+    RefreshUI();
+}
+
+void Industry_Type_pf::SaleIndustry() {
+    Player::Instance().money += m_data.value().GetSaleMoney();
+    const bool wasManaged = m_data->childEntity != nullptr;
+    IndustryClose();
+    if (wasManaged) GameHintCtrl::instance->ShowHintText();
+}
+
+void Industry_Type_pf::SupIndustry(double supMoney) {
+    m_data.value().SupIndustry(supMoney);
+    Player::Instance().money -= supMoney;
+    RefreshUI();
+}
+
+void Industry_Type_pf::IndustryClose() {
+    DismissManager(*m_data);
+    state = IndustryState::None;
+    m_data.reset();
+    continueEearningYears = 0;
+    RefreshUI();
+}
+
+void Industry_Type_pf::NextYear() {
+    if (state == IndustryState::Open) {
+        DoNextYear();
+    } else if (state == IndustryState::Build) {
+        m_data->NextYear();
+        CheckState();
+    }
+    ReportTopLevel();
+    RefreshUI();
+}
+
+void Industry_Type_pf::DoNextYear() {
+    imcomeRecord = m_data->GetIncome(ctrl.ifNeddProtect) * IncomeMultiplier();
+    continueEearningYears = imcomeRecord > 0 ? continueEearningYears + 1 : 0;
+    // TODO(honours): when continueEearningYears > 0, AchievementCtrl::Achievement1009(continueEearningYears)
+
+    const double paid = std::floor(imcomeRecord);
+    PayOut(paid, Util::ToLanguageText("tx_code_IndustryIncom", NumConverFunTool::UnitConverMOB(paid)));
+    m_data->CheckOpenState() ? m_data->NextYear() : GoBankrupt();
+}
+
+double Industry_Type_pf::IncomeMultiplier() const {
+    const Player& player = Player::Instance();
+    double multiplier = 1;
+    // TODO(seasons): multiplier += DramaSeason_S2's mul_lastYear
+    // TODO(family): when m_data->childEntity, multiplier += its hostCoefficient_Industry
+    if (m_data->industryType == ChildPropertyType::Farmer) multiplier += player.adjHouse_1011;
+    return multiplier + player.adjFere_3010;
+}
+
+void Industry_Type_pf::GoBankrupt() {
+    const double rate = m_data->sale_K + Player::Instance().industryCloseReturnRate / 100;
+    const double payout = std::floor(rate * m_data->cur_Value);
+    PayOut(payout, Util::ToLanguageText("tx_code_IndustryClose", ToText(rate, "0.##"), NumConverFunTool::UnitConverMOB(payout)));
+    IndustryClose();
+    ++GameDataController::Instance().industryBreakUpTime;
+}
+
+void Industry_Type_pf::PayOut(double amount, const std::string& summaryLine) {
+    Player::Instance().money += amount;
+    ctrl.yearIncome += amount;
+    GameHintCtrl::instance->RecordIncome(*m_data, summaryLine, amount);
+}
+
+std::string Industry_Type_pf::GetChildPropertyWord(ChildPropertyType type) {
+    switch (type) {
+        case ChildPropertyType::Scholar: return Util::ToLanguageText("tx_ui_scholar");
+        case ChildPropertyType::Farmer: return Util::ToLanguageText("tx_ui_farmer");
+        case ChildPropertyType::Artisan: return Util::ToLanguageText("tx_ui_artisan");
+        case ChildPropertyType::Merchant: return Util::ToLanguageText("tx_ui_merchant");
+        default: return {};
+    }
+}
+
+std::string Industry_Type_pf::GetLossContent(double loss, double value) {
+    const int tenths = value > 0 ? CeilToInt(static_cast<float>(loss / value) * -10) : 0;
+    return tenths >= 1 && tenths <= 10 ? Util::ToLanguageText("tx_code_" + ToText(tenths, "00")) : std::string();
+}
+
+void Industry_Type_pf::RefreshUI() {
+    const bool open = state == IndustryState::Open;
+    btnChoose.SetActive(!m_data);
+    btnDetail.SetActive(m_data.has_value());
+    txBuildTime.SetActive(state == IndustryState::Build);
+    open_Obj.SetActive(open);
+    if (!m_data) return;
+
+    icon.SetSprite(Util::ToLanguageImg(open ? m_data->open_iconPath : m_data->build_iconPath));
+    txName.SetText(Util::ToLanguageText(m_data->name));
+    txType.SetText(GetChildPropertyWord(m_data->industryType));
+    txBuildTime.SetText(Util::ToLanguageText("tx_code_buildTimeTip", m_data->cur_BuildTime));
+    txValue.SetText(Util::ToLanguageText("tx_ui_Industry_ValueT", NumConverFunTool::UnitConverMOB(m_data->cur_Value)));
+    txLevel.SetText(Util::ToLanguageText("tx_ui_LevelShow", m_data->cur_level));
+    const std::string loss = GetLossContent(m_data->cur_Incom, m_data->cur_Value);
+    txDeficit.SetActive(!loss.empty());
+    txDeficit.SetText(Util::ToLanguageText("tx_industry_deficit", loss));
+    up_Obj.SetActive(m_data->cur_level < m_data->level_Max);
+    up_Obj.SetText(Util::ToLanguageText(m_data->HasUsedYearsUps() ? "code_ui_Indus_HasUp" : "code_ui_Indus_Up"));
+    UpdateUI_ZhangGui();
+}
+
+void Industry_Type_pf::UpdateUI_ZhangGui() {
+    imgChildIcon.SetActive(m_data && m_data->childEntity);
+    // TODO(family): show the manager's picture in imgChildIcon, and refresh the child's head and content items
+}
+
+void Industry_Type_pf::OnUpdate() {
+    if (state != IndustryState::Open) return;
+    up_Obj.SetGrey(m_data->HasUsedYearsUps() || Player::Instance().money < m_data->GetUpCost());
+
+    if (money_Ani.IsPlaying()) return;
+    waitTime -= Time::DeltaTime();
+    if (waitTime >= 0) return;
+    money_Ani.Play("pour");
+    waitTime = Random::Range(0.0f, kLongestCoinPause);
+}
+
+void Industry_Type_pf::OnClickChoose() {
+    ctrl.m_Choose_ctrl.Init(*this);
+    SoundCtrl::Play(SoundType::Click);
+    GUIDE;
+}
+
+void Industry_Type_pf::ShowDetail() {
+    SoundCtrl::Play(SoundType::Click);
+    ctrl.industryDetail.Init(*this);
+}
+
+void Industry_Type_pf::OnClickUplevel() {
+    ctrl.m_Industry_UpLevel.Init(*this);
+    SoundCtrl::Play(SoundType::Click);
+}

@@ -1,0 +1,45 @@
+@
+namespace {
+
+constexpr double kWan = 10'000;
+
+// Says why not, when the business cannot be upgraded now.
+bool CanUpgrade(const IndustryData& business) {
+    std::string refusal;
+    if (business.HasUsedYearsUps()) {
+        refusal = Util::ToLanguageText("tx_code_UpMaxRound", business.MaxUpsPerYear());
+    } else if (business.GetUpCost() > Player::Instance().money) {
+        refusal = Util::ToLanguageText("tx_code_UpCostTip", NumConverFunTool::UnitConverM(business.GetUpCost(), kWan, kWan));
+    }
+    if (!refusal.empty()) GameHintCtrl::instance->ShowError(refusal);
+    return refusal.empty();
+}
+
+}  // namespace
+
+void Industry_UpLevel::Init(Industry_Type_pf& shown) {
+    const IndustryData& business = *shown.GetData();
+    if (!CanUpgrade(business)) return;
+    const bool priced = business.cur_level < IndustryData::kHighestPricedLevel;
+    up_Button.SetActive(priced);
+    cost_Tip.SetText(Util::ToLanguageText(priced ? "tx_code_UpCostTip" : "tx_code_UpMaxTip",
+                                          NumConverFunTool::UnitConverMOB(business.GetUpCost())));
+    Open(shown);
+}
+
+void Industry_UpLevel::OnClickUp() {
+    SetActive(false);
+    SoundCtrl::Play(SoundType::Click);
+    if (!CanUpgrade(Business())) return;
+
+    Plot().UpLevel(true);
+    TRACK("up_building");
+    IndustryCtrl& map = *GameCtrl::instance->industryCtrl;
+    if (map.tag_needToShowADAni) {
+        SoundCtrl::Play(SoundType::IndustryADAppear);
+        map.PlayAni_AD();
+    } else {
+        // TODO(family): CheckAppearCondition of DateCtrl's ferePs_2002, when it exists
+        GameHintCtrl::instance->ShowHintText();
+    }
+}

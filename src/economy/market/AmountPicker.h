@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/Ui.h"
+
+// A slider and a field that choose one whole amount between them. It is never negative nor above the most allowed.
+class AmountPicker : public ui::Panel {
+public:
+    AmountPicker(ui::Node* parent, std::string name, std::function<void()> onChange = {});
+
+    // Offers 0 to `most`, and starts at `most`.
+    void Offer(std::int64_t most);
+    std::int64_t Amount() const;
+
+private:
+    void OnEndEdit();
+    void sliderValueChangeEvent();
+
+    std::function<void()> onChange_;
+    ui::InputField input_UI{this, "input_UI", [this] { OnEndEdit(); }};
+    ui::Slider slider_UI{this, "slider_UI", [this] { sliderValueChangeEvent(); }};
+};

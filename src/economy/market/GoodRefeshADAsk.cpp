@@ -1,0 +1,23 @@
+@
+void GoodRefeshADAsk::Init() {
+    txAdTime.SetText(Util::ToLanguageText("tx_code_sealDoublePriceADTime", GameDataController::refeshShopTime,
+                                          GameDataController::kShopRefreshesPerLife));
+    SetActive(true);
+}
+
+void GoodRefeshADAsk::GrantRefresh() {
+    --GameDataController::refeshShopTime;
+    SetActive(false);
+    GameCtrl::instance->goodsShop->DoRefeshShop();
+}
+
+void GoodRefeshADAsk::OnClickADRefeshShop() {
+    SoundCtrl::Play(SoundType::Click);
+    ADManager::Instance().ShowADOnRefeshShop();
+}
+
+void GoodRefeshADAsk::GetADRewardFreeTicket() {
+    m_StoreAndTicket.SpendTicket([this] { GrantRefresh(); });
+}
+
+CLOSE(GoodRefeshADAsk)

@@ -1,0 +1,58 @@
+@
+GoodsItem_Shop::GoodsItem_Shop(ui::Node* parent, std::string name, std::shared_ptr<GoodsData> good)
+    : Panel(parent, std::move(name)), data(std::move(good)) {
+    icon.SetSprite(data->GetPicture());
+    txName.SetText(data->GetName());
+}
+
+void GoodsItem_Shop::ResetPrice(GoodsPriceState band) {
+    data->CalculatePriceByX(data->FactorOf(band));
+    EnterBand(band);
+}
+
+void GoodsItem_Shop::ResetFromMinPrice(GoodsPriceState band) {
+    data->SetMinPrice(data->FactorOf(band));
+    EnterBand(band);
+}
+
+void GoodsItem_Shop::EnterBand(GoodsPriceState band) {
+    const bool high = band == GoodsPriceState::High;
+    data->goodsPriceState = band;
+    tag_triggerHeirloomSkill4006 = false;
+    // TODO(heirlooms): tag_triggerHeirloomSkill4006 = high && HeirloomSkill::ActEquipImdSkill(4006)
+    if (tag_triggerHeirloomSkill4006) data->currentPrice *= 2;
+    if (band != GoodsPriceState::Normal) {
+        GameHintCtrl::instance->ShowItemEventHint(Util::ToLanguageText(high ? data->height_Text : data->low_Text));
+    }
+    UpdateUIData();
+}
+
+void GoodsItem_Shop::UpdateUIData() {
+    txMoney.SetText(Util::ToLanguageText("tx_market_price", GoodsPriceText(static_cast<double>(data->currentPrice))));
+    const auto showBand = [this](const char* key, ui::Tone tone) {
+        txBand.SetText(Util::ToLanguageText(key));
+        txBand.SetTone(tone);
+    };
+    if (data->goodsPriceState == GoodsPriceState::High) {
+        showBand(tag_triggerHeirloomSkill4006 ? "tx_market_doubled" : "tx_market_high", ui::Tone::Bad);
+    } else if (data->goodsPriceState == GoodsPriceState::Low) {
+        showBand("tx_market_low", ui::Tone::Good);
+    } else {
+        showBand("tx_market_steady", ui::Tone::Muted);
+    }
+}
+
+void GoodsItem_Shop::OnClick() {
+    if (!TouchGood(*data)) return;
+    GameCtrl::instance->goodsBuy->InitShow(data);
+}
+
+bool TouchGood(const GoodsData& good) {
+    if (!Global::isGameStart) {
+        SoundCtrl::Play(SoundType::ClickFail);
+        return false;
+    }
+    GUIDE;
+    SoundCtrl::Play(good.m_SoundType);
+    return !REFUSEILL;
+}

@@ -1,0 +1,56 @@
+@
+GoodsPackItem::GoodsPackItem(ui::Node* parent, std::string name, std::shared_ptr<GoodsItem_Pack> shown)
+    : Panel(parent, std::move(name)), stack(std::move(shown)) {
+    icon.SetSprite(stack->data->GetPicture());
+    count_UI.SetText(Util::ToLanguageText("tx_pack_count", stack->count));
+    perPrice_UI.SetText(GoodsPriceText(stack->perPrice));
+    UpdateHoardMark();
+    UpdateItemState();
+}
+
+void GoodsPackItem::UpdateHoardMark() {
+    const bool hoarded =
+        GameCtrl::instance->dramaCtrl->tag_s4_requireTargetGoods && stack->count > Player::Instance().item_MaxCount / 2;
+    objImgHoard.SetActive(hoarded);
+    // TODO(seasons): when hoarded and S4's tag_showHoardHint is set, clear it and queue "tx_code_beginHoard" (Default_Left)
+}
+
+void GoodsPackItem::UpdateItemState() {
+    const GoodsData& good = *stack->data;
+    const bool dear = good.ifNeedPackState && good.goodsPriceState == GoodsPriceState::High;
+    tipImg.SetActive(dear);
+    if (dear) GameCtrl::instance->ShowGoodsTip(true);
+    offMarket.SetActive(!GoodsShop::IsOnMarket(good));
+}
+
+void GoodsPackItem::OnClick() {
+    if (TouchGood(*stack->data)) GameCtrl::instance->goodsSeal->Show(stack);
+}
+
+void GoodsPack::UpdatePack() {
+    Player& player = Player::Instance();
+    DestroyItems();
+    for (const auto& stack : player.m_Items) packItem_list.Add(stack);
+    emptyNote.SetActive(packItem_list.Empty());
+    UpdatePackCount();
+    player.UpdatePackTotalMoney(false);
+}
+
+void GoodsPack::UpdatePackCount() {
+    const Player& player = Player::Instance();
+    showPackCount_UI.SetText(Format("{0}/{1}", player.item_CurrentCount, player.item_MaxCount));
+    fullness.SetValue(static_cast<double>(player.item_CurrentCount) / static_cast<double>(player.item_MaxCount));
+}
+
+void GoodsPack::UpdatePackUI() {
+    for (GoodsPackItem* row : packItem_list.Rows()) row->UpdateItemState();
+}
+
+void GoodsPack::OnClickBuyPackRoom() {
+    if (GameCtrl::instance->dramaCtrl->tag_s3_banUpgradeRoom) {
+        TELL(Util::ToLanguageText("tx_ui_drama_funtionBanned"));
+        return;
+    }
+    SoundCtrl::Play(SoundType::Click);
+    if (Global::isGameStart) m_BuyPackRoom.Show();
+}

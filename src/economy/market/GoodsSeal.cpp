@@ -1,0 +1,70 @@
+@
+namespace {
+
+constexpr int sealShopItemAddReputation = 5;  // for the first sale of each good at a profit
+
+// Sells, and enters the sale in the life's records.
+bool Sell(const GoodsItem_Pack& stack, std::int64_t count, double price) {
+    Player& player = Player::Instance();
+    const GoodsData& good = *stack.data;
+    if (!player.SealItem(good, count, price)) return false;
+
+    if (good.ID == GoodsId::Medicine) GameDataController::Instance().tag_hasOperateGood1005 = true;
+    const double margin = Round(price - stack.perPrice);
+    if (margin <= 0) return true;
+    player.shopSeal += margin * static_cast<double>(count);
+    if (std::ranges::count(player.listItemName, good.name) == 0) {
+        player.listItemName.push_back(good.name);
+        player.ChangeReputation(sealShopItemAddReputation);
+    }
+    return true;
+}
+
+}  // namespace
+
+void GoodsSeal::Show(std::shared_ptr<GoodsItem_Pack> stack) {
+    m_pack_Data = std::move(stack);
+    const GoodsData& good = *m_pack_Data->data;
+    item_Sprite.SetSprite(good.GetPicture());
+    item_name.SetText(good.GetName());
+    txPaid.SetText(Util::ToLanguageText("tx_pack_average", GoodsPriceText(m_pack_Data->perPrice)));
+    txPrice.SetText(Util::ToLanguageText("tx_market_unitPrice", GoodsPriceText(SealPrice())));
+    amount.Offer(m_pack_Data->count);
+
+    const bool ifCanSeal = GoodsShop::IsOnMarket(good);
+    canSeal.SetActive(ifCanSeal);
+    cantSeal.SetActive(!ifCanSeal);
+    SetActive(true);
+}
+
+void GoodsSeal::BanquetSkill_3001(double awardValue) {
+    const auto stacks = Player::Instance().m_Items;  // a copy, as each sale removes one
+    for (const auto& stack : stacks) Sell(*stack, stack->count, stack->perPrice * awardValue);
+}
+
+double GoodsSeal::SealPrice() const {
+    return static_cast<double>(m_pack_Data->data->currentPrice);
+}
+
+void GoodsSeal::UpdatePreview() {
+    const SaleQuote quote(amount.Amount(), SealPrice(), m_pack_Data->perPrice, Player::Instance().SaleBonusRate());
+    hint_UI.SetText(Util::ToLanguageText("tx_code_saleIncome") + Util::NumFormat3(quote.profit));
+    hint_UI.SetTone(quote.profit < 0 ? ui::Tone::Bad : ui::Tone::Good);
+    hintTotal_UI.SetText(Util::ToLanguageText("tx_code_saleGet") + Util::NumFormat3(quote.proceeds));
+}
+
+void GoodsSeal::OnClickSealItem() {
+    SetActive(false);
+    if (amount.Amount() <= 0) return SoundCtrl::Play(SoundType::ClickFail);
+
+    if (Sell(*m_pack_Data, amount.Amount(), SealPrice())) {
+        SoundCtrl::Play(SoundType::Click);
+        GameHintCtrl::instance->ShowHintText();
+        TRACK("sale_goods");
+    } else {
+        SoundCtrl::Play(SoundType::ClickFail);
+    }
+    GUIDE;
+}
+
+CLOSE(GoodsSeal)

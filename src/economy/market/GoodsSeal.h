@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "economy/market/AmountPicker.h"
+#include "economy/market/GoodsItem_Pack.h"
+#include "engine/Ui.h"
+
+// Asks how many units of a stack to sell, and shows what they will bring.
+class GoodsSeal : public ui::Dialog {
+public:
+    using Dialog::Dialog;
+
+    void Show(std::shared_ptr<GoodsItem_Pack> stack);
+    // A banquet's award: every stack is sold for `awardValue` times what was paid for it.
+    static void BanquetSkill_3001(double awardValue);
+
+private:
+    double SealPrice() const;
+    void UpdatePreview();
+    void OnClickSealItem();
+    void OnClickClose();
+
+    std::shared_ptr<GoodsItem_Pack> m_pack_Data;
+
+    ui::Image item_Sprite{this, "item_Sprite"};
+    ui::Text item_name{this, "item_name"};
+    ui::Text txPaid{this, "txPaid"};
+    ui::Node cantSeal{this, "cantSeal"};
+    ui::Node canSeal{this, "canSeal"};
+    ui::Text txPrice{&canSeal, "txPrice"};
+    ui::Text hint_UI{&canSeal, "hint_UI"};
+    ui::Text hintTotal_UI{&canSeal, "hintTotal_UI"};
+    AmountPicker amount{&canSeal, "amount", [this] { UpdatePreview(); }};
+    ui::Button seal_Btn{&canSeal, "seal_Btn", [this] { OnClickSealItem(); }};
+    ui::Button close_Btn{this, "close_Btn", [this] { OnClickClose(); }};
+};
