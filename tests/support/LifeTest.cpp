@@ -1,6 +1,7 @@
 #include "support/LifeTest.h"
 
 #include "app/Game.h"
+#include "economy/market/GoodsData.h"
 
 LifeTest::LifeTest() {
     StartGame(runtime);
@@ -8,6 +9,7 @@ LifeTest::LifeTest() {
     Profile().name = "沈万三";
     Profile().tag_FirstTimeIn = false;
     Profile().allRound = 1;
+    GoodsDataDBModel::Instance().Init();
 }
 
 void LifeTest::StartLife() {

@@ -1,4 +1,15 @@
-@
+#include "economy/house/HouseCtrl.h"
+
+#include <utility>
+
+#include "economy/house/HouseData.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/hints/GameHintCtrl.h"
+#include "online/analytics/StatsSDKInit.h"
+
 namespace {
 
 constexpr double sealDiscount = 0.5;  // the share of what was spent that a sale returns
@@ -13,7 +24,8 @@ std::string LimitText(const char* key, int limit, int bonus) {
 }
 
 void DivorceEveryone() {
-    // TODO(family): each of listFere gets tag_mustTakeChildrenAway and Divorce; then ClearAllFere, new slots, DateCtrl::ShowNoneText, FereCtrl::HideMsg(true)
+    // TODO(family): each of listFere gets tag_mustTakeChildrenAway and Divorce; then ClearAllFere, new slots,
+    // DateCtrl::ShowNoneText, FereCtrl::HideMsg(true)
 }
 
 }  // namespace
@@ -64,8 +76,8 @@ void HouseCtrl::Upgrade(const HouseData& house, bool tag_sound) {
     // TODO(family): FereCtrl::CreateFereItem and ChildShow::UpdateUI
     ++GameDataController::Instance().upGradeHouse;
     if (tag_sound) SoundCtrl::Play(SoundType::UpHouse);
-    GUIDE;
-    COUNT("user_UpgradeHouse");
+    // TODO(life): GuidCtrl::CheckContinue
+    StatsSDKInit::SendEvent("user_UpgradeHouse");
 }
 
 void HouseCtrl::SealHouse() {
@@ -90,7 +102,7 @@ void HouseCtrl::SetHouseReputation(int reputation) {
 void HouseCtrl::ShowUpdateTab() {
     SoundCtrl::Play(SoundType::Click);
     houseUpdate.Init(*curHouse);
-    GUIDE;
+    // TODO(life): GuidCtrl::CheckContinue
 }
 
 void HouseCtrl::OnClickSeal() {

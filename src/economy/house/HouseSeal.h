@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 // Warns of what selling the house costs, and asks.
 class HouseSeal : public ui::Dialog {
@@ -10,9 +11,8 @@ public:
 
 private:
     void SealHouse();
-    void OnClickClose();
 
     ui::Text sealMoney_Text{this, "sealMoney_Text"};
     ui::Button btnSeal{this, "btnSeal", [this] { SealHouse(); }};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    CloseButton btnClose{this};
 };

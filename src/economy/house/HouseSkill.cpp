@@ -1,4 +1,15 @@
-@
+#include "economy/house/HouseSkill.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "economy/house/HouseData.h"
+#include "economy/industry/IndustryCtrl.h"
+#include "economy/market/CommonSkill.h"
+#include "economy/market/GoodsData.h"
+#include "engine/Numbers.h"
+#include "foundation/player/Player.h"
+
 namespace {
 
 // The skills, named for their houses.
@@ -46,13 +57,27 @@ void HouseSkill::SwitchOn(const HouseData& house) {
     const double value = house.SkillParam(0);
     const double share = value / 100;
     switch (house.skillID) {
-        case Cottage: player.adjHouse_1001 = share; break;
-        case Lodge: player.adjHouse_1002 = share; break;
-        case PomegranateCourt: player.adjHouse_1004 = static_cast<float>(share); break;
-        case ShopHouse: player.adjHouse_1006 = share; break;
-        case Courtyard: player.adjHouse_1007 = share; break;
-        case Manor: player.adjHouse_1011 = share; break;
-        case LaureatesHall: player.adjHouse_1012 = value; break;
+        case Cottage:
+            player.adjHouse_1001 = share;
+            break;
+        case Lodge:
+            player.adjHouse_1002 = share;
+            break;
+        case PomegranateCourt:
+            player.adjHouse_1004 = static_cast<float>(share);
+            break;
+        case ShopHouse:
+            player.adjHouse_1006 = share;
+            break;
+        case Courtyard:
+            player.adjHouse_1007 = share;
+            break;
+        case Manor:
+            player.adjHouse_1011 = share;
+            break;
+        case LaureatesHall:
+            player.adjHouse_1012 = value;
+            break;
         case WaterGarden:
             player.adjHouse_1010_0 = static_cast<float>(value);
             player.adjHouse_1010_1 = static_cast<float>(house.SkillParam(1) / 100);
@@ -60,7 +85,8 @@ void HouseSkill::SwitchOn(const HouseData& house) {
         case Palace:
             if (std::exchange(tag_allowRoomDouble, false)) CommonSkill::AddRoom(player.item_MaxCount);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -69,11 +95,16 @@ void HouseSkill::ActEachYearSkill() const {
     Player& player = Player::Instance();
     const int value = RoundToInt(active->SkillParam(0));
     switch (active->skillID) {
-        case BrickHouse: return player.ChangeReputation(value);
-        case SquiresHall: return player.ChangeReputation(value * IndustryCtrl::GetBuildingCount());
-        case PrincesHall: return player.ChangeReputation(value * FamilySize());
-        case Granary: return CommonSkill::AddRoom(value);
-        default: return;
+        case BrickHouse:
+            return player.ChangeReputation(value);
+        case SquiresHall:
+            return player.ChangeReputation(value * IndustryCtrl::GetBuildingCount());
+        case PrincesHall:
+            return player.ChangeReputation(value * FamilySize());
+        case Granary:
+            return CommonSkill::AddRoom(value);
+        default:
+            return;
     }
 }
 

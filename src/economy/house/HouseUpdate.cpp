@@ -1,4 +1,13 @@
-@
+#include "economy/house/HouseUpdate.h"
+
+#include "economy/house/HouseCtrl.h"
+#include "economy/house/HouseData.h"
+#include "foundation/player/Player.h"
+#include "foundation/util/CommonTools.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+
 namespace {
 
 bool IsOffered(const HouseData& house) {
@@ -12,8 +21,10 @@ HouseUpGradeItem::HouseUpGradeItem(ui::Node* parent, std::string name, const Hou
     : Panel(parent, std::move(name)), houseData(house) {
     icon.SetSprite(Util::ToLanguageImg(house.iconName));
     txName.SetText(Util::ToLanguageText(house.name));
-    txBranch.SetText(Util::ToLanguageText("tx_code_houseUpgradeMoney", CommonTools::NumToChinese(house.GetDiscountPrice())));
-    txContent.SetText(Util::ToLanguageText("tx_code_houseMsgTemp2", house.fereLimit, house.childLimit, house.Reputation()));
+    txBranch.SetText(
+        Util::ToLanguageText("tx_code_houseUpgradeMoney", CommonTools::NumToChinese(house.GetDiscountPrice())));
+    txContent.SetText(
+        Util::ToLanguageText("tx_code_houseMsgTemp2", house.fereLimit, house.childLimit, house.Reputation()));
     txSkill.SetText(house.GetSkillWord());
     up_Btn.SetGrey(Player::Instance().money < house.GetDiscountPrice());
 }
@@ -28,7 +39,5 @@ void HouseUpdate::Init(const HouseData& current) {
         if (IsOffered(*house)) tfContent.Add(*house);
     }
     SetActive(!tfContent.Empty());
-    if (tfContent.Empty()) TELL(Util::ToLanguageText("tx_code_needUnlockHouse"));
+    if (tfContent.Empty()) GameHintCtrl::instance->Tell(Util::ToLanguageText("tx_code_needUnlockHouse"));
 }
-
-CLOSE(HouseUpdate)

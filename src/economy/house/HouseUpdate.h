@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 struct HouseData;
 
@@ -31,8 +32,6 @@ public:
     void Init(const HouseData& current);
 
 private:
-    void OnClickClose();
-
     ui::List<HouseUpGradeItem> tfContent{this, "tfContent"};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    CloseButton btnClose{this};
 };

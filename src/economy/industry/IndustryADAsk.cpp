@@ -1,4 +1,13 @@
-@
+#include "economy/industry/IndustryADAsk.h"
+
+#include "economy/industry/IndustryCtrl.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+
 namespace {
 
 double YearIncome() {
@@ -9,9 +18,7 @@ double YearIncome() {
 
 void IndustryADAsk::Show() {
     if (!IsShowAD()) {
-        GameHintCtrl::instance->ShowOtherInformEventHint(Util::ToLanguageText("tx_code_adIndustryLimit"), SoundType::ClickFail);
-        GameHintCtrl::instance->ShowHintText();
-        return;
+        return GameHintCtrl::instance->Tell(Util::ToLanguageText("tx_code_adIndustryLimit"), SoundType::ClickFail);
     }
     SoundCtrl::Play(SoundType::Click);
     txTitle.SetText(Util::ToLanguageText("tx_code_adIndustryTitle", NumConverFunTool::UnitConverMOB(YearIncome())));
@@ -24,18 +31,17 @@ void IndustryADAsk::RewardAD() {
     ++hasWatchAD;
     Player::Instance().money += YearIncome();
     SetActive(false);
-    TELL(Util::ToLanguageText("tx_code_adIndustryGet", NumConverFunTool::UnitConverMOB(YearIncome())));
-    RAIN;
+    GameHintCtrl::instance->Tell(
+        Util::ToLanguageText("tx_code_adIndustryGet", NumConverFunTool::UnitConverMOB(YearIncome())));
+    // TODO(life): a large rain of money
 }
 
 void IndustryADAsk::WatchAD() {
     SoundCtrl::Play(SoundType::Click);
     SetActive(false);
-    ADManager::Instance().WatchAdIndustry();
+    // TODO(shop): ADManager::Instance().WatchAdIndustry();
 }
 
 void IndustryADAsk::GetADRewardFreeTicket() {
-    m_StoreAndTicket.SpendTicket([this] { RewardAD(); });
+    // TODO(shop): m_StoreAndTicket.SpendTicket([this] { RewardAD(); });
 }
-
-CLOSE(IndustryADAsk)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 // Once in a life, pays the year's industry income a second time for a video or a ticket.
 class IndustryADAsk : public ui::Dialog {
@@ -17,7 +18,6 @@ private:
 
     void WatchAD();
     void GetADRewardFreeTicket();
-    void OnClickClose();
 
     int hasWatchAD = 0;
 
@@ -25,6 +25,6 @@ private:
     ui::Text txSurplusAD{this, "txSurplusAD"};
     ui::Button objBtn{this, "objBtn", [this] { WatchAD(); }};
     ui::Button objBtn_FreeTicket{this, "objBtn_FreeTicket", [this] { GetADRewardFreeTicket(); }};
-    StoreAndTicket m_StoreAndTicket{this, "m_StoreAndTicket"};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    // TODO(shop): StoreAndTicket m_StoreAndTicket{this, "m_StoreAndTicket"};
+    CloseButton btnClose{this};
 };

@@ -1,6 +1,13 @@
-@
+#include "economy/industry/IndustryChangeHost.h"
+
+#include "economy/industry/IndustryCtrl.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+
 void IndustryChangeHost::Init([[maybe_unused]] const ChildEntity& manager) {
-    // TODO(family): txTitle = "tx_code_industryExchangHostAsk" with the name and signed floor(hostCoefficient_Industry * 100)
+    // TODO(family): txTitle = "tx_code_industryExchangHostAsk" with the name and signed floor(hostCoefficient_Industry
+    // * 100)
     SetActive(true);
 }
 
@@ -15,5 +22,3 @@ void IndustryChangeHost::OK() {
     GameCtrl::instance->industryCtrl->industryDetail.SetActive(false);
     // TODO(family): open the family page on its Child tab
 }
-
-CLOSE(IndustryChangeHost)

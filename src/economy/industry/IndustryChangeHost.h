@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 class ChildEntity;
 
@@ -15,9 +16,8 @@ public:
 
 private:
     void OK();
-    void OnClickClose();
 
     ui::Text txTitle{this, "txTitle"};
     ui::Button btnOK{this, "btnOK", [this] { OK(); }};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    CloseButton btnClose{this};
 };

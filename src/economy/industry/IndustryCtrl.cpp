@@ -1,4 +1,15 @@
-@
+#include "economy/industry/IndustryCtrl.h"
+
+#include <algorithm>
+
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/util/Util.h"
+#include "honours/achievements/AchievementCtrl.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+
 namespace {
 
 constexpr int kProtectedYears = 10;
@@ -47,7 +58,7 @@ void IndustryCtrl::BuyOneLand(std::int64_t costMoney) {
     player.money -= cost;
     AddLand();
     ++GameDataController::Instance().bugLand;
-    // TODO(honours): AchievementCtrl::Achievement1004()
+    AchievementCtrl::Achievement1004();
     hints.ShowHintText();
 }
 
@@ -72,7 +83,8 @@ int IndustryCtrl::GetIndustryLevel(int ID) {
 }
 
 int IndustryCtrl::GetBuildingCount() {
-    return static_cast<int>(std::ranges::count_if(GetIndustryList(), [](const auto& plot) { return plot->GetData() != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(GetIndustryList(), [](const auto& plot) { return plot->GetData() != nullptr; }));
 }
 
 void IndustryCtrl::PlayAni_AD() {
@@ -82,10 +94,7 @@ void IndustryCtrl::PlayAni_AD() {
 
 void IndustryCtrl::ShowIndustryADBtnBefore() {
     tag_needToShowADAni = false;
-    GameCtrl& game = *GameCtrl::instance;
-    game.sysBtnState = SysBtnState::BBCGame;
-    game.ChangeSysBtnState();
-    game.m_systemController->ShowTargetTab(TabType_Normal::Company);
+    GameCtrl::instance->ShowPage(TabType_Normal::Company);
 }
 
 void IndustryCtrl::ShowIndustryADBtnLast() {

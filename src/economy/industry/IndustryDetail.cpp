@@ -1,10 +1,14 @@
-@
+#include "economy/industry/IndustryDetail.h"
+
+#include "economy/industry/Industry_Type_pf.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
+
 void IndustryChildHelp::Init(const std::string& tipKey) {
     context_text.SetText(Util::ToLanguageText(tipKey));
     SetActive(true);
 }
-
-CLOSE(IndustryChildHelp)
 
 void IndustryDetail::Init(Industry_Type_pf& shown) {
     Open(shown);
@@ -26,7 +30,8 @@ void IndustryDetail::ShowTip() {
 }
 
 void IndustryDetail::FindHost() {
-    // TODO(family): refuse with "tx_code_noChildSholdMake" without children, "tx_code_noAdultChild" without an adult one
+    // TODO(family): refuse with "tx_code_noChildSholdMake" without children, "tx_code_noAdultChild" without an adult
+    // one
     SoundCtrl::Play(SoundType::Click);
     const ChildEntity* manager = Business().childEntity.get();
     manager ? industryChangeHost.Init(*manager) : industryChangeHost.TurnToChild();

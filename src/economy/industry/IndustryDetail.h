@@ -4,6 +4,7 @@
 #include "economy/industry/IndustryDialog.h"
 #include "economy/industry/Industry_DownLevel.h"
 #include "economy/industry/Industry_Sup.h"
+#include "foundation/widgets/CloseButton.h"
 
 // Explains how a kind of business earns and fails.
 class IndustryChildHelp : public ui::Dialog {
@@ -12,10 +13,8 @@ public:
     void Init(const std::string& tipKey);
 
 private:
-    void OnClickClose();
-
     ui::Text context_text{this, "context_text"};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    CloseButton btnClose{this};
 };
 
 // A business's card, from which it is given a manager, topped up or sold.

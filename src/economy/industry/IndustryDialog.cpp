@@ -1,4 +1,13 @@
-@
+#include "economy/industry/IndustryDialog.h"
+
+#include <stdexcept>
+
+#include "economy/industry/IndustryCtrl.h"
+#include "economy/industry/Industry_Type_pf.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+
 void IndustryDialog::Open(Industry_Type_pf& shown) {
     plot = &shown;
     const IndustryData& business = Business();
@@ -23,5 +32,3 @@ IndustryData& IndustryDialog::Business() const {
     if (!business) throw std::logic_error("the plot is empty");
     return *business;
 }
-
-CLOSE(IndustryDialog)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 class Industry_Type_pf;
 struct IndustryData;
@@ -19,12 +20,10 @@ protected:
     IndustryData& Business() const;
 
 private:
-    void OnClickClose();
-
     Handle<Industry_Type_pf> plot;
 
     ui::Image icon{this, "icon"};
     ui::Text txName{this, "txName"};
     ui::Text txLevel{this, "txLevel"};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    CloseButton btnClose{this};
 };

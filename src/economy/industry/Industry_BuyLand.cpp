@@ -1,10 +1,21 @@
-@
+#include "economy/industry/Industry_BuyLand.h"
+
+#include <cmath>
+
+#include "economy/industry/IndustryCtrl.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+
 void Industry_BuyLand::Init(std::int64_t price) {
     using NumConverFunTool::UnitConverMOB;
     costMoney = price;
     const auto cost = static_cast<double>(price);
     const double lacking = cost - std::trunc(Player::Instance().money);
-    txContent.SetText(lacking > 0 ? Util::ToLanguageText("tx_code_cantbuyLand", IndustryCtrl::GetLandCount() + 1, UnitConverMOB(lacking))
+    txContent.SetText(lacking > 0 ? Util::ToLanguageText("tx_code_cantbuyLand", IndustryCtrl::GetLandCount() + 1,
+                                                         UnitConverMOB(lacking))
                                   : Util::ToLanguageText("tx_code_canbuyLand", UnitConverMOB(cost)));
     btnBuy.SetActive(lacking <= 0);
     SetActive(true);
@@ -14,7 +25,5 @@ void Industry_BuyLand::OnClickBuyLand() {
     SoundCtrl::Play(SoundType::Click);
     SetActive(false);
     GameCtrl::instance->industryCtrl->BuyOneLand(costMoney);
-    GUIDE;
+    // TODO(life): GuidCtrl::CheckContinue
 }
-
-CLOSE(Industry_BuyLand)

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 // Asks before the next plot is bought, or says how much is lacking.
 class Industry_BuyLand : public ui::Dialog {
@@ -12,11 +13,10 @@ public:
 
 private:
     void OnClickBuyLand();
-    void OnClickClose();
 
     std::int64_t costMoney = 0;
 
     ui::Text txContent{this, "txContent"};
     ui::Button btnBuy{this, "btnBuy", [this] { OnClickBuyLand(); }};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    CloseButton btnClose{this};
 };

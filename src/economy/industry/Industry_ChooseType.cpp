@@ -1,4 +1,13 @@
-@
+#include "economy/industry/Industry_ChooseType.h"
+
+#include "economy/industry/IndustryCtrl.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/hints/GameHintCtrl.h"
+#include "online/analytics/Track.h"
+
 Industry_Choose_Item::Industry_Choose_Item(ui::Node* parent, std::string name, const IndustryData& kind,
                                            std::function<void()> onClick)
     : Panel(parent, std::move(name)), m_data(kind), choose_Btn(this, "choose_Btn", std::move(onClick)) {
@@ -33,7 +42,7 @@ void Industry_ChooseType::OnClickChoose(const IndustryData& kind) {
     SoundCtrl::Play(SoundType::Click);
     if (!kind.tag_show) return GameHintCtrl::instance->ShowError(Util::ToLanguageText("tx_code_howIndusOpenNew"));
     ChooseOneType(&kind);
-    GUIDE;
+    // TODO(life): GuidCtrl::CheckContinue
 }
 
 void Industry_ChooseType::ChooseOneType(const IndustryData* kind) {
@@ -53,19 +62,18 @@ void Industry_ChooseType::ChooseOneType(const IndustryData* kind) {
 
 void Industry_ChooseType::BuildIndustry() {
     GameHintCtrl& hints = *GameHintCtrl::instance;
-    if (REFUSEILL) return;
-    OnClickClose();
+    if (hints.RefuseInBreakdown()) return;
+    SoundCtrl::Play(SoundType::Close);
+    SetActive(false);
     if (!chooseIndustry) return hints.ShowError(Util::ToLanguageText("tx_needChoose_Industry"));
 
     if (chooseIndustry->GetUpCost() <= Player::Instance().money) {
         plot->BuildIndustry(*chooseIndustry);
         SoundCtrl::Play(SoundType::CreateIndustry);
         ++GameDataController::Instance().buildUpIndustry;
-        TRACK("make_building");
+        Track::LifeEvent("make_building");
     } else {
         hints.ShowError(Util::ToLanguageText("tx_code_NotEnoughMoney_tip"));
     }
-    GUIDE;
+    // TODO(life): GuidCtrl::CheckContinue
 }
-
-CLOSE(Industry_ChooseType)

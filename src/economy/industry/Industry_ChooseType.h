@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 class Industry_Type_pf;
 struct IndustryData;
@@ -35,7 +36,6 @@ private:
     void OnClickChoose(const IndustryData& kind);
     void ChooseOneType(const IndustryData* kind);
     void BuildIndustry();
-    void OnClickClose();
 
     Handle<Industry_Type_pf> plot;
     const IndustryData* chooseIndustry = nullptr;
@@ -47,5 +47,5 @@ private:
     ui::Text txBuildTime{&hasChoose_Obj, "txBuildTime"};
     ui::Text txCost{&hasChoose_Obj, "txCost"};
     ui::Button btnBuild{this, "btnBuild", [this] { BuildIndustry(); }};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    CloseButton btnClose{this};
 };

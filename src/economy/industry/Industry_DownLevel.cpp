@@ -1,4 +1,10 @@
-@
+#include "economy/industry/Industry_DownLevel.h"
+
+#include "economy/industry/Industry_Type_pf.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
+#include "life/hints/GameHintCtrl.h"
+
 void Industry_DownLevel::Init(Industry_Type_pf& shown) {
     Open(shown);
     const IndustryData& business = Business();
@@ -10,7 +16,7 @@ void Industry_DownLevel::Init(Industry_Type_pf& shown) {
 }
 
 void Industry_DownLevel::OnClickSale() {
-    if (REFUSEILL) return;
+    if (GameHintCtrl::instance->RefuseInBreakdown()) return;
     Plot().SaleIndustry();
     Finish();
 }

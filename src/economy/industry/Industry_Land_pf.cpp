@@ -1,4 +1,14 @@
-@
+#include "economy/industry/Industry_Land_pf.h"
+
+#include "economy/industry/IndustryCtrl.h"
+#include "economy/industry/IndustryData.h"
+#include "engine/Numbers.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+
 void Industry_Land_pf::RefeshUI() {
     Player& player = Player::Instance();
     const std::vector<LandCost>& prices = LandCostDBModel::Instance().GetList();
@@ -17,5 +27,5 @@ void Industry_Land_pf::OnUpdate() {
 void Industry_Land_pf::OnClickBuyLand() {
     SoundCtrl::Play(SoundType::Click);
     GameCtrl::instance->industryCtrl->m_BuyLand_ctrl.Init(unlockPrice);
-    GUIDE;
+    // TODO(life): GuidCtrl::CheckContinue
 }

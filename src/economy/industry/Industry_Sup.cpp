@@ -1,4 +1,12 @@
-@
+#include "economy/industry/Industry_Sup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/industry/Industry_Type_pf.h"
+#include "foundation/player/Player.h"
+#include "foundation/util/Util.h"
+
 void Industry_Sup::Init(Industry_Type_pf& shown) {
     Open(shown);
     const double loss_MaxMoney = -Business().cur_Incom;

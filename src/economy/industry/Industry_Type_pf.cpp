@@ -1,9 +1,22 @@
-@
+#include "economy/industry/Industry_Type_pf.h"
+
+#include <cmath>
+
+#include "economy/industry/IndustryCtrl.h"
+#include "engine/Numbers.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
+#include "honours/achievements/AchievementCtrl.h"
+#include "honours/missions/DailyMissionState.h"
+#include "life/hints/GameHintCtrl.h"
+
 namespace {
 
-constexpr int kOfferLevel = 5;          // the first business to reach it brings the offer of a second income
-constexpr int kScenarioTaskLevel = 8;   // a task of the first scenario
-constexpr float kLongestCoinPause = 2;  // seconds
+constexpr int kOfferLevel = 5;  // the first business to reach it brings the offer of a second income
 
 // The manager of a business that is no more looks for other work.
 void DismissManager(const IndustryData& business) {
@@ -34,7 +47,7 @@ void Industry_Type_pf::UpLevel(bool tag_cost) {
     IndustryData& business = m_data.value();
     if (tag_cost) Player::Instance().money -= business.GetUpCost();
     business.UpLevel();
-    // TODO(seasons): when business.cur_level == kScenarioTaskLevel, DramaSeason_S1::ActSkill(task1005)
+    // TODO(seasons): when business.cur_level == 8, DramaSeason_S1::ActSkill(task1005)
     if (business.cur_level == kOfferLevel && !ctrl.tag_hasBeenShowADAni && !Global::tag_firstRound) {
         ctrl.tag_needToShowADAni = true;
     }
@@ -44,7 +57,7 @@ void Industry_Type_pf::UpLevel(bool tag_cost) {
 
 void Industry_Type_pf::ReportTopLevel() const {
     if (state != IndustryState::Open || m_data->cur_level < m_data->level_Max) return;
-    // TODO(honours): DailyMissionState::Instance().ReportIndustryAtTop(m_data->ID, m_data->level_Max)
+    DailyMissionState::Instance().ReportIndustryAtTop(m_data->ID, m_data->level_Max);
 }
 
 void Industry_Type_pf::DownLevel() {
@@ -88,7 +101,7 @@ void Industry_Type_pf::NextYear() {
 void Industry_Type_pf::DoNextYear() {
     imcomeRecord = m_data->GetIncome(ctrl.ifNeddProtect) * IncomeMultiplier();
     continueEearningYears = imcomeRecord > 0 ? continueEearningYears + 1 : 0;
-    // TODO(honours): when continueEearningYears > 0, AchievementCtrl::Achievement1009(continueEearningYears)
+    if (continueEearningYears > 0) AchievementCtrl::Achievement1009(continueEearningYears);
 
     const double paid = std::floor(imcomeRecord);
     PayOut(paid, Util::ToLanguageText("tx_code_IndustryIncom", NumConverFunTool::UnitConverMOB(paid)));
@@ -107,7 +120,8 @@ double Industry_Type_pf::IncomeMultiplier() const {
 void Industry_Type_pf::GoBankrupt() {
     const double rate = m_data->sale_K + Player::Instance().industryCloseReturnRate / 100;
     const double payout = std::floor(rate * m_data->cur_Value);
-    PayOut(payout, Util::ToLanguageText("tx_code_IndustryClose", ToText(rate, "0.##"), NumConverFunTool::UnitConverMOB(payout)));
+    PayOut(payout, Util::ToLanguageText("tx_code_IndustryClose", ToText(rate, "0.##"),
+                                        NumConverFunTool::UnitConverMOB(payout)));
     IndustryClose();
     ++GameDataController::Instance().industryBreakUpTime;
 }
@@ -120,11 +134,16 @@ void Industry_Type_pf::PayOut(double amount, const std::string& summaryLine) {
 
 std::string Industry_Type_pf::GetChildPropertyWord(ChildPropertyType type) {
     switch (type) {
-        case ChildPropertyType::Scholar: return Util::ToLanguageText("tx_ui_scholar");
-        case ChildPropertyType::Farmer: return Util::ToLanguageText("tx_ui_farmer");
-        case ChildPropertyType::Artisan: return Util::ToLanguageText("tx_ui_artisan");
-        case ChildPropertyType::Merchant: return Util::ToLanguageText("tx_ui_merchant");
-        default: return {};
+        case ChildPropertyType::Scholar:
+            return Util::ToLanguageText("tx_ui_scholar");
+        case ChildPropertyType::Farmer:
+            return Util::ToLanguageText("tx_ui_farmer");
+        case ChildPropertyType::Artisan:
+            return Util::ToLanguageText("tx_ui_artisan");
+        case ChildPropertyType::Merchant:
+            return Util::ToLanguageText("tx_ui_merchant");
+        default:
+            return {};
     }
 }
 
@@ -163,18 +182,12 @@ void Industry_Type_pf::UpdateUI_ZhangGui() {
 void Industry_Type_pf::OnUpdate() {
     if (state != IndustryState::Open) return;
     up_Obj.SetGrey(m_data->HasUsedYearsUps() || Player::Instance().money < m_data->GetUpCost());
-
-    if (money_Ani.IsPlaying()) return;
-    waitTime -= Time::DeltaTime();
-    if (waitTime >= 0) return;
-    money_Ani.Play("pour");
-    waitTime = Random::Range(0.0f, kLongestCoinPause);
 }
 
 void Industry_Type_pf::OnClickChoose() {
     ctrl.m_Choose_ctrl.Init(*this);
     SoundCtrl::Play(SoundType::Click);
-    GUIDE;
+    // TODO(life): GuidCtrl::CheckContinue
 }
 
 void Industry_Type_pf::ShowDetail() {

@@ -56,7 +56,6 @@ private:
     std::optional<IndustryData> m_data;
     int continueEearningYears = 0;
     double imcomeRecord = 0;  // last year's income before rounding
-    float waitTime = 1;       // seconds until coins next pour
 
     ui::Button btnChoose{this, "btnChoose", [this] { OnClickChoose(); }};
     ui::Button btnDetail{this, "btnDetail", [this] { ShowDetail(); }};
@@ -70,5 +69,4 @@ private:
     ui::Text txLevel{&open_Obj, "txLevel"};
     ui::Text txDeficit{&open_Obj, "txDeficit"};
     ui::Button up_Obj{&open_Obj, "up_Obj", [this] { OnClickUplevel(); }};
-    ui::Animator money_Ani{&open_Obj, "money_Ani", {{"pour", 1.1f}}};
 };

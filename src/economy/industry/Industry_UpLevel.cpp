@@ -1,4 +1,15 @@
-@
+#include "economy/industry/Industry_UpLevel.h"
+
+#include "economy/industry/IndustryCtrl.h"
+#include "economy/industry/Industry_Type_pf.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "online/analytics/Track.h"
+
 namespace {
 
 constexpr double kWan = 10'000;
@@ -9,7 +20,8 @@ bool CanUpgrade(const IndustryData& business) {
     if (business.HasUsedYearsUps()) {
         refusal = Util::ToLanguageText("tx_code_UpMaxRound", business.MaxUpsPerYear());
     } else if (business.GetUpCost() > Player::Instance().money) {
-        refusal = Util::ToLanguageText("tx_code_UpCostTip", NumConverFunTool::UnitConverM(business.GetUpCost(), kWan, kWan));
+        refusal =
+            Util::ToLanguageText("tx_code_UpCostTip", NumConverFunTool::UnitConverM(business.GetUpCost(), kWan, kWan));
     }
     if (!refusal.empty()) GameHintCtrl::instance->ShowError(refusal);
     return refusal.empty();
@@ -33,7 +45,7 @@ void Industry_UpLevel::OnClickUp() {
     if (!CanUpgrade(Business())) return;
 
     Plot().UpLevel(true);
-    TRACK("up_building");
+    Track::LifeEvent("up_building");
     IndustryCtrl& map = *GameCtrl::instance->industryCtrl;
     if (map.tag_needToShowADAni) {
         SoundCtrl::Play(SoundType::IndustryADAppear);

@@ -1,4 +1,18 @@
-@
+#include "economy/market/BuyPackRoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/market/CommonSkill.h"
+#include "engine/Numbers.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
+#include "life/hints/GameHintCtrl.h"
+
 namespace {
 
 constexpr int kBlockSize = 100;
@@ -30,7 +44,7 @@ void BuyPackRoom::GrantFreeRooms() {
     SetActive(false);
     --GameDataController::getPackRoomTime;
     CommonSkill::AddRoom(kFreeRooms);
-    TELL(Util::ToLanguageText("tx_code_addPackRoom", kFreeRooms));
+    GameHintCtrl::instance->Tell(Util::ToLanguageText("tx_code_addPackRoom", kFreeRooms));
 }
 
 void BuyPackRoom::UpdateADState() {
@@ -43,8 +57,9 @@ void BuyPackRoom::Choose(double rooms, double budget) {
     chosen = std::clamp(std::floor(std::min(rooms, budget / block.price)), 0.0, block.size - block.bought);
     m_Input_UI.SetText(ToText(RoundToInt(chosen)));
     slider_UI.SetValue(block.bought + chosen);
-    m_Hint_UI.SetText(chosen > 0 ? Util::ToLanguageText("tx_code_costBuyPack", NumConverFunTool::UnitConverMOB(chosen * block.price))
-                                 : Util::ToLanguageText("tx_code_defaultBuyPack"));
+    m_Hint_UI.SetText(
+        chosen > 0 ? Util::ToLanguageText("tx_code_costBuyPack", NumConverFunTool::UnitConverMOB(chosen * block.price))
+                   : Util::ToLanguageText("tx_code_defaultBuyPack"));
 }
 
 void BuyPackRoom::OnEndEdit() {
@@ -75,11 +90,9 @@ void BuyPackRoom::OnClickBuy() {
 
 void BuyPackRoom::OnClickAD() {
     SoundCtrl::Play(SoundType::Click);
-    ADManager::Instance().ShowADOnGetPackRoom();
+    // TODO(shop): ADManager::Instance().ShowADOnGetPackRoom();
 }
 
 void BuyPackRoom::GetADRewardFreeTicket() {
-    m_StoreAndTicket.SpendTicket([this] { GrantFreeRooms(); });
+    // TODO(shop): m_StoreAndTicket.SpendTicket([this] { GrantFreeRooms(); });
 }
-
-CLOSE(BuyPackRoom)

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 // The rooms for sale to a warehouse of some capacity. They come in blocks of a hundred, each twice as dear as the last.
 struct RoomBlock {
@@ -31,7 +32,6 @@ private:
     void OnClickBuy();
     void OnClickAD();
     void GetADRewardFreeTicket();
-    void OnClickClose();
 
     RoomBlock block{0};
     double chosen = 0;
@@ -45,6 +45,6 @@ private:
     ui::Text txLeftADTime{&freeRooms, "txLeftADTime"};
     ui::Button ad_Button{&freeRooms, "ad_Button", [this] { OnClickAD(); }};
     ui::Button btnFreeTicket{&freeRooms, "btnFreeTicket", [this] { GetADRewardFreeTicket(); }};
-    StoreAndTicket m_StoreAndTicket{&freeRooms, "m_StoreAndTicket"};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    // TODO(shop): StoreAndTicket m_StoreAndTicket{&freeRooms, "m_StoreAndTicket"};
+    CloseButton btnClose{this};
 };

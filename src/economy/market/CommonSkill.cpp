@@ -1,4 +1,16 @@
-@
+#include "economy/market/CommonSkill.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "economy/market/GoodsItem_Pack.h"
+#include "economy/market/GoodsPack.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+
 namespace {
 
 constexpr double kPayoutPerUnit = 2300;  // for a good that is not traded in this life
@@ -9,7 +21,7 @@ void StoreFreeGoods(const std::shared_ptr<GoodsData>& good, int units, bool ifSh
     if (count > 0) {
         player.BuyItemToPackForAppointment({.data = good, .count = count});
     } else if (ifShowHint) {
-        QUEUE(Util::ToLanguageText("tx_code_packFullTip"));
+        GameHintCtrl::instance->ShowOtherInformEventHint(Util::ToLanguageText("tx_code_packFullTip"));
     }
 }
 
@@ -24,13 +36,14 @@ void CommonSkill::AddShopItem(int goodID, int Num, bool ifShowHint) {
     Player::Instance().money += payout;
     const GoodsData* good = GoodsDataDBModel::Instance().Get(goodID);
     if (good && std::exchange(GameDataController::Instance().tag_sellNotChooseGoods, false)) {
-        QUEUE(Util::ToLanguageText("tx_code_NohaveSeal", good->GetName(), Util::NumFormat3(payout)));
+        GameHintCtrl::instance->ShowOtherInformEventHint(
+            Util::ToLanguageText("tx_code_NohaveSeal", good->GetName(), Util::NumFormat3(payout)));
     }
 }
 
 void CommonSkill::AddRoom(std::int64_t count, double price) {
     Player::Instance().BuyPackRoom(count, price);
-    GameCtrl::instance->goodsPack->UpdatePackCount();
+    if (GameCtrl::instance) GameCtrl::instance->goodsPack->UpdatePackCount();
 }
 
 void CommonSkill::IncreseRollFereRate(float rate) {

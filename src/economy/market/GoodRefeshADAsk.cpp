@@ -1,4 +1,11 @@
-@
+#include "economy/market/GoodRefeshADAsk.h"
+
+#include "economy/market/GoodsShop.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+
 void GoodRefeshADAsk::Init() {
     txAdTime.SetText(Util::ToLanguageText("tx_code_sealDoublePriceADTime", GameDataController::refeshShopTime,
                                           GameDataController::kShopRefreshesPerLife));
@@ -13,11 +20,9 @@ void GoodRefeshADAsk::GrantRefresh() {
 
 void GoodRefeshADAsk::OnClickADRefeshShop() {
     SoundCtrl::Play(SoundType::Click);
-    ADManager::Instance().ShowADOnRefeshShop();
+    // TODO(shop): ADManager::Instance().ShowADOnRefeshShop();
 }
 
 void GoodRefeshADAsk::GetADRewardFreeTicket() {
-    m_StoreAndTicket.SpendTicket([this] { GrantRefresh(); });
+    // TODO(shop): m_StoreAndTicket.SpendTicket([this] { GrantRefresh(); });
 }
-
-CLOSE(GoodRefeshADAsk)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 // Offers a new roll of this year's market for a video or a ticket.
 class GoodRefeshADAsk : public ui::Dialog {
@@ -14,11 +15,10 @@ public:
 private:
     void OnClickADRefeshShop();
     void GetADRewardFreeTicket();
-    void OnClickClose();
 
     ui::Text txAdTime{this, "txAdTime"};
     ui::Button btnAD{this, "btnAD", [this] { OnClickADRefeshShop(); }};
     ui::Button btnTicket{this, "btnTicket", [this] { GetADRewardFreeTicket(); }};
-    StoreAndTicket m_StoreAndTicket{this, "m_StoreAndTicket"};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+    // TODO(shop): StoreAndTicket m_StoreAndTicket{this, "m_StoreAndTicket"};
+    CloseButton btnClose{this};
 };

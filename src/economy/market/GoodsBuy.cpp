@@ -1,4 +1,19 @@
-@
+#include "economy/market/GoodsBuy.h"
+
+#include <algorithm>
+
+#include "economy/market/GoodsData.h"
+#include "economy/market/GoodsItem_Pack.h"
+#include "economy/market/GoodsShop.h"
+#include "engine/Numbers.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "online/analytics/Track.h"
+
 namespace {
 
 void RefuseForCash() {
@@ -24,7 +39,8 @@ void GoodsBuy::InitShow(std::shared_ptr<GoodsData> good) {
     item_name.SetText(data->GetName());
     txPrice.SetText(Util::ToLanguageText("tx_market_unitPrice", GoodsPriceText(price)));
     amount.Offer(count);
-    hint_UI.SetText(room > 0 ? Util::ToLanguageText("tx_code_buyMaxItem_Tip", count, data->GetName()) : FullWarehouseText());
+    hint_UI.SetText(room > 0 ? Util::ToLanguageText("tx_code_buyMaxItem_Tip", count, data->GetName())
+                             : FullWarehouseText());
     hint_UI.SetTone(room > 0 ? ui::Tone::Muted : ui::Tone::Bad);
     buy_Btn.SetGrey(count <= 0);
     SetActive(true);
@@ -39,7 +55,8 @@ void GoodsBuy::UpdateCost() {
 }
 
 void GoodsBuy::OnClickBuyItem() {
-    // TODO(seasons): with tag_s4_requireTargetGoods, at a price from borderGoodMaxPrice on, DramaBuyGoodWarning_s4::Show instead
+    // TODO(seasons): with tag_s4_requireTargetGoods, at a price from borderGoodMaxPrice on,
+    // DramaBuyGoodWarning_s4::Show instead
     ActBuy();
 }
 
@@ -54,7 +71,7 @@ void GoodsBuy::ActBuy() {
     } else {
         Conclude(player.BuyItemToPack({.data = data, .count = amount.Amount(), .totalMoney = Cost()}));
     }
-    GUIDE;
+    // TODO(life): GuidCtrl::CheckContinue
 }
 
 void GoodsBuy::Conclude(StoreResult result) {
@@ -71,7 +88,5 @@ void GoodsBuy::Conclude(StoreResult result) {
     SetActive(false);
     GameHintCtrl::instance->ShowHintText();
     GameCtrl::instance->goodsShop->RefeshADState();
-    TRACK("buy_goods");
+    Track::LifeEvent("buy_goods");
 }
-
-CLOSE(GoodsBuy)

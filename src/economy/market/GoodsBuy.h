@@ -5,6 +5,7 @@
 #include "economy/market/AmountPicker.h"
 #include "economy/market/GoodsItem_Pack.h"
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 // Asks how many units of a good to buy.
 class GoodsBuy : public ui::Dialog {
@@ -21,7 +22,6 @@ private:
     void UpdateCost();
     void Conclude(StoreResult result);
     void OnClickBuyItem();
-    void OnClickClose();
 
     std::shared_ptr<GoodsData> data;
 
@@ -32,5 +32,5 @@ private:
     ui::Text txCost{this, "txCost"};
     AmountPicker amount{this, "amount", [this] { UpdateCost(); }};
     ui::Button buy_Btn{this, "buy_Btn", [this] { OnClickBuyItem(); }};
-    ui::Button close_Btn{this, "close_Btn", [this] { OnClickClose(); }};
+    CloseButton btnClose{this};
 };

@@ -1,4 +1,12 @@
-@
+#include "economy/market/GoodsItem_Shop.h"
+
+#include "economy/market/GoodsBuy.h"
+#include "foundation/player/Global.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+
 GoodsItem_Shop::GoodsItem_Shop(ui::Node* parent, std::string name, std::shared_ptr<GoodsData> good)
     : Panel(parent, std::move(name)), data(std::move(good)) {
     icon.SetSprite(data->GetPicture());
@@ -52,7 +60,7 @@ bool TouchGood(const GoodsData& good) {
         SoundCtrl::Play(SoundType::ClickFail);
         return false;
     }
-    GUIDE;
+    // TODO(life): GuidCtrl::CheckContinue
     SoundCtrl::Play(good.m_SoundType);
-    return !REFUSEILL;
+    return !GameHintCtrl::instance->RefuseInBreakdown();
 }

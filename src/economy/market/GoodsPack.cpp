@@ -1,9 +1,20 @@
-@
+#include "economy/market/GoodsPack.h"
+
+#include "economy/market/GoodsItem_Shop.h"
+#include "economy/market/GoodsShop.h"
+#include "foundation/player/Global.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
+
 GoodsPackItem::GoodsPackItem(ui::Node* parent, std::string name, std::shared_ptr<GoodsItem_Pack> shown)
     : Panel(parent, std::move(name)), stack(std::move(shown)) {
     icon.SetSprite(stack->data->GetPicture());
     count_UI.SetText(Util::ToLanguageText("tx_pack_count", stack->count));
-    perPrice_UI.SetText(GoodsPriceText(stack->perPrice));
+    perPrice_UI.SetText(Util::ToLanguageText("tx_pack_averageShort", GoodsPriceText(stack->perPrice)));
     UpdateHoardMark();
     UpdateItemState();
 }
@@ -12,7 +23,8 @@ void GoodsPackItem::UpdateHoardMark() {
     const bool hoarded =
         GameCtrl::instance->dramaCtrl->tag_s4_requireTargetGoods && stack->count > Player::Instance().item_MaxCount / 2;
     objImgHoard.SetActive(hoarded);
-    // TODO(seasons): when hoarded and S4's tag_showHoardHint is set, clear it and queue "tx_code_beginHoard" (Default_Left)
+    // TODO(seasons): when hoarded and S4's tag_showHoardHint is set, clear it and queue "tx_code_beginHoard"
+    // (Default_Left)
 }
 
 void GoodsPackItem::UpdateItemState() {
@@ -31,7 +43,6 @@ void GoodsPack::UpdatePack() {
     Player& player = Player::Instance();
     DestroyItems();
     for (const auto& stack : player.m_Items) packItem_list.Add(stack);
-    emptyNote.SetActive(packItem_list.Empty());
     UpdatePackCount();
     player.UpdatePackTotalMoney(false);
 }
@@ -48,8 +59,7 @@ void GoodsPack::UpdatePackUI() {
 
 void GoodsPack::OnClickBuyPackRoom() {
     if (GameCtrl::instance->dramaCtrl->tag_s3_banUpgradeRoom) {
-        TELL(Util::ToLanguageText("tx_ui_drama_funtionBanned"));
-        return;
+        return GameHintCtrl::instance->TellBanned();
     }
     SoundCtrl::Play(SoundType::Click);
     if (Global::isGameStart) m_BuyPackRoom.Show();

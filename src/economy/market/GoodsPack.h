@@ -51,6 +51,5 @@ private:
 
     ui::Text showPackCount_UI{this, "showPackCount_UI"};
     ui::Gauge fullness{this, "fullness"};
-    ui::Node emptyNote{this, "emptyNote"};
     ui::Button btnBuyRoom{this, "btnBuyRoom", [this] { OnClickBuyPackRoom(); }};
 };

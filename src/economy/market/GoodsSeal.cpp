@@ -1,4 +1,17 @@
-@
+#include "economy/market/GoodsSeal.h"
+
+#include <algorithm>
+
+#include "economy/market/GoodsData.h"
+#include "economy/market/GoodsShop.h"
+#include "engine/Numbers.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/hints/GameHintCtrl.h"
+#include "online/analytics/Track.h"
+
 namespace {
 
 constexpr int sealShopItemAddReputation = 5;  // for the first sale of each good at a profit
@@ -60,11 +73,9 @@ void GoodsSeal::OnClickSealItem() {
     if (Sell(*m_pack_Data, amount.Amount(), SealPrice())) {
         SoundCtrl::Play(SoundType::Click);
         GameHintCtrl::instance->ShowHintText();
-        TRACK("sale_goods");
+        Track::LifeEvent("sale_goods");
     } else {
         SoundCtrl::Play(SoundType::ClickFail);
     }
-    GUIDE;
+    // TODO(life): GuidCtrl::CheckContinue
 }
-
-CLOSE(GoodsSeal)

@@ -5,6 +5,7 @@
 #include "economy/market/AmountPicker.h"
 #include "economy/market/GoodsItem_Pack.h"
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 // Asks how many units of a stack to sell, and shows what they will bring.
 class GoodsSeal : public ui::Dialog {
@@ -19,7 +20,6 @@ private:
     double SealPrice() const;
     void UpdatePreview();
     void OnClickSealItem();
-    void OnClickClose();
 
     std::shared_ptr<GoodsItem_Pack> m_pack_Data;
 
@@ -33,5 +33,5 @@ private:
     ui::Text hintTotal_UI{&canSeal, "hintTotal_UI"};
     AmountPicker amount{&canSeal, "amount", [this] { UpdatePreview(); }};
     ui::Button seal_Btn{&canSeal, "seal_Btn", [this] { OnClickSealItem(); }};
-    ui::Button close_Btn{this, "close_Btn", [this] { OnClickClose(); }};
+    CloseButton btnClose{this};
 };

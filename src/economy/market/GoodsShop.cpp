@@ -1,4 +1,20 @@
-@
+#include "economy/market/GoodsShop.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "economy/market/GoodsData.h"
+#include "engine/Random.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
+
 namespace {
 
 using Goods = std::vector<std::shared_ptr<GoodsData>>;
@@ -40,7 +56,7 @@ Goods GoodsOfLife() {
 Goods GuidedGoods(bool firstYear) {
     Goods goods = GoodsOfLife();
     for (const int id : {GoodsId::Jewelry, GoodsId::Rice}) {
-        std::ranges::stable_partition(goods, [id](const auto& good) { return good->ID == id; });
+        std::stable_partition(goods.begin(), goods.end(), [id](const auto& good) { return good->ID == id; });
     }
     if (firstYear && !goods.empty()) goods.resize(1);
     while (goods.size() > kGoodsPerYear) {
@@ -104,6 +120,10 @@ void GoodsShop::UpdateShop(bool tag_first) {
         GoodsItem_Shop& row = m_ShopItems.Add(good);
         IsGuided() ? SetGuidedBand(row) : RollBand(row);
     }
+}
+
+void GoodsShop::OnShown() {
+    GameCtrl::instance->ShowGoodsTip(false);
 }
 
 void GoodsShop::RollBand(GoodsItem_Shop& row) {

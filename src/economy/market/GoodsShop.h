@@ -24,6 +24,7 @@ public:
     GoodRefeshADAsk ad_Refesh_Ctrl{this, "ad_Refesh_Ctrl"};
 
 private:
+    void OnShown() override;
     void RollBand(GoodsItem_Shop& row);
     void OnClickADRefeshShop();
 

@@ -1,5 +1,17 @@
 // The warehouse operations of `Player`.
-@
+#include <algorithm>
+#include <utility>
+
+#include "economy/house/HouseCtrl.h"
+#include "economy/market/GoodsItem_Pack.h"
+#include "economy/market/GoodsPack.h"
+#include "engine/Numbers.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "honours/missions/DailyMissionState.h"
+#include "life/game/GameCtrl.h"
+#include "seasons/DramaCtrl.h"
+
 namespace {
 
 // What selling a stack means to the scenarios. It counts only for goods that were not bought this year.
@@ -9,7 +21,8 @@ void ReportSaleToScenario(GoodsItem_Pack& stack) {
     // TODO(seasons): when band is High, DramaSeason_S1::ActSkill(task1002)
     if (band == GoodsPriceState::Low && GameCtrl::instance->dramaCtrl->tag_s3_showSpecialHint &&
         std::exchange(stack.tag_skill_s3_sealAndBuyRoom, false)) {
-        // TODO(seasons): CommonSkill::AddRoom(S3's exBuyRoom); queue "tx_code_drama_s3_hint_good" with ValuePlusOrMinus of it
+        // TODO(seasons): CommonSkill::AddRoom(S3's exBuyRoom); queue "tx_code_drama_s3_hint_good" with ValuePlusOrMinus
+        // of it
     }
 }
 
@@ -17,7 +30,7 @@ void ReportProfitableSale(int goodsID, std::int64_t count) {
     GameDataController& run = GameDataController::Instance();
     if (std::exchange(run.tag_sealEearning, false)) {
         ++run.sealEearning;
-        // TODO(honours): DailyMissionState::Instance().ReportProfitableSale(goodsID, count)
+        DailyMissionState::Instance().ReportProfitableSale(goodsID, static_cast<double>(count));
     }
     // TODO(family): DateCtrl's ferePs_1002, when it exists, adds count to its allSealGoodCount
     GameCtrl::instance->houseCtrl->houseSkill.RecordProfitableSale(goodsID, count);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "economy/house/HouseCtrl.h"
+#include "economy/industry/Industry_Type_pf.h"
+#include "economy/market/GoodsPack.h"
 #include "foundation/player/DayChange.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
@@ -52,7 +55,7 @@ void Player::Init() {
     moodWave_count = 0;
     totalIndustryMoney = 0;
     tag_ShowGoodsMsgYear = tag_ShowIncomeMsgYear = true;
-    // TODO(economy): rebuild the warehouse panel with GoodsPack::UpdatePack(m_Items, true)
+    if (GameCtrl::instance) GameCtrl::instance->goodsPack->UpdatePack();
 }
 
 void Player::CalculateIndentity() {
@@ -77,14 +80,16 @@ void Player::ResetData() {
 double Player::GetTotalMoney() {
     double total = GetTotalIndustryMoney() + (money + static_cast<double>(totalPackMoney));
     // TODO(economy): total += BBCController::GetTotalMoney, the salt fields
-    // TODO(economy): total += HouseCtrl::GetTotalMoney
+    if (GameCtrl::instance) total += GameCtrl::instance->houseCtrl->GetTotalMoney();
     // TODO(economy): total += allBuildCost of BankArea_Main
     return total;
 }
 
 double Player::GetTotalIndustryMoney() {
     totalIndustryMoney = 0;
-    // TODO(economy): add GetRealVale of each plot of m_Industry_List whose state is not None
+    for (const auto& plot : m_Industry_List) {
+        if (plot) totalIndustryMoney += plot->GetRealVale();
+    }
     return totalIndustryMoney;
 }
 
@@ -165,10 +170,6 @@ void Player::ReportAssetSwing(int moodChange, const char* textKey) {
 void Player::GetLastMoodOnNextYear() {
     const int sum = std::exchange(GameDataController::nextYearMoodSum, 0);
     if (!std::exchange(GameDataController::Instance().tag_ignoreMoodChange, false)) ChangeMood(sum);
-}
-
-void Player::UpdateDuration() {
-    // TODO(economy): GoodsItem_Pack::UpDuration on each of m_Items
 }
 
 void Player::BuyPackRoom(std::int64_t count, double perRoomPrice) {

@@ -13,7 +13,9 @@
 
 class FerePersonBase;
 class Industry_Type_pf;
+struct GoodsData;
 struct GoodsItem_Pack;
+enum class StoreResult;
 
 // The life being played: cash, reputation, mood, goods, plots, spouses and records. There is one for the whole process,
 // and it is never saved.
@@ -62,7 +64,19 @@ public:
     void ClearAllFere();
     void ClearFereLoveTime();
 
+    // Putting goods into the warehouse, paid for or free, and selling them (economy/market/PlayerWarehouse.cpp).
+    StoreResult BuyItemToPack(const GoodsItem_Pack& t_Item);
+    StoreResult BuyItemToPackForAppointment(const GoodsItem_Pack& t_Item);
+    // False, with nothing changed, unless the warehouse holds that many.
+    bool SealItem(const GoodsData& goodsData, std::int64_t count, double sealPrice);
+    // The share of a sale's profit that skills add to it.
+    double SaleBonusRate() const;
+    // Values the warehouse at the latest prices; `tag_allowResetMul` also starts a new year for the scenarios' rules.
+    void UpdatePackTotalMoney(bool tag_allowResetMul);
+    void OnlyResetPackItemTag();
+
     // Warehouse and plots.
+    std::int64_t GetFreeRooms() const { return item_MaxCount - item_CurrentCount; }
     std::vector<std::shared_ptr<GoodsItem_Pack>>& GetPackItems() { return m_Items; }
     void UpdateDuration();
     // Takes the price without asking whether it can be paid.
@@ -133,6 +147,9 @@ public:
 
 private:
     void CalculateIndentity();
+    std::shared_ptr<GoodsItem_Pack> FindStack(const std::string& itemName) const;
+    // Young and still poor: the market owes such a player one good year.
+    bool IfNeedProtect();
     void DetectAchievement1012();
     void ReportAssetSwing(int moodChange, const char* textKey);
     Routine RecordRefreshTime();

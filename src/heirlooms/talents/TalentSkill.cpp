@@ -1,8 +1,11 @@
 #include "heirlooms/talents/TalentSkill.h"
 
+#include "economy/industry/IndustryCtrl.h"
+#include "economy/market/CommonSkill.h"
 #include "engine/Numbers.h"
 #include "foundation/player/Player.h"
 #include "heirlooms/talents/TalentData.h"
+#include "life/game/GameCtrl.h"
 
 namespace {
 // The effects by the id of their row.
@@ -37,7 +40,7 @@ void TalentSkill::ActSkill(const TalentData& leaf) {
             break;
         case DiscountBuyLand1002:
             player.discount_BuyLand_talent = share;
-            // TODO(economy): IndustryCtrl::UpdateLandUI
+            if (GameCtrl::instance) GameCtrl::instance->industryCtrl->UpdateLandUI();
             break;
         case UpIndustryCloseReturnRate1003:
             player.industryCloseReturnRate += value;
@@ -46,7 +49,7 @@ void TalentSkill::ActSkill(const TalentData& leaf) {
             player.industryIncomeMul_talent = share;
             break;
         case AddRoom1005:
-            // TODO(economy): CommonSkill::AddRoom(RoundToInt(value), 0)
+            CommonSkill::AddRoom(RoundToInt(value));
             break;
         case AddReputation1006:
             player.ChangeReputation(RoundToInt(value));
@@ -58,7 +61,7 @@ void TalentSkill::ActSkill(const TalentData& leaf) {
             player.adjTalent1008 = static_cast<float>(value);
             break;
         case UpMeetFereRate1009:
-            // TODO(economy): CommonSkill::IncreseRollFereRate(static_cast<float>(value))
+            CommonSkill::IncreseRollFereRate(static_cast<float>(value));
             break;
         case DecreaseFereAnnoyMoney1010:
             player.adjFereIncidentCostSub_talent -= share;

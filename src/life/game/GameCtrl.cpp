@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "economy/market/GoodsPack.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -82,8 +83,7 @@ void GameCtrl::InitQualifyUI() {
 }
 
 void GameCtrl::ShowGoodsTip(bool ifShow) {
-    // TODO(economy): the point also stays out while goodsPack is visible
-    SystemTab(TabType_Normal::Martket).objRedPoint.SetActive(ifShow);
+    SystemTab(TabType_Normal::Martket).objRedPoint.SetActive(ifShow && !goodsPack->IsVisible());
 }
 
 void GameCtrl::CheckBBC() {

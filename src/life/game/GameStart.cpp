@@ -1,4 +1,7 @@
 // The start of a life.
+#include "economy/house/HouseCtrl.h"
+#include "economy/industry/IndustryCtrl.h"
+#include "economy/market/GoodsShop.h"
 #include "engine/Random.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
@@ -65,16 +68,16 @@ Routine GameCtrl::IEBeginGame() {
 
     // TODO(heirlooms): HeirloomCtrl::SetDicEquipEntity, then HeirloomTaste::CheckTasteHeirloom
 
-    // TODO(economy): GoodsPack::DestroyItems
     player.Init();
     co_await EndOfFrame();
 
-    // TODO(economy): IndustryCtrl::Init, IndustryADAsk::HideADBtn, HouseCtrl::Init
+    industryCtrl->Init();
+    houseCtrl->Init();
 
     // TODO(heirlooms): HeirloomShow_Game::Init
     co_await EndOfFrame();
 
-    // TODO(economy): GoodsShop::UpdateShop(true), GoodsPack::UpdatePackUI
+    goodsShop->UpdateShop(true);
 
     // TODO(family): EntertainCtrl::Init
 

@@ -1,6 +1,9 @@
 // A turn of a life, and the way to its end.
 #include <utility>
 
+#include "economy/house/HouseCtrl.h"
+#include "economy/industry/IndustryCtrl.h"
+#include "economy/market/GoodsShop.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -58,12 +61,14 @@ void GameCtrl::PlayYear() {
 
     // TODO(family): ChildCtrl::NextYear
 
-    // TODO(economy): HouseSkill::ActEachYearSkill
+    houseCtrl->houseSkill.ActEachYearSkill();
     ExtraAppointmentEventForEveryYear();
 
-    // TODO(economy): GoodsShop::UpdateShop(false), GoodsPack::UpdatePackUI, Player::UpdatePackTotalMoney(true)
+    goodsShop->UpdateShop(false);
+    goodsPack->UpdatePackUI();
+    player.UpdatePackTotalMoney(true);
     player.UpdateDuration();
-    // TODO(economy): IndustryCtrl::NextYear
+    industryCtrl->NextYear();
 
     // TODO(economy): BBCController::UpdateBBCIncome, BankArea_Main::NextYear, ArmyCtrl::NextYear, then UpdateNextYear
 
@@ -110,8 +115,6 @@ void GameCtrl::ResetYearFlags() {
     // TODO(family): BanquetCtrl's tag_allowShowLvUpHintAtOnce = false; hide BetCtrl's objRateUp
 
     // TODO(shop): WatchADAddMoneyNew's tag_hasTrig = false
-
-    // TODO(economy): IndustryADAsk's tag_hasWatchAD = false
 }
 
 void GameCtrl::PassRetirementAge() {
@@ -173,5 +176,5 @@ void GameCtrl::EndLife() {
     GameDataController::GameOver();
     // TODO(life): m_GameOverUIController->SetGameoverMsg();
 
-    // TODO(economy): GoodsPack::DestroyItems
+    goodsPack->DestroyItems();
 }

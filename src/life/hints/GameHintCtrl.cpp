@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "economy/industry/IndustryData.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
@@ -30,6 +31,13 @@ GameHintCtrl::GameHintCtrl(ui::Node* parent, std::string name) : Node(parent, st
 void GameHintCtrl::Tell(const std::string& text, SoundType soundType) {
     ShowOtherInformEventHint(text, soundType);
     ShowHintText();
+}
+
+bool GameHintCtrl::RefuseInBreakdown() {
+    if (Player::Instance().moodState != MoodState::Boom) return false;
+    ShowMoodBoomTime();
+    ShowHintText();
+    return true;
 }
 
 void GameHintCtrl::TellBanned() {
@@ -134,9 +142,12 @@ void GameHintCtrl::ShowGetDiamondHint(double diamondCount) {
     getDiamondHintList.push_back(diamondCount);
 }
 
-void GameHintCtrl::RecordIncome(const IndustryData& /*industry*/, const std::string& content, double income) {
-    // TODO(economy): fill income_name, ImgName and level from the industry's name key, icon key and level
-    IncomeHintList.push_back({.textContent = content, .income = income});
+void GameHintCtrl::RecordIncome(const IndustryData& industry, const std::string& content, double income) {
+    IncomeHintList.push_back({.textContent = content,
+                              .income = income,
+                              .income_name = industry.name,
+                              .ImgName = industry.iconPath,
+                              .level = industry.cur_level});
 }
 
 void GameHintCtrl::RecordBBC(IncomeHintEvent hint, BBCState bbc_type, const std::string& income_Type) {

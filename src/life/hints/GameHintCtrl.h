@@ -57,6 +57,8 @@ public:
     void Tell(const std::string& text, SoundType soundType = SoundType::PopTab);
     // The same for what the running scenario forbids.
     void TellBanned();
+    // Whether the player is laid up by a breakdown; if so, he is told for how long.
+    bool RefuseInBreakdown();
 
     // Queueing texts. The second list comes before the year's summary and news, the first after them.
     void ShowOtherInformEventHint(const std::string& text, SoundType soundType = SoundType::PopTab,

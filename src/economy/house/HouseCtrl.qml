@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+// The house that the player lives in.
+View {
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: Theme.gap
+        anchors.bottomMargin: 6
+        spacing: Theme.gap
+
+        HouseScene {
+            Layout.fillHeight: true
+            Layout.maximumHeight: 340
+            picture: panel.icon
+            name: panel.txName
+
+            Row {
+                anchors { right: parent.right; top: parent.top; margins: 12 }
+
+                Repeater {
+                    model: panel.level.value
+
+                    Picture { key: "icon_star"; size: 26 }
+                }
+            }
+        }
+        Paragraph { part: panel.txDescription; size: Theme.textSmall; ink: Theme.muted }
+        Section {
+            color: Theme.card
+
+            Amount { Layout.alignment: Qt.AlignLeft; part: panel.txValue }
+            GridLayout {
+                columns: 2
+
+                Repeater {
+                    model: [panel.txFereLimit, panel.txChildLimit, panel.txReputation, panel.txGrowUp]
+
+                    Label {
+                        required property Part modelData
+
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        part: modelData
+                    }
+                }
+            }
+            Divider {}
+            Paragraph { part: panel.txSkill; size: Theme.textSmall + 1; ink: Theme.jade }
+        }
+        RowLayout {
+            spacing: 14
+
+            ActionButton { implicitWidth: 170; part: panel.btnSeal; labelKey: "tx_house_sell"; colour: Theme.muted }
+            ActionButton { Layout.fillWidth: true; part: panel.btnUpgrade; labelKey: "tx_house_upgrade"; colour: Theme.jade }
+        }
+    }
+}

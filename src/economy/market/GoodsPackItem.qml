@@ -1,0 +1,38 @@
+import QtQuick
+
+// A stack: its picture, its units and what each cost. Tapping it sells.
+View {
+    implicitHeight: 132
+
+    Card { anchors.fill: parent; chosen: panel.tipImg.shown; color: area.down ? Theme.paper : Theme.card }
+    Column {
+        x: 4
+        y: 8
+        width: parent.width - 8
+        spacing: 1
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            part: panel.icon
+            size: 68
+            opacity: panel.offMarket.shown ? 0.45 : 1
+        }
+        Label { width: parent.width; part: panel.count_UI; horizontalAlignment: Text.AlignHCenter }
+        Label {
+            width: parent.width
+            part: panel.perPrice_UI
+            size: Theme.textSmall
+            ink: Theme.muted
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+    Tag {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 50
+        visible: panel.tipImg.shown || panel.offMarket.shown
+        key: panel.tipImg.shown ? "tx_market_high" : "tx_pack_offMarket"
+        colour: panel.tipImg.shown ? Theme.cinnabar : Theme.muted
+    }
+    Tag { x: 3; y: 3; visible: panel.objImgHoard.shown; key: "tx_pack_hoard"; colour: Theme.goldDark }
+    TapArea { id: area; part: panel.btn }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Ledger.Engine
+
+// This year's goods, above the warehouse's shelf.
+View {
+    // The rows share whatever height the shelf leaves them.
+    Column {
+        id: stalls
+
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: shelf.top; margins: Theme.margin }
+        anchors.topMargin: Theme.gap
+        anchors.bottomMargin: 8
+        spacing: 6
+
+        Repeater {
+            model: panel.m_ShopItems.rows
+
+            Slot {
+                required property Part row
+
+                width: stalls.width
+                height: (stalls.height - 4 * stalls.spacing) / 5
+                part: row
+            }
+        }
+    }
+    Slot {
+        id: shelf
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+        anchors.bottomMargin: 2
+        height: 206
+        part: panel.goodsPack
+    }
+    ActionButton {
+        x: shelf.x + shelf.width - 246
+        y: shelf.y + 6
+        width: 136
+        height: 54
+        part: panel.ad_Refesh
+        labelKey: "tx_market_refresh"
+        note: panel.txAdTime.text
+        textSize: Theme.textSmall
+        colour: Theme.slate
+    }
+}
