@@ -12,6 +12,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "shop/store/StoreCtrl.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void GameCtrl::Init() {
     OnClickBeginGame();
     ShowGoodsTip(false);
 
-    // TODO(shop): StoreCtrl::Init
+    storeCtrl->Init();
 
     // TODO(honours): DailyMissionState::InitValueInGame
 }

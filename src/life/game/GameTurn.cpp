@@ -11,6 +11,8 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "shop/offers/WatchADAddMoneyNew.h"
+#include "shop/ads/ADManager.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();
@@ -114,7 +116,8 @@ void GameCtrl::ResetYearFlags() {
 
     // TODO(family): BanquetCtrl's tag_allowShowLvUpHintAtOnce = false; hide BetCtrl's objRateUp
 
-    // TODO(shop): WatchADAddMoneyNew's tag_hasTrig = false
+    WatchADAddMoneyNew::instance->tag_hasTrig = false;
+
 }
 
 void GameCtrl::PassRetirementAge() {
@@ -170,6 +173,7 @@ void GameCtrl::AheadRetired() {
 }
 
 void GameCtrl::EndLife() {
+    ADManager::DropPendingRewards();
     // TODO(life): analytics of the first life's end
     Player& player = Player::Instance();
     player.gameOverMoney = player.GetTotalMoney();

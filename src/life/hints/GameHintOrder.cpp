@@ -9,6 +9,8 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "shop/offers/WatchADAddMoneyNew.h"
+#include "shop/packs/GetDiamondHint.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ bool GameHintCtrl::ShowMessage() {
         // TODO(family): BanquetCtrl::ShowHintUpLevel(TakeFirst(banquetEventList))
         SoundCtrl::Play(SoundType::ReachAchieve);
     } else if (!getDiamondHintList.empty()) {
-        // TODO(shop): m_GetDiamondHint->Show(TakeFirst(getDiamondHintList))
+        m_GetDiamondHint->Show(TakeFirst(getDiamondHintList));
     } else {
         return false;
     }
@@ -142,7 +144,7 @@ bool GameHintCtrl::ShowQuestion() {
         return true;
     }
 
-    // TODO(shop): return true if watchADAddMoneyNew->CheckAppear()
+    if (watchADAddMoneyNew->CheckAppear()) return true;
 
     if (BBCShowEventList.empty()) return false;
     ShuntOtherHintMsg(TakeFirst(BBCShowEventList));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Ui.h"
+
+// Base of a dialog of which a scene has at most one. `T::instance` is that of the scene that is up.
+template <typename T>
+class SceneDialog : public ui::Dialog {
+public:
+    using Dialog::Dialog;
+
+    static inline Handle<T> instance;
+
+    // Spawns it on the scene's controller.
+    static T& AddTo(ui::Node& controller, std::string name) {
+        instance = &controller.Spawn<T>(std::move(name));
+        return *instance;
+    }
+
+protected:
+    void Hide() { SetActive(false); }
+};

@@ -1,0 +1,68 @@
+// What each placement's video grants. A grant belongs to the panel that offered it, which a ticket reaches too; when
+// that panel is gone there is nothing to grant.
+
+#include "online/analytics/StatsSDKInit.h"
+#include "shop/ads/ADManager.h"
+#include "shop/offers/WatchADAddMoney.h"
+#include "shop/offers/WatchADAddMoneyNew.h"
+#include "shop/offers/WatchADGetDiamond.h"
+
+void ADManager::Grant(Placement placement) {
+    switch (placement) {
+        case Placement::DelayRetirement:
+            // TODO(life): DelayRetiredByAd: Player::AddMaxYear(5), GameCtrl::HasAD
+            return;
+        case Placement::MoneyOffer:
+            if (WatchADAddMoney::instance) WatchADAddMoney::instance->WatchMovicADReward();
+            break;
+        case Placement::AgeOffer:
+            if (WatchADAddMoneyNew::instance) WatchADAddMoneyNew::instance->RewardWithoutAD();
+            break;
+        case Placement::IndustryIncome:
+            // TODO(economy): IndustryADAsk::RewardAD
+            break;
+        case Placement::HeirloomBox:
+            // TODO(heirlooms): RollHeirloomADBoxReward: count the box, draw from box 0, store the cool-down, report
+            break;
+        case Placement::Diamonds:
+            if (WatchADGetDiamond::instance) WatchADGetDiamond::instance->DiamondADReward();
+            break;
+        case Placement::TalentPoints:
+            // TODO(life): DoubleSciencePointADReward on HintForScienceTreePoint
+            break;
+        case Placement::TalentPointsRanked:
+            // TODO(ranked): DoubleSciencePointADReward_Qualifying on HintForScienceTreePoint_Qualify
+            break;
+        case Placement::TalentPointsScenario:
+            // TODO(seasons): DoubleSciencePointADReward_Drama on HintForScienceTreePoint_Drama
+            break;
+        case Placement::ScenarioPlay:
+            // TODO(seasons): AddPlayTime_Drama: one more play today, DramaShow_Main::UpdateUI, the hint
+            break;
+        case Placement::PackRoom:
+            // TODO(economy): BuyPackRoom::GrantFreeRooms
+            break;
+        case Placement::RefreshSpouses:
+            // TODO(family): one use of refeshFereTime, FereRefeshADAsk::DoRefeshFere
+            break;
+        case Placement::RefreshMarket:
+            // TODO(economy): GoodRefeshADAsk::GrantRefresh
+            break;
+        case Placement::AvoidMoodEvent:
+            // TODO(life): ModEventTip::ModAdReward
+            break;
+        case Placement::PortSpeed:
+            // TODO(port): HookCtrl::AdGetTime with one hour
+            break;
+        case Placement::PortOfflineIncome:
+            // TODO(port): HookOfflineTip::DoubleOffIncome
+            break;
+        case Placement::PortIncome:
+            // TODO(port): HookGetADIncome::GetADIncome
+            break;
+        case Placement::DailyMission:
+            // TODO(honours): DailyMissionCtrl::GetAwardAD
+            break;
+    }
+    StatsSDKInit::ADPay();
+}

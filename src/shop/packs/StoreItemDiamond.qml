@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+StoreItem {
+    currencyKey: "icon_diamond"
+    bonus: panel.Text_FirstCharge.shown ? Theme.word("tx_store_firstBonus") + "<br>" + panel.Text_FirstCharge.text : ""
+    buttonKey: "tx_store_take"
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+// A card on a shelf of the shop. `bonus` follows the amount; the button shows the price unless given a word.
+View {
+    id: item
+
+    required property string currencyKey
+    property string bonus
+    property string buttonKey
+
+    implicitHeight: 224
+
+    Card { anchors.fill: parent }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 6
+
+        Label { Layout.alignment: Qt.AlignHCenter; part: panel.txName }
+        RowLayout {
+            spacing: 6
+
+            Thumbnail { part: panel.icon; size: 108 }
+            ColumnLayout {
+                spacing: 2
+
+                Amount { part: panel.txGet; iconKey: item.currencyKey; size: Theme.textLarge }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: item.bonus
+                    size: Theme.textSmall + 1
+                    ink: Theme.cinnabar
+                }
+            }
+        }
+        ActionButton {
+            Layout.fillWidth: true
+            implicitHeight: 54
+            part: panel.btnChoose
+            label: item.buttonKey === "" ? panel.txCost.text : Theme.word(item.buttonKey)
+            iconKey: item.buttonKey === "" ? "icon_diamond" : ""
+            colour: Theme.jade
+        }
+    }
+}

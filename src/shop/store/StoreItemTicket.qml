@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+StoreItem {
+    currencyKey: "icon_ticket"
+
+    Picture { anchors.right: parent.right; y: -2; part: panel.imgCorner; size: 60 }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+GameDialog {
+    titleKey: "tx_store_notEnoughTitle"
+    cardWidth: 420
+    actions: ActionButton { part: panel.btnOK; labelKey: "tx_store_ok" }
+
+    Thumbnail { key: "icon_diamond"; round: true; size: 120 }
+    Paragraph { key: "tx_store_notEnough" }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+StoreShelf {
+    Paragraph { part: panel.textFreeWatchTicket }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+// The tickets held, and the way to more.
+View {
+    Layout.alignment: Qt.AlignCenter
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    RowLayout {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 8
+
+        Label { key: "tx_video_ticketsHeld"; ink: Theme.muted; size: Theme.textSmall }
+        Amount { part: panel.freeTicket; iconKey: "icon_ticket" }
+        RoundButton { Layout.leftMargin: 4; part: panel.btnStore; iconKey: "icon_plus"; colour: Theme.jade; size: 36 }
+    }
+}
