@@ -1,8 +1,8 @@
 #include "shop/CurrentScene.h"
 
 #include "foundation/util/Util.h"
-#include "shop/store/StoreCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "shop/store/StoreCtrl.h"
 
 namespace shop {
 

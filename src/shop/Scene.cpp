@@ -44,7 +44,8 @@ void AddToGameScene(GameCtrl& game) {
     GameHintCtrl::instance->m_GetDiamondHint = &GetDiamondHint::AddTo(game, "getDiamondHint");
     WatchADAddMoney& moneyOffer = WatchADAddMoney::AddTo(game, "watchADAddMoney");
 
-    game.hud.Spawn<HudButton>("btnMoneyOffer", "shop_money_offer", "tx_video_moneyButton", [&moneyOffer] { moneyOffer.ShowMsg(); });
+    game.hud.Spawn<HudButton>("btnMoneyOffer", "shop_money_offer", "tx_video_moneyButton",
+                              [&moneyOffer] { moneyOffer.ShowMsg(); });
     game.hud.Spawn<HudButton>("btnDiamondOffer", "shop_diamond_offer", "tx_store_tabDiamond", OpenDiamondOffer);
     game.hud.Spawn<HudButton>("btnStore", "menu_shop", "tx_store_title", OpenShop);
 }

@@ -11,8 +11,8 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
-#include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/ads/ADManager.h"
+#include "shop/offers/WatchADAddMoneyNew.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();

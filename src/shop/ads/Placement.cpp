@@ -17,8 +17,10 @@ constexpr PlacementData kPlacements[] = {
     {Placement::HeirloomBox, Global::tag_rollHeirloomADBox, false, kNotYet, "rollHeirloom", "抽传家宝"},
     {Placement::Diamonds, Global::tag_diamondADReward, true, kNoVideo, "addPoint", "加钻石"},
     {Placement::TalentPoints, Global::tag_DoubelSciencePointAD, true, kNoVideo, "doublePoint", "双倍天赋点"},
-    {Placement::TalentPointsRanked, Global::tag_DoubelSciencePointAD_Qualifying, true, kNoVideo, "doublePoint", "双倍天赋点"},
-    {Placement::TalentPointsScenario, Global::tag_DoubelSciencePointAD_Drama, true, kNoVideo, "doublePoint", "双倍天赋点"},
+    {Placement::TalentPointsRanked, Global::tag_DoubelSciencePointAD_Qualifying, true, kNoVideo, "doublePoint",
+     "双倍天赋点"},
+    {Placement::TalentPointsScenario, Global::tag_DoubelSciencePointAD_Drama, true, kNoVideo, "doublePoint",
+     "双倍天赋点"},
     {Placement::ScenarioPlay, Global::tag_AddPlayTime_Drama, true, kNoVideo, "addDramaPlayTime", "剧本加次数"},
     {Placement::PackRoom, Global::tag_getPackRoomAD, false, kNotYet, "getPackRoom", "增加仓库"},
     {Placement::RefreshSpouses, Global::tag_refeshFereAD, false, kNotYet, "refeshFere", "刷新伴侣属性"},
@@ -27,7 +29,8 @@ constexpr PlacementData kPlacements[] = {
     {Placement::PortSpeed, Global::tag_ADHookSpeed, true, kNoVideo, "hookSpeed", "挂机系统加速"},
     {Placement::PortOfflineIncome, Global::tag_ADHookDouble, true, kNoVideo, "hookDoubleIncome", "离线双倍"},
     {Placement::PortIncome, Global::tag_ADHook30, true, kNoVideo, "hook30Income", "挂机广告收益"},
-    {Placement::DailyMission, Global::tag_ADDailyMissionDouble, false, kNoVideo, "DailyMissionDoubleIncome", "每日双倍", "每日任务获得奖励双倍"},
+    {Placement::DailyMission, Global::tag_ADDailyMissionDouble, false, kNoVideo, "DailyMissionDoubleIncome", "每日双倍",
+     "每日任务获得奖励双倍"},
 };
 
 }  // namespace

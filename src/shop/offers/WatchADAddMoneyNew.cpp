@@ -9,12 +9,12 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
 #include "shop/CurrentScene.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/MoneyOffer.h"
-#include "life/hints/GameHintCtrl.h"
-#include "life/game/GameCtrl.h"
-#include "seasons/DramaCtrl.h"
 
 namespace {
 

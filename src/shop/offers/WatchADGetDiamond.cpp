@@ -7,12 +7,12 @@
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "life/hints/GameHintCtrl.h"
 #include "online/account/DataController.h"
 #include "online/analytics/Track.h"
 #include "shop/CurrentScene.h"
 #include "shop/ads/ADManager.h"
 #include "shop/ads/VideoCooldown.h"
-#include "life/hints/GameHintCtrl.h"
 
 namespace {
 

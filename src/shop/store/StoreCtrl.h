@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "foundation/widgets/Tabs.h"
 #include "shop/SceneDialog.h"
 #include "shop/packs/StoreDiamond.h"
 #include "shop/store/StoreTalent.h"
 #include "shop/store/StoreTicket.h"
 #include "shop/store/StoreType.h"
-#include "foundation/widgets/Tabs.h"
 
 // Shows or hides those of the objects that still exist.
 void SetAllActive(const std::vector<Handle<ui::Node>>& objects, bool active);
