@@ -117,7 +117,6 @@ void GameCtrl::ResetYearFlags() {
     // TODO(family): BanquetCtrl's tag_allowShowLvUpHintAtOnce = false; hide BetCtrl's objRateUp
 
     WatchADAddMoneyNew::instance->tag_hasTrig = false;
-
 }
 
 void GameCtrl::PassRetirementAge() {
