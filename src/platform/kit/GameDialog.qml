@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+// The root of a popup's view: a framed card with a title, its content stacked, and a row of `actions` at the foot.
+// A part named btnClose gets the cross in the corner unless `closePart` says otherwise.
+View {
+    id: dialog
+
+    default property alias content: body.content
+    property alias actions: foot.data
+    property alias spacing: body.spacing
+    property string titleKey
+    property string title: Stage.text(titleKey)
+    property color titleColour: Theme.cinnabar
+    property Part closePart: panel.btnClose ?? null
+    property real cardWidth: 480
+
+    onVisibleChanged: if (visible) opening.restart()
+    Component.onCompleted: opening.start()
+
+    children: [
+        Scrim {},
+        Rectangle {
+            id: card
+
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 10
+            width: dialog.cardWidth
+            height: Math.min(dialog.height - 90, column.implicitHeight + column.anchors.topMargin + 26)
+            radius: Theme.radius + 2
+            color: Theme.card
+            border.color: Theme.ink
+            border.width: 3
+
+            NumberAnimation on scale { id: opening; from: 0.88; to: 1; duration: Theme.motion; easing.type: Easing.OutBack }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 9
+                radius: 4
+                color: Theme.none
+                border.color: Theme.gold
+            }
+            ColumnLayout {
+                id: column
+
+                anchors.fill: parent
+                anchors.margins: 26
+                anchors.topMargin: heading.visible ? 48 : 34
+                spacing: 18
+
+                ScrollColumn { id: body; spacing: 14 }
+                RowLayout {
+                    id: foot
+
+                    Layout.fillHeight: false
+                    visible: children.length > 0
+                    spacing: 14
+                    // The actions share the width equally.
+                    Component.onCompleted: {
+                        for (let i = 0; i < children.length; ++i) {
+                            children[i].Layout.fillWidth = true
+                            children[i].Layout.preferredWidth = 1
+                        }
+                    }
+                }
+            }
+            Plaque {
+                id: heading
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -27
+                width: Math.min(card.width - 110, Math.max(210, caption.implicitWidth + 56))
+                height: 56
+                visible: dialog.title !== ""
+                color: dialog.titleColour
+
+                Label {
+                    id: caption
+
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    text: dialog.title
+                    horizontalAlignment: Text.AlignHCenter
+                    size: Theme.textLarge + 1
+                    ink: Theme.card
+                }
+            }
+            RoundButton { x: card.width - 32; y: -16; part: dialog.closePart; iconKey: "icon_close"; colour: Theme.muted }
+        }
+    ]
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Ledger.Engine
+
+// The rows of a ui::List, each in its own view, in one or more equal columns. It scrolls when it has too little room.
+Scroller {
+    id: list
+
+    required property Part part
+    property int columns: 1
+    property int spacing: Theme.gap
+    // Whether rows glide to their new places when the list is reordered.
+    property bool glide: false
+    // What to say while there are no rows.
+    property string emptyKey
+    readonly property string scrollRequest: part.state
+
+    function scroll() {
+        if (scrollRequest === "")
+            return
+        grid.forceLayout()
+        Stage.reveal(repeater.itemAt(part.value))
+    }
+
+    visible: part.shown
+    contentHeight: empty.visible ? 120 : grid.height
+    onScrollRequestChanged: Qt.callLater(scroll)
+    Component.onCompleted: {
+        part.attach(list)
+        Qt.callLater(scroll)
+    }
+
+    Grid {
+        id: grid
+
+        columns: list.columns
+        spacing: list.spacing
+        move: Transition {
+            enabled: list.glide
+
+            NumberAnimation { properties: "x,y"; duration: 2 * Theme.motion; easing.type: Easing.InOutQuad }
+        }
+
+        Repeater {
+            id: repeater
+
+            model: list.part.rows
+
+            Slot {
+                required property Part row
+
+                width: (list.width - (list.columns - 1) * list.spacing) / list.columns
+                part: row
+            }
+        }
+    }
+    Label {
+        id: empty
+
+        width: list.width
+        height: 120
+        visible: list.part.count === 0 && list.emptyKey !== ""
+        key: list.emptyKey
+        horizontalAlignment: Text.AlignHCenter
+        ink: Theme.muted
+    }
+}

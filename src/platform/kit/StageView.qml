@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Window
+import Ledger.Engine
+
+// The window's content: a stage 540 units wide and 960 to 1200 high, scaled to fit, with the sheets over the scene.
+Rectangle {
+    id: root
+
+    width: 540
+    height: 960
+    color: Theme.ink
+
+    Binding { target: Theme; property: "density"; value: stage.scale * root.Screen.devicePixelRatio }
+
+    Rectangle {
+        id: stage
+
+        anchors.centerIn: parent
+        width: 540
+        height: Math.min(1200, Math.round(root.height / scale))
+        scale: Math.max(0.1, Math.min(root.width / 540, root.height / 960))
+        color: Theme.paper
+        clip: true
+
+        Repeater {
+            model: Stage.scene
+
+            Slot {
+                required property Part row
+
+                anchors.fill: parent
+                part: row
+            }
+        }
+
+        Repeater {
+            model: Stage.sheets
+
+            Slot {
+                required property Part row
+
+                anchors.fill: parent
+                part: row
+                enabled: row.depth >= 0
+                opacity: enabled ? 1 : 0
+                visible: enabled || opacity > 0
+
+                Behavior on opacity { NumberAnimation { duration: Theme.quick } }
+                // A sheet keeps its place while it fades out.
+                Binding on z { when: row.depth >= 0; value: row.depth + 1; restoreMode: Binding.RestoreNone }
+            }
+        }
+    }
+}

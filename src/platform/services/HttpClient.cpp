@@ -1,0 +1,48 @@
+#include "platform/services/HttpClient.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkReply>
+#include <algorithm>
+
+namespace platform {
+
+HttpClient::HttpClient() : manager_(std::make_unique<QNetworkAccessManager>()) {}
+HttpClient::~HttpClient() = default;
+
+engine::Web::Cancel HttpClient::Send(const engine::WebRequest& request, std::function<void(engine::WebResponse)> answer) {
+    QNetworkRequest outgoing(QUrl(QString::fromStdString(request.url)));
+    for (const auto& [name, value] : request.headers) {
+        outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    }
+    QNetworkReply* reply = request.method == "GET"
+                               ? manager_->get(outgoing)
+                               : manager_->sendCustomRequest(outgoing, QByteArray::fromStdString(request.method),
+                                                             QByteArray::fromStdString(request.body));
+    ++waiting_;
+
+    const auto finished = QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, answer = std::move(answer)] {
+        --waiting_;
+        reply->deleteLater();
+        engine::WebResponse response{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll().toStdString()};
+        if (reply->error() != QNetworkReply::NoError) {
+            response.error = reply->errorString().toStdString();
+            if (response.Succeeded()) response.status = 0;  // it broke off after the header
+        }
+        answer(std::move(response));
+    });
+
+    return [this, reply, finished] {
+        QObject::disconnect(finished);
+        --waiting_;
+        reply->abort();
+        reply->deleteLater();
+    };
+}
+
+bool HttpClient::IsOnline() const {
+    const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
+    return std::any_of(addresses.begin(), addresses.end(), [](const QHostAddress& address) { return address.isGlobal(); });
+}
+
+}  // namespace platform

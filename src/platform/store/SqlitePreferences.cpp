@@ -1,0 +1,149 @@
+#include "platform/store/SqlitePreferences.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StoreError : std::runtime_error {
+    explicit StoreError(sqlite3* database) : runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+
+    // The file itself is at fault, rather than the disk or the permissions.
+    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql, std::initializer_list<std::string_view> parameters = {}) : database_(database) {
+        if (sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr) != SQLITE_OK) throw StoreError(database);
+        int index = 0;
+        for (const std::string_view text : parameters) {
+            sqlite3_bind_text64(statement_, ++index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    // True while there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(statement_);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw StoreError(database_);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Column(int index) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, index));
+        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))) : std::string();
+    }
+
+private:
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(const fs::path& folder) : file_(folder / "preferences.sqlite") {
+    std::error_code ignored;  // a folder that cannot be made shows when the store is opened
+    fs::create_directories(folder, ignored);
+    folderLock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(folderLock_);
+        throw FolderInUse("The game is already running on " + folder.string() + ".");
+    }
+
+    Log::Guard("cannot open " + file_.string(), [this] {
+        try {
+            Open();
+        } catch (const StoreError& error) {
+            if (!error.IsDamage()) throw;
+            SetAside();
+            Open();
+        }
+    });
+}
+
+SqlitePreferences::~SqlitePreferences() {
+    database_.reset();
+    if (folderLock_ >= 0) close(folderLock_);
+}
+
+void SqlitePreferences::Open() {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file_.c_str(), &opened);
+    const std::shared_ptr<sqlite3> database(opened, sqlite3_close);
+    if (result != SQLITE_OK) throw StoreError(opened);
+
+    Statement(opened, "PRAGMA synchronous = EXTRA").Step();
+    Statement(opened, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)").Step();
+    std::map<std::string, std::string> values;
+    for (Statement rows(opened, "SELECT key, value FROM preferences"); rows.Step();) values[rows.Column(0)] = rows.Column(1);
+
+    // Only a store that was read whole is ever written to.
+    values_ = std::move(values);
+    database_ = database;
+}
+
+void SqlitePreferences::SetAside() {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = file_.string() + ".unreadable-" + std::to_string(number);
+    }
+    fs::rename(file_, aside);
+    Log::Error("the preference store was unreadable and is kept as " + aside);
+}
+
+std::optional<std::string> SqlitePreferences::Get(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void SqlitePreferences::Set(const std::string& key, std::optional<std::string> value) {
+    if (Get(key) == value) return;
+    changed_.insert(key);
+    if (value) {
+        values_[key] = std::move(*value);
+    } else {
+        values_.erase(key);
+    }
+}
+
+bool SqlitePreferences::Flush() {
+    if (changed_.empty()) return true;
+    Log::Guard("cannot save to " + file_.string(), [this] {
+        if (!database_) throw std::runtime_error("the store is not open");
+        WriteChanges();
+        changed_.clear();
+    });
+    return changed_.empty();
+}
+
+void SqlitePreferences::WriteChanges() {
+    sqlite3* database = database_.get();
+    try {
+        Statement(database, "BEGIN IMMEDIATE").Step();
+        for (const std::string& key : changed_) {
+            if (const auto value = Get(key)) {
+                Statement(database, "INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, *value}).Step();
+            } else {
+                Statement(database, "DELETE FROM preferences WHERE key = ?", {key}).Step();
+            }
+        }
+        Statement(database, "COMMIT").Step();
+    } catch (const StoreError&) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "engine/Services.h"
+
+struct sqlite3;
+
+namespace platform {
+
+// Another copy of the game is using the folder.
+struct FolderInUse : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// The preference store: one SQLite file in the save folder, read whole when opened and changed a flush at a time.
+// A file that is not a sound store is set aside under another name. When nothing can be written the game still runs,
+// and every flush logs an error.
+class SqlitePreferences : public engine::Preferences {
+public:
+    // Throws FolderInUse.
+    explicit SqlitePreferences(const std::filesystem::path& folder);
+    ~SqlitePreferences() override;
+
+    std::optional<std::string> Get(const std::string& key) const override;
+    void Set(const std::string& key, std::optional<std::string> value) override;
+    bool Flush() override;
+
+private:
+    void Open();
+    void SetAside();
+    void WriteChanges();
+
+    std::filesystem::path file_;
+    int folderLock_ = -1;
+    std::shared_ptr<sqlite3> database_;
+    std::map<std::string, std::string> values_;
+    std::set<std::string> changed_;
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/window/Art.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+namespace platform {
+namespace {
+
+constexpr qsizetype kCacheBytes = 24 << 20;
+
+QString contentFolder;
+
+void Recolour(QImage& image, bool grey, const QColor& tint) {
+    const QRgb factor = tint.isValid() ? tint.rgb() : qRgb(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (QRgb* pixel = line; pixel != line + image.width(); ++pixel) {
+            const QRgb colour = grey ? qRgb(qGray(*pixel), qGray(*pixel), qGray(*pixel)) : *pixel;
+            *pixel = qRgba(qRed(colour) * qRed(factor) / 255, qGreen(colour) * qGreen(factor) / 255,
+                           qBlue(colour) * qBlue(factor) / 255, qAlpha(*pixel));
+        }
+    }
+}
+
+}  // namespace
+
+Art::Art(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Art::changed, this, &Art::polish);
+    connect(this, &Art::widthChanged, this, &Art::polish);
+    connect(this, &Art::heightChanged, this, &Art::polish);
+    connect(this, &Art::visibleChanged, this, &Art::polish);
+}
+
+void Art::SetContentFolder(const QString& folder) { contentFolder = folder; }
+
+void Art::updatePolish() {
+    if (!isVisible()) return;
+    static QCache<QString, QImage> cache(kCacheBytes);
+    const QSize pixels = (size() * density_).toSize();
+    const QString key = QString("%1 %2 %3x%4 %5%6%7").arg(path_, tint_).arg(pixels.width()).arg(pixels.height()).arg(grey_).arg(mirrored_).arg(cover_);
+
+    const QImage* cached = cache.object(key);
+    image_ = cached ? *cached : Render(pixels);
+    if (!cached) cache.insert(key, new QImage(image_), image_.sizeInBytes() + key.size());
+    update();
+}
+
+QImage Art::Render(QSize pixels) const {
+    if (path_.isEmpty() || pixels.isEmpty()) return {};
+    QSvgRenderer svg(contentFolder + "/" + path_ + ".svg");  // warns if there is no such picture
+    if (!svg.isValid()) return {};
+
+    const QSizeF drawn = svg.viewBoxF().size().scaled(pixels, cover_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSizeF spare = QSizeF(pixels) - drawn;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        svg.render(&painter, QRectF(QPointF(spare.width() / 2, cover_ ? spare.height() : spare.height() / 2), drawn));
+    }
+    if (grey_ || !tint_.isEmpty()) Recolour(image, grey_, QColor(tint_));
+    return mirrored_ ? image.mirrored(true, false) : image;
+}
+
+QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    delete old;
+    if (image_.isNull()) return nullptr;
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image_));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(image_.rect());
+    node->setRect(boundingRect());
+    return node;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace platform {
+
+// Draws one of the content's SVG pictures, sharp at the size it has on the screen. Views use it through Picture.qml.
+class Art : public QQuickItem {
+    Q_OBJECT
+
+    Q_PROPERTY(QString path MEMBER path_ NOTIFY changed)
+    Q_PROPERTY(bool grey MEMBER grey_ NOTIFY changed)
+    // Multiplied into the picture; empty for none.
+    Q_PROPERTY(QString tint MEMBER tint_ NOTIFY changed)
+    Q_PROPERTY(bool mirrored MEMBER mirrored_ NOTIFY changed)
+    // Fills the item, cropping the sides or the top, where it would otherwise be fitted inside.
+    Q_PROPERTY(bool cover MEMBER cover_ NOTIFY changed)
+    // Screen pixels to a unit.
+    Q_PROPERTY(double density MEMBER density_ NOTIFY changed)
+
+public:
+    explicit Art(QQuickItem* parent = nullptr);
+
+    static void SetContentFolder(const QString& folder);
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    QImage Render(QSize pixels) const;
+
+    QString path_;
+    QString tint_;
+    bool grey_ = false;
+    bool mirrored_ = false;
+    bool cover_ = false;
+    double density_ = 1;
+    QImage image_;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/window/Part.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace platform {
+
+// How views turn keys into texts and into pictures' resource paths.
+struct Language {
+    std::function<std::string(const std::string&)> text;
+    std::function<std::string(const std::string&)> picture;
+};
+
+// Shows the scene tree to QML, where it is the singleton `Stage`.
+class Bridge : public QObject {
+    Q_OBJECT
+
+    // The scene's controller, and every sheet of it that has been shown.
+    Q_PROPERTY(platform::PartList* scene READ Scene CONSTANT)
+    Q_PROPERTY(platform::PartList* sheets READ Sheets CONSTANT)
+
+public:
+    Bridge(engine::Runtime& runtime, Language language);
+
+    // Brings every part up to date. Call it between frames.
+    void Sync();
+    Part* PartOf(ui::Node& node);
+
+    // The styled text and the resource path of a key; nothing for an empty key.
+    Q_INVOKABLE QString text(const QString& key) const;
+    Q_INVOKABLE QString picture(const QString& key) const;
+    // The items that draw the lifted nodes.
+    Q_INVOKABLE QVariantList liftedItems();
+    // Scrolls whatever lists hold the item until it is in sight.
+    Q_INVOKABLE static void reveal(QQuickItem* item);
+
+Q_SIGNALS:
+    // The player used the item that draws this control, and the engine took or refused it.
+    void inputArrived(ui::Control* control, bool accepted);
+
+private:
+    PartList* Scene() { return &scene_; }
+    PartList* Sheets() { return &sheets_; }
+    void SyncScene();
+    void SyncSheets();
+
+    engine::Runtime& runtime_;
+    Language language_;
+    std::unordered_map<const ui::Node*, Part*> partOfNode_;
+    std::vector<Part*> parts_;
+    PartList scene_{this};
+    PartList sheets_{this};
+    std::uint64_t syncedRevision_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#include "platform/window/GameWindow.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+#include "engine/Runtime.h"
+#include "platform/window/Art.h"
+
+namespace platform {
+
+void GameWindow::ChooseRenderer() {
+    // Flat pictures and text need no graphics card, and so no driver can keep the game from starting.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+GameWindow::GameWindow(engine::Runtime& runtime, Language language) : bridge_(runtime, std::move(language)) {
+    const QString content = QString::fromStdString(runtime.Platform().contentFolder);
+    Art::SetContentFolder(content);
+    QGuiApplication::setFont(QFont("LXGW WenKai"));
+
+    qmlRegisterSingletonInstance("Ledger.Engine", 1, 0, "Stage", &bridge_);
+    qmlRegisterUncreatableType<Part>("Ledger.Engine", 1, 0, "Part", "parts come from the game");
+    qmlRegisterType<Art>("Ledger.Engine", 1, 0, "Art");
+
+    view_.setResizeMode(QQuickView::SizeRootObjectToView);
+    view_.setSource(QUrl::fromLocalFile(content + "/qml/Ledger/StageView.qml"));
+}
+
+std::string GameWindow::Capture() {
+    Sync();
+    QBuffer png;
+    view_.grabWindow().save(&png, "PNG");
+    return png.data().toStdString();
+}
+
+}  // namespace platform
