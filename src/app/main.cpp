@@ -1,0 +1,111 @@
+#include <QCommandLineParser>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <csignal>
+#include <iostream>
+
+#include "app/Game.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "foundation/util/Util.h"
+#include "platform/services/HttpClient.h"
+#include "platform/services/ScreenSaverLock.h"
+#include "platform/services/Speakers.h"
+#include "platform/services/SystemClock.h"
+#include "platform/store/SqlitePreferences.h"
+#include "platform/window/GameWindow.h"
+
+namespace {
+
+constexpr int kFrameMilliseconds = 16;
+
+volatile std::sig_atomic_t askedToEnd = 0;
+
+struct Desktop : engine::Device {
+    void OpenUrl(const std::string& url) override { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+    void KeepAwake(bool awake) override { screenSaverLock.Hold(awake); }
+    std::string CaptureScreen() override { return window ? window->Capture() : std::string(); }
+    void Quit() override { askedToEnd = 1; }
+
+    platform::GameWindow* window = nullptr;
+    platform::ScreenSaverLock screenSaverLock;
+};
+
+std::string SaveFolder(const QGuiApplication& application) {
+    const QCommandLineOption data("data", "Keep the saved game in <folder>.", "folder",
+                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(data);
+    parser.process(application);
+    return std::filesystem::absolute(parser.value(data).toStdString());
+}
+
+// As high as 960 pixels if the screen has the room.
+void ShowInPortrait(QQuickView& view) {
+    const int height = std::min(960, view.screen()->availableSize().height() * 92 / 100);
+    view.setTitle(QString::fromStdString(Util::ToLanguageText("tx_ui_gameTitle")));
+    view.setMinimumSize({270, 480});
+    view.resize(height * 9 / 16, height);
+    view.show();
+}
+
+int Play(const std::string& saveFolder) {
+    const std::string content = (QGuiApplication::applicationDirPath() + "/../share/ledger-of-years").toStdString();
+    platform::SqlitePreferences preferences(saveFolder);
+    Log::WriteToFile(saveFolder + "/game.log");
+    platform::Speakers speakers(content);
+    platform::HttpClient web;
+    platform::SystemClock clock;
+    Desktop desktop;
+
+    engine::Runtime runtime({preferences, speakers, web, clock, desktop, content, saveFolder});
+    StartGame(runtime);
+    runtime.Frame(0);
+
+    platform::GameWindow window(runtime, {GameText, GamePicture});
+    desktop.window = &window;
+    window.Sync();
+    ShowInPortrait(window.View());
+    QObject::connect(&window.View(), &QWindow::visibilityChanged, &window.View(),
+                     [&](QWindow::Visibility visibility) { runtime.SetPaused(visibility == QWindow::Minimized); });
+
+    QElapsedTimer sinceLastFrame;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([&] {
+        if (askedToEnd) QGuiApplication::exit();
+        runtime.Frame(static_cast<double>(sinceLastFrame.restart()) / 1000);
+        window.Sync();
+    });
+    sinceLastFrame.start();
+    frames.start(kFrameMilliseconds);
+
+    const int result = QGuiApplication::exec();
+    QObject::disconnect(&window.View(), &QWindow::visibilityChanged, &window.View(), nullptr);
+    runtime.Quit();
+    desktop.window = nullptr;
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::GameWindow::ChooseRenderer();
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("ledger-of-years");
+    QGuiApplication::setApplicationVersion(QString::fromStdString(App::Version()));
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
+
+    try {
+        return Play(SaveFolder(application));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,148 @@
+#include "foundation/menu/MainCtrl.h"
+
+#include "foundation/naming/WriteName.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/sound/SoundCtrl.h"
+#include "foundation/startup/SceneLoadingCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/hints/MainHintCtrl.h"
+
+namespace {
+
+bool HasTalentLevel(int level) {
+    // TODO(heirlooms): ask TalentShow::GetTalentAllLv() in place of the profile's copy
+    return PlayerPrfsTools::PlayData.talent_level >= level;
+}
+
+// Says what is missing when the total talent level is too low.
+bool RequireTalentLevel(int level, const char* hintKey) {
+    if (HasTalentLevel(level)) return true;
+    MainHintCtrl::instance->Tell(Util::ToLanguageText(hintKey, level));
+    return false;
+}
+
+}  // namespace
+
+bool MainCtrl::RequireName() {
+    if (!PlayerPrfsTools::PlayData.name.empty()) return true;
+    writeName->SetRollName();
+    return false;
+}
+
+void MainCtrl::OnClickStart() {
+    // TODO(family): with a name, the choice of the spouses' sex (FereChooseSex::Init) comes first
+    StartLeisureMode();
+}
+
+void MainCtrl::StartLeisureMode() {
+    if (!RequireName()) {
+        // TODO(life): StartGuidCtrl::closeGuid
+        return;
+    }
+    // TODO(ranked): QualifyCtrl::SwitchQualify(false)
+    LoadGameScene();
+}
+
+void MainCtrl::LoadGameScene() {
+    SoundCtrl::Play(SoundType::StartGame);
+    SceneLoadingCtrl::Instance().LoadScene(SceneType::Game);
+    GameDataController::sceneType = SceneType::Loading;
+    // TODO(online): for a new user, the events "click_begin" and "guid_system"
+
+    // TODO(life): StartGuidCtrl::closeGuid
+}
+
+void MainCtrl::ShowClan() {
+    if (!RequireName()) return;
+    // TODO(heirlooms): show the talent panel
+}
+
+void MainCtrl::ShowHeirloom() {
+    if (RequireName()) CheckHeirloomOpen();
+}
+
+void MainCtrl::CheckHeirloomOpen() {
+    if (!RequireTalentLevel(GameDataController::heirloomUnlockLv, "tx_code_unlockHeirloomRequire")) return;
+    // TODO(heirlooms): show the heirloom panel
+
+    // TODO(life): when the collection's curMarkID is 0, Guid_Heirloom::ActGuid
+}
+
+void MainCtrl::ShowHook() {
+    if (!RequireName() || !RequireTalentLevel(GameDataController::hookUnlockLv, "code_tx_HookTalentNeed")) return;
+    // TODO(port): HookCtrl::OnClickShow
+}
+
+void MainCtrl::ShowQualify() {
+    if (!RequireName()) return;
+    // TODO(ranked): when ranked play is switched off, only the hint "tx_code_notOpen"
+    CheckQualifyOpen();
+}
+
+void MainCtrl::CheckQualifyOpen() {
+    if (!RequireTalentLevel(GameDataController::qualifyUnlockLv, "code_qualifyingUnlockRequire")) return;
+    // TODO(ranked): show qualifyEnter
+}
+
+void MainCtrl::ShowSignInRewardShow_7() {
+    if (!RequireName()) return;
+    // TODO(honours): show the sign-in calendar
+}
+
+void MainCtrl::ShowAchievement() {
+    if (!RequireName()) return;
+    // TODO(honours): show the achievement panel
+}
+
+void MainCtrl::ShowRanklist() {
+    if (!RequireName()) return;
+    // TODO(ranked): show the rank lists
+}
+
+void MainCtrl::ShowArchive() {
+    // TODO(honours): the counted event "showArchive", and ArchiveCtrl::ShowCtrl
+}
+
+void MainCtrl::ShowMenu() {
+    if (!RequireName()) return;
+    // TODO(life): show objMenu
+}
+
+void MainCtrl::UpdateUI() {
+    UpdateTalentPoint();
+    UpdateDiamond();
+}
+
+void MainCtrl::UpdateTalentPoint() {
+    txTalentPoint.SetText(ToText(PlayerPrfsTools::PlayData.talentPoint));
+    balancesChanged();
+}
+
+void MainCtrl::UpdateDiamond() {
+    txDiamond.SetText(ToText(PlayerPrfsTools::PlayData.diamond));
+    balancesChanged();
+}
+
+void MainCtrl::CtrlAchieveRed() { objRedPoint_Achieve.SetActive(Global::achieve_Masket || Global::achieve_Achievement); }
+
+void MainCtrl::CheckHookOpen() {
+    const bool open = HasTalentLevel(GameDataController::hookUnlockLv);
+    imgHookBtnLock.SetActive(!open);
+    // TODO(port): the red point also shows when HookCtrl::ifNeedRedTip
+    CtrlHookRed(open && !PlayerPrfsTools::PlayData.tag_onHookGuid);
+}
+
+void MainCtrl::CheckHeirloomBtnColor() { imgHeirloomBtnLock.SetActive(!HasTalentLevel(GameDataController::heirloomUnlockLv)); }
+
+void MainCtrl::CheckQualifyBtnColor() {
+    const bool open = HasTalentLevel(GameDataController::qualifyUnlockLv);
+    imgQualifyBtnLock.SetActive(!open);
+    objQualify.SetActive(open);
+    // TODO(ranked): nothing while ranked play is switched off; when open, iconBigLv and iconSmallLv show the grade
+}
+
+void MainCtrl::CheckDramaBtnColor() {
+    // TODO(ranked): imgDramaBtnLock below big level 3; from there on, once ("DramaUnlock"), the red point and the hint
+}

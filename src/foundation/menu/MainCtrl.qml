@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Layouts
+
+View {
+    Picture { anchors.fill: parent; key: "menu_backdrop"; cover: true }
+    GameTitle {}
+
+    RowLayout {
+        x: Theme.margin
+        y: 14
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.gap
+
+        Purse { Layout.fillWidth: true; part: panel.txTalentPoint; iconKey: "icon_talent" }
+        Purse { Layout.fillWidth: true; part: panel.txDiamond; iconKey: "icon_diamond" }
+        IconButton { part: panel.btnMenu; iconKey: "menu_settings"; size: 54 }
+    }
+
+    // What comes back every day.
+    Column {
+        x: parent.width - width - 12
+        y: 92
+        spacing: 12
+
+        IconButton { part: panel.btnSignIn; iconKey: "menu_calendar"; labelKey: "tx_ui_menuSignIn"; RedPoint { part: panel.objRedPoint_signIn } }
+        IconButton { part: panel.btnDailyMission; iconKey: "menu_missions"; labelKey: "tx_ui_menuMissions"; RedPoint { part: panel.objRedPoint_mission } }
+        IconButton { part: panel.btnArchive; iconKey: "menu_archive"; labelKey: "tx_ui_menuArchive"; RedPoint { part: panel.objRedPoint_Achieve } }
+        IconButton { part: panel.btnAchievement; iconKey: "menu_honours"; labelKey: "tx_ui_menuHonours" }
+        IconButton { part: panel.btnRanklist; iconKey: "menu_ranklist"; labelKey: "tx_ui_menuRanklist" }
+    }
+
+    // The shop and its offers.
+    Column {
+        x: 12
+        y: start.y - height - 16
+        spacing: 12
+
+        IconButton { part: panel.btnGift; iconKey: "icon_gift"; labelKey: "tx_ui_menuGift"; RedPoint { part: panel.objRedPoint_gift } }
+        IconButton { part: panel.btnDiamondOffer; iconKey: "icon_video"; labelKey: "tx_ui_menuDiamonds" }
+        IconButton { part: panel.btnStore; iconKey: "menu_shop"; labelKey: "tx_ui_menuShop" }
+    }
+
+    ActionButton {
+        id: start
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: features.y - height - 26
+        width: 320
+        height: 82
+        part: panel.btnStart
+        labelKey: "tx_ui_menuStart"
+        textSize: 36
+    }
+
+    Row {
+        id: features
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 30
+        spacing: 14
+
+        component Feature: IconButton { size: 82 }
+
+        Feature { part: panel.btnTalent; iconKey: "menu_talent"; labelKey: "tx_ui_menuTalents"; RedPoint { part: panel.objRedPoint_talent } }
+        Feature {
+            part: panel.btnHook; iconKey: "menu_port"; labelKey: "tx_ui_menuPort"; locked: panel.imgHookBtnLock.shown
+            RedPoint { part: panel.objRedPoint_hook }
+        }
+        Feature {
+            part: panel.btnHeirloom; iconKey: "menu_heirloom"; labelKey: "tx_ui_menuHeirlooms"; locked: panel.imgHeirloomBtnLock.shown
+            RedPoint { part: panel.objRedPoint_heirloom }
+        }
+        Feature {
+            part: panel.btnQualify; iconKey: "menu_ranked"; labelKey: "tx_ui_menuRanked"; locked: panel.imgQualifyBtnLock.shown
+            Picture { x: -6; y: -14; size: 46; part: panel.iconBigLv }
+            Picture { x: 26; y: -16; size: 28; part: panel.iconSmallLv }
+            RedPoint { part: panel.objRedPoint_qualify }
+        }
+        Feature {
+            part: panel.btnDrama; iconKey: "menu_scenario"; labelKey: "tx_ui_menuScenarios"; locked: panel.imgDramaBtnLock.shown
+            RedPoint { part: panel.objRedPoint_drama }
+        }
+    }
+
+    Label { x: parent.width - width - 8; y: parent.height - height - 2; part: panel.txVersion; size: Theme.textSmall; ink: Theme.slate }
+}

@@ -1,0 +1,71 @@
+#include "foundation/startup/FileCtrl.h"
+
+#include "foundation/menu/MainCtrl.h"
+#include "foundation/naming/SensitiveWordDBModel.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/sound/SoundDBModel.h"
+#include "foundation/util/Util.h"
+
+namespace {
+
+constexpr float kStepSeconds = 0.02f;
+
+}  // namespace
+
+Routine FileCtrl::Init() {
+    SoundDBModel::Instance().Init();
+    SensitiveWordDBModel::Instance().Init();
+    co_await Seconds(kStepSeconds);
+
+    // TODO(honours): AchievementDataDBModel
+
+    // TODO(economy): GoodsDataDBModel
+
+    // TODO(life): Remark_Content_dataDBModel, Remark_Condition_dataDBModel
+    co_await Seconds(kStepSeconds);
+
+    // TODO(economy): IndustryDataDBModel, HouseDataDBModel
+
+    // TODO(family): FerePersonDataDBModel
+
+    // TODO(economy): the four salt-field tables
+    co_await Seconds(kStepSeconds);
+
+    // TODO(heirlooms): TalentDataDBModel
+
+    // TODO(heirlooms): HeirloomBoxTriggerDataDBModel, HeirloomDataDBModel
+    co_await Seconds(kStepSeconds);
+
+    // TODO(life): DailyEventTriggerDataDBModel, DailyEventDataDBModel
+
+    // TODO(shop): StoreDataDBModel
+    co_await Seconds(kStepSeconds);
+
+    // TODO(honours): SignInReward_7_DataDBModel
+    GetChildName();
+    // TODO(family): CharacterDataDBModel, JobDataDBModel
+
+    // TODO(ranked): the level, rival and reward tables, and QualifyCtrl::RelateDifferentLv
+    co_await Seconds(kStepSeconds);
+
+    // TODO(economy): ArmyTypeDataDBModel, ArmyQualityLuckyValueDataDBModel, GeneralDataDBModel
+
+    // TODO(ranked): ChallengeDataDBModel
+    co_await Seconds(kStepSeconds);
+
+    // TODO(seasons): DramaSeasonDataDBModel, and the S1, S4_Goods and S4_Events tables
+
+    // TODO(family): FereEvaluateDBModel
+    co_await NextFrame();
+
+    tag_finishInit = true;
+    co_await NextFrame();
+
+    if (MainCtrl::instance) MainCtrl::instance->mainLoading.LoadOver();
+}
+
+void FileCtrl::GetChildName() {
+    if (std::exchange(tag_getChildName, true)) return;
+    GameDataController::childName_male = Util::ToLanguageList("childName_male");
+    GameDataController::childName_female = Util::ToLanguageList("childName_female");
+}

@@ -1,0 +1,102 @@
+#include "life/hints/MainHintCtrl.h"
+
+#include "engine/Utf8.h"
+#include "foundation/sound/SoundCtrl.h"
+
+namespace {
+
+std::string Cleaned(const std::string& text) { return utf8::Replace(text, "，", ","); }
+
+}  // namespace
+
+MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) { instance = this; }
+
+void MainHintCtrl::ShowMainOtherHint(const std::string& text, SoundType soundType, bool ifPlaySound, HintType_MainOther type) {
+    listOtherMsg.push_back({.text = Cleaned(text), .ifPlaySound = ifPlaySound, .type_mainOther = type, .soundType = soundType});
+}
+
+void MainHintCtrl::ShowFereHint(int ID, const std::string& text, SoundType soundType, bool tag_turnOver) {
+    listHintWithFere.push_back({Cleaned(text), ID, tag_turnOver, soundType});
+}
+
+void MainHintCtrl::ShowTalentNotEnough() { ShowMainOtherHint("", SoundType::None, true, HintType_MainOther::TalentNotEnough); }
+void MainHintCtrl::ShowDiamondNotEnough() { ShowMainOtherHint("", SoundType::ClickFail, true, HintType_MainOther::DiamondNotEnough); }
+
+void MainHintCtrl::Tell(const std::string& text, SoundType soundType) {
+    ShowMainOtherHint(text, soundType, true, HintType_MainOther::Common);
+    ShowHintText();
+}
+
+void MainHintCtrl::ShowHintText() {
+    duringShow = true;
+    if (std::exchange(tag_showAnnounce, false)) {
+        // TODO(online): AnnouncementManager::ShowAnnouncement
+    }
+
+    // An item leaves its queue before it is routed, as routing may come back here.
+    if (!listOtherMsg.empty()) {
+        const HintEvent hint = listOtherMsg.front();
+        listOtherMsg.pop_front();
+        ShuntOtherHintMsg(hint);
+    } else if (!listHintWithFere.empty()) {
+        // TODO(family): HintWithFere_Main::Init shows the first item
+        listHintWithFere.pop_front();
+    } else {
+        objHint.SetActive(false);
+        RunDeferredSteps();
+    }
+}
+
+void MainHintCtrl::RunDeferredSteps() {
+    if (std::exchange(tag_showStore, false)) {
+        // TODO(shop): StoreCtrl::ShowItem(StoreType::Talent)
+        return;
+    }
+    if (std::exchange(tag_showFereSexChange, false)) {
+        // TODO(family): FereChooseSex::Init
+        return;
+    }
+    duringShow = false;
+    if (std::exchange(tag_showSiginIn, false)) {
+        // TODO(honours): SignInRewardShow_7::AutoShowTab
+    }
+    if (std::exchange(tag_showStartGuid, false)) {
+        // TODO(life): StartGuidCtrl::BeginGuid(StartGuidType::start)
+    }
+}
+
+void MainHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
+    using Kind = HintType_MainOther;
+    objHint.SetActive(false);
+    switch (e.type_mainOther) {
+        case Kind::TalentNotEnough:
+        case Kind::DiamondNotEnough:
+            // TODO(shop): objTalentNotEnough; objDiamondNotEnough, or objDiamongNotEnoughAskAD (tag_showWatchADGetDiaTab)
+            if (e.ifPlaySound) SoundCtrl::Play(e.soundType);
+            return;
+
+        case Kind::BuyDiamond:
+        case Kind::GetTalentPoint:
+        case Kind::GetDiamond:
+            // TODO(shop): the text in objHintForBuyDiamond, objHintForGetPoint, objGetDiamondTab
+            return SoundCtrl::Play(e.soundType);
+
+        case Kind::HookOffIncomeTip:
+        case Kind::HookOffIncomeTipAD:
+        case Kind::HookReward:
+            // TODO(port): HookOfflineTip::Init, HookOfflineForAD::Init, HookGetRewardTip::Init
+            return SoundCtrl::Play(e.soundType);
+
+        case Kind::Common:
+            if (e.ifPlaySound) SoundCtrl::Play(e.soundType);
+            [[fallthrough]];
+        default:
+            txHint.SetText(e.text);
+            objHint.SetActive(true);
+    }
+}
+
+void MainHintCtrl::OnClickHint() {
+    objHint.SetActive(false);
+    ShowHintText();
+}

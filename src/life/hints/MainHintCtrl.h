@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/Ui.h"
+#include "life/hints/HintEvent.h"
+
+// The popup queue of the main scene. Features queue a hint and call ShowHintText, which shows one; closing that one
+// calls it again. When nothing is left it takes the menu's deferred steps.
+class MainHintCtrl : public ui::Panel {
+public:
+    MainHintCtrl(ui::Node* parent, std::string name);
+
+    static inline Handle<MainHintCtrl> instance;
+    static inline bool duringShow = false;  // a chain of popups is running
+
+    // Queueing.
+    void ShowMainOtherHint(const std::string& text, SoundType soundType, bool ifPlaySound, HintType_MainOther type);
+    void ShowFereHint(int ID, const std::string& text, SoundType soundType, bool tag_turnOver);
+    void ShowTalentNotEnough();
+    void ShowDiamondNotEnough();
+    void ShowAnnounce() { tag_showAnnounce = true; }
+    // TODO(port): ShowHookIncome, ShowHookIncome_2, ShowHookReward
+
+    void ShowHintText();
+    // Queues an ordinary hint and runs the queue.
+    void Tell(const std::string& text, SoundType soundType = SoundType::PopTab);
+
+    // TODO(heirlooms): ShowHeirloomBoxRate
+
+    // TODO(honours): ShowArchive_Heirloom_Hint, ShowArchive_Challenge_Hint, ShowArchive_Market_Hint, ShowDailyMissionHint
+
+    // TODO(shop): ShwoPurchaseAward, m_NotEnoughFreeTicketHint
+
+    // The deferred steps.
+    bool tag_showAnnounce = false;
+    bool tag_showStore = false;  // at its talent-point page
+    bool tag_showFereSexChange = false;
+    bool tag_showStartGuid = false;
+    bool tag_showSiginIn = false;
+    bool tag_showWatchADGetDiaTab = false;  // the next shortage of diamonds offers a video
+
+private:
+    struct HintWithFereEvent {
+        std::string text;
+        int ID = 0;
+        bool tag_turnOver = false;  // the portrait is mirrored
+        SoundType soundType = SoundType::None;
+    };
+
+    void ShuntOtherHintMsg(const HintEvent& e);
+    void RunDeferredSteps();
+    void OnClickHint();
+
+    std::deque<HintEvent> listOtherMsg;
+    std::deque<HintWithFereEvent> listHintWithFere;
+
+    ui::Dialog objHint{this, "objHint", ui::View{"MainHintBox"}};
+    ui::Text txHint{&objHint, "txHint"};
+    ui::Button btnOK{&objHint, "btnOK", [this] { OnClickHint(); }};
+};

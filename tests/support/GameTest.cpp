@@ -1,0 +1,27 @@
+#include "support/GameTest.h"
+
+#include "app/Game.h"
+#include "foundation/menu/MainCtrl.h"
+#include "support/Profiles.h"
+#include "support/Screen.h"
+
+void GameTest::SetUp() {
+    StoreSeasonedProfile();
+    StartUp();
+    Reach("main/btnStart");
+}
+
+void GameTest::StoreSeasonedProfile() { StoreProfile(preferences, SeasonedProfile()); }
+
+void GameTest::StartUp() {
+    StartGame(runtime);
+    WaitUntil([] { return MainCtrl::instance && !MainCtrl::duringLoad && !MainCtrl::instance->mainLoading.IsActive(); });
+}
+
+void GameTest::Reach(std::string_view path) {
+    WaitUntil([&] {
+        if (CanTap(path)) return true;
+        if (ui::Button* wayOut = screen::WayOut()) wayOut->Tap();
+        return false;
+    });
+}
