@@ -3,6 +3,8 @@
 #include "engine/Runtime.h"
 #include "foundation/Areas.h"
 #include "life/game/GameCtrl.h"
+#include "foundation/menu/MainCtrl.h"
+#include "foundation/util/Util.h"
 
 namespace {
 
@@ -25,8 +27,9 @@ constexpr Area kAreas[] = {
     {shop::AddToMainScene, shop::AddToGameScene},
 };
 
-void BuildMainScene(ui::Node& /*scene*/) {
-    // TODO(foundation): spawn MainCtrl and let every area add to it
+void BuildMainScene(ui::Node& scene) {
+    auto& main = scene.Spawn<MainCtrl>("main");
+    for (const Area& area : kAreas) area.addToMainScene(main);
 }
 
 void BuildGameScene(ui::Node& scene) {
@@ -41,3 +44,6 @@ void StartGame(engine::Runtime& runtime) {
     runtime.AddScene("Game", BuildGameScene);
     Scenes::Load("Main");
 }
+
+std::string GameText(const std::string& key) { return Util::ToLanguageText(key); }
+std::string GamePicture(const std::string& key) { return Util::ToLanguageImg(key); }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Runtime;
 }
 
 // Gives the runtime the game's two scenes and asks for the first.
 void StartGame(engine::Runtime& runtime);
+
+// How the views look up a text, and a picture's resource path.
+std::string GameText(const std::string& key);
+std::string GamePicture(const std::string& key);

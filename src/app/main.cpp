@@ -11,7 +11,6 @@
 #include "app/Game.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "foundation/util/Util.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/ScreenSaverLock.h"
 #include "platform/services/Speakers.h"
@@ -49,7 +48,7 @@ std::string SaveFolder(const QGuiApplication& application) {
 // As high as 960 pixels if the screen has the room.
 void ShowInPortrait(QQuickView& view) {
     const int height = std::min(960, view.screen()->availableSize().height() * 92 / 100);
-    view.setTitle(QString::fromStdString(Util::ToLanguageText("tx_ui_gameTitle")));
+    view.setTitle(QString::fromStdString(GameText("tx_ui_gameTitle")));
     view.setMinimumSize({270, 480});
     view.resize(height * 9 / 16, height);
     view.show();

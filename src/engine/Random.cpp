@@ -57,8 +57,8 @@ void Seed(std::uint64_t seed) {
     forced.clear();
 }
 
-void Force(std::initializer_list<double> results) {
-    forced.assign(results);
+void Force(const std::vector<double>& results) {
+    forced.assign(results.begin(), results.end());
 }
 
 }  // namespace Random

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 // All of the game's chance. A seed gives the same draws on every machine.
 namespace Random {
@@ -33,6 +33,6 @@ std::string NewGuid();
 
 void Seed(std::uint64_t seed);
 // For tests: the next draws give these results, each brought into the range that is asked for.
-void Force(std::initializer_list<double> results);
+void Force(const std::vector<double>& results);
 
 }  // namespace Random

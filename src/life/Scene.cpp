@@ -1,10 +1,14 @@
 #include "foundation/Areas.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "foundation/menu/MainCtrl.h"
+#include "life/hints/MainHintCtrl.h"
 
 namespace life {
 
-void AddToMainScene(MainCtrl& /*main*/) {}
+void AddToMainScene(MainCtrl& main) {
+ main.Spawn<MainHintCtrl>("hints");
+}
 
 void AddToGameScene(GameCtrl& game) {
     game.Spawn<GameHintCtrl>("hints");

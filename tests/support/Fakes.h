@@ -76,10 +76,11 @@ struct FakeClock : engine::Clock {
 struct FakeDevice : engine::Device {
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void KeepAwake(bool /*awake*/) override {}
-    std::string CaptureScreen() override { return screen; }
+    std::string CaptureScreen() override { return capture ? capture() : screen; }
     void Quit() override { quit = true; }
 
     std::vector<std::string> openedUrls;
     std::string screen;
+    std::function<std::string()> capture;  // in place of `screen`
     bool quit = false;
 };

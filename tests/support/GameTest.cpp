@@ -19,9 +19,9 @@ void GameTest::StartUp() {
 }
 
 void GameTest::Reach(std::string_view path) {
-    WaitUntil([&] {
-        if (CanTap(path)) return true;
-        if (ui::Button* wayOut = screen::WayOut()) wayOut->Tap();
+    screen::WayOut wayOut;
+WaitUntil([&] { if (CanTap(path)) return true;
+        if (ui::Button* button = wayOut.Next()) button->Tap();
         return false;
     });
 }

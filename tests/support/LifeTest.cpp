@@ -1,23 +1,11 @@
 #include "support/LifeTest.h"
 
-#include "app/Game.h"
-#include "economy/market/GoodsData.h"
-
-LifeTest::LifeTest() {
-    StartGame(runtime);
-    Frames(2);
-    Profile().name = "沈万三";
-    Profile().tag_FirstTimeIn = false;
-    Profile().allRound = 1;
-    GoodsDataDBModel::Instance().Init();
-}
+#include "foundation/startup/SceneLoadingCtrl.h"
 
 void LifeTest::StartLife() {
     GameDataController::sceneType = SceneType::Loading;
-    Scenes::Load("Game");
-    Frames(2);
-    Game().Init();
-    WaitUntil([] { return GameDataController::sceneType == SceneType::Game; });
+    SceneLoadingCtrl::Instance().LoadScene(SceneType::Game);
+    WaitUntil([] { return GameDataController::sceneType == SceneType::Game && !SceneLoadingCtrl::Instance().IsActive(); });
     Hints().tag_marryFirst = false;
     DismissPopups();
 }

@@ -5,13 +5,11 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 // A named player who is past the first-play guide and has one life behind him. Change the profile, then StartLife.
-class LifeTest : public EngineTest {
+class LifeTest : public GameTest {
 protected:
-    LifeTest();
-
     // Loads the game scene and runs the start of a life. It begins unmarried, with no popup open or due.
     void StartLife();
     // Plays turns whatever is on the screen, and leaves the last one's first popup open.

@@ -87,4 +87,23 @@ std::string DescribeControls() {
     return lines;
 }
 
+ui::Button* WayOut::Next() {
+    std::vector<ui::Sheet*> sheets = engine::Runtime::Current().Sheets().Showing();
+    std::erase_if(sheets, [](const ui::Sheet* sheet) { return !sheet->BlocksInput(); });
+    const ui::Node* top = sheets.empty() ? nullptr : sheets.back();
+    if (std::exchange(sheet_, top) != top) attempts_ = 0;
+
+    std::vector<ui::Button*> buttons;
+    for (ui::Control* control : UsableControls()) {
+        if (auto* button = dynamic_cast<ui::Button*>(control)) buttons.push_back(button);
+    }
+    if (!top || buttons.empty()) return nullptr;
+
+    constexpr std::string_view kLikeliestFirst[] = {"btnClose", "btnCancel", "btnOK"};
+    std::ranges::stable_sort(buttons, {}, [&](const ui::Button* button) { return std::ranges::find(kLikeliestFirst, button->Name()); });
+    constexpr std::size_t kPatience = 4;  // a queue may show the same popup several times running
+    const std::size_t attempt = attempts_++;
+    return buttons[attempt < kPatience ? 0 : attempt % buttons.size()];
+}
+
 }  // namespace screen

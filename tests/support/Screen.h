@@ -25,4 +25,16 @@ std::string TextOf(const ui::Node& node);
 // The paths of the usable controls, a line each.
 std::string DescribeControls();
 
+// Finds the way out of popups, and through guides.
+class WayOut {
+public:
+    // The button that most likely closes the top sheet; its other buttons in turn if the sheet stays. Null while no
+    // sheet is in the way, or it has nothing to tap.
+    ui::Button* Next();
+
+private:
+    const ui::Node* sheet_ = nullptr;
+    std::size_t attempts_ = 0;
+};
+
 }  // namespace screen

@@ -8,6 +8,9 @@
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
+#include "online/analytics/Track.h"
+#include "online/analytics/StatsSDKInit.h"
+#include "online/analytics/AttributionManager.h"
 
 namespace {
 
@@ -31,11 +34,6 @@ bool MainCtrl::RequireName() {
     return false;
 }
 
-void MainCtrl::OnClickStart() {
-    // TODO(family): with a name, the choice of the spouses' sex (FereChooseSex::Init) comes first
-    StartLeisureMode();
-}
-
 void MainCtrl::StartLeisureMode() {
     if (!RequireName()) {
         // TODO(life): StartGuidCtrl::closeGuid
@@ -49,9 +47,12 @@ void MainCtrl::LoadGameScene() {
     SoundCtrl::Play(SoundType::StartGame);
     SceneLoadingCtrl::Instance().LoadScene(SceneType::Game);
     GameDataController::sceneType = SceneType::Loading;
-    // TODO(online): for a new user, the events "click_begin" and "guid_system"
-
-    // TODO(life): StartGuidCtrl::closeGuid
+    if (PlayerPrfsTools::isNewUser) {
+AttributionManager::SendEvent("click_begin");
+StatsSDKInit::SendEvent("click_begin");
+Track::Event("guid_system", {{"sysName", "点击开始游戏"}});
+}
+// TODO(life): StartGuidCtrl::closeGuid
 }
 
 void MainCtrl::ShowClan() {
@@ -102,7 +103,8 @@ void MainCtrl::ShowRanklist() {
 }
 
 void MainCtrl::ShowArchive() {
-    // TODO(honours): the counted event "showArchive", and ArchiveCtrl::ShowCtrl
+    StatsSDKInit::SendEvent("showArchive");
+// TODO(honours): ArchiveCtrl::ShowCtrl
 }
 
 void MainCtrl::ShowMenu() {

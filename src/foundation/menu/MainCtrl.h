@@ -109,7 +109,7 @@ public:
     WatchADGetDiamond* watchADGetDiamond = nullptr;
 
     // The controls, which guides lift. Those without a handler here get one from their area's Scene.cpp.
-    ui::Button btnStart{this, "btnStart", [this] { OnClickStart(); }};
+    ui::Button btnStart{this, "btnStart", [this] { StartLeisureMode(); }};
     ui::Button btnTalent{this, "btnTalent", [this] { ShowClan(); }};
     ui::Button btnHeirloom{this, "btnHeirloom", [this] { ShowHeirloom(); }};
     ui::Button btnHook{this, "btnHook", [this] { ShowHook(); }};
@@ -143,7 +143,6 @@ private:
     Routine StartInit();
     void CheckGuid();
 
-    void OnClickStart();
     void CheckHeirloomOpen();
     void CheckQualifyOpen();
 

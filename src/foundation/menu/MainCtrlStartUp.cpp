@@ -11,6 +11,10 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "life/hints/MainHintCtrl.h"
+#include "online/analytics/Track.h"
+#include "online/account/AuthController.h"
+#include "online/analytics/StatsSDKInit.h"
+#include "online/analytics/ThirdPluginsInit.h"
 
 namespace {
 
@@ -23,13 +27,21 @@ void RecordRegistration() {
     Global::first_login = true;
 }
 
+void ReportLogin() {
+Track::Event("login", {{"first_login", Global::first_login}});
+Track::UserAdd("total_login", 1);
+if (!Global::first_login) return;
+Track::UserSetOnce({{"register_time", DateTime::LocalNow().ToString()}, {"account_id", GameDataController::GetGuestId()}});
+Track::UserSet({{"current_grooveCount", 1}});
+}
+
 }  // namespace
 
 MainCtrl::MainCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) { instance = this; }
 
 void MainCtrl::OnCreated() {
     App::KeepAwake(true);
-    // TODO(online): AuthController::Init
+    AuthController::Instance().Init();
     Load();
     CtrlAchieveRed();
     txVersion.SetText(Format("V{0}", App::Version()));
@@ -50,9 +62,8 @@ void MainCtrl::Load() {
 }
 
 void MainCtrl::OnStarted() {
-    // TODO(online): ThirdPluginsInit::Init
-    if (!std::exchange(needUpload, false)) return;
-    // TODO(online): the event "login" and the user properties of a login
+    ThirdPluginsInit::Init();
+if (std::exchange(needUpload, false)) ReportLogin();
 }
 
 void MainCtrl::Init() { StartRoutine(StartInit()); }
@@ -114,7 +125,7 @@ Routine MainCtrl::StartInit() {
     co_await Seconds(kStepSeconds);
 
     duringLoad = false;
-    // TODO(online): for a new user, the counted event "loading_after"
+    if (PlayerPrfsTools::isNewUser) StatsSDKInit::SendEvent("loading_after");
 }
 
 void MainCtrl::CheckGuid() {

@@ -10,6 +10,7 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
+#include "online/analytics/Track.h"
 
 namespace {
 
@@ -77,14 +78,14 @@ void WriteName::ActWriteName() {
         profile.talentVersion = GameDataController::talentVersion;
         MainHintCtrl::instance->tag_showFereSexChange = true;
         MainHintCtrl::instance->tag_showStartGuid = true;
-        // TODO(online): the event "register"
+        Track::Event("register");
     }
     PlayerPrfsTools::SaveUserData();
     SetActive(false);
     MainHintCtrl::instance->ShowHintText();
     // TODO(life): refresh the profile summary (MainCtrl::selfSummary)
 
-    // TODO(online): the user property "role_name"
+    Track::UserSet({{"role_name", name}});
 }
 
 void WriteName::Refuse(const char* reasonKey) {

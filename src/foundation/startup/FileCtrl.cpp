@@ -1,10 +1,12 @@
 #include "foundation/startup/FileCtrl.h"
 
+#include "economy/market/GoodsData.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/naming/SensitiveWordDBModel.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/sound/SoundDBModel.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/talents/TalentDataDBModel.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ Routine FileCtrl::Init() {
 
     // TODO(honours): AchievementDataDBModel
 
-    // TODO(economy): GoodsDataDBModel
+    GoodsDataDBModel::Instance().Init();
 
     // TODO(life): Remark_Content_dataDBModel, Remark_Condition_dataDBModel
     co_await Seconds(kStepSeconds);
@@ -31,9 +33,8 @@ Routine FileCtrl::Init() {
     // TODO(economy): the four salt-field tables
     co_await Seconds(kStepSeconds);
 
-    // TODO(heirlooms): TalentDataDBModel
-
-    // TODO(heirlooms): HeirloomBoxTriggerDataDBModel, HeirloomDataDBModel
+    TalentDataDBModel::Instance().Init();
+// TODO(heirlooms): HeirloomBoxTriggerDataDBModel, HeirloomDataDBModel
     co_await Seconds(kStepSeconds);
 
     // TODO(life): DailyEventTriggerDataDBModel, DailyEventDataDBModel

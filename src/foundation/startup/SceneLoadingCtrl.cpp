@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "life/game/GameCtrl.h"
 
 SceneLoadingCtrl& SceneLoadingCtrl::Instance() {
     if (!instance) instance = &Scenes::Persistent().Spawn<SceneLoadingCtrl>("sceneLoading");
@@ -34,7 +35,7 @@ Routine SceneLoadingCtrl::ILoadScene(std::string sceneName) {
         SoundCtrl::PlayMainBg(true);
         MainCtrl::instance->Init();
     } else {
-        // TODO(life): GameCtrl::instance->Init()
+        GameCtrl::instance->Init();
     }
 }
 

@@ -1,22 +1,15 @@
 #include "life/hints/MainHintCtrl.h"
 
-#include "engine/Utf8.h"
 #include "foundation/sound/SoundCtrl.h"
-
-namespace {
-
-std::string Cleaned(const std::string& text) { return utf8::Replace(text, "，", ","); }
-
-}  // namespace
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) { instance = this; }
 
 void MainHintCtrl::ShowMainOtherHint(const std::string& text, SoundType soundType, bool ifPlaySound, HintType_MainOther type) {
-    listOtherMsg.push_back({.text = Cleaned(text), .ifPlaySound = ifPlaySound, .type_mainOther = type, .soundType = soundType});
+    listOtherMsg.push_back({.text = CleanHintText(text), .ifPlaySound = ifPlaySound, .type_mainOther = type, .soundType = soundType});
 }
 
 void MainHintCtrl::ShowFereHint(int ID, const std::string& text, SoundType soundType, bool tag_turnOver) {
-    listHintWithFere.push_back({Cleaned(text), ID, tag_turnOver, soundType});
+    listHintWithFere.push_back({CleanHintText(text), ID, tag_turnOver, soundType});
 }
 
 void MainHintCtrl::ShowTalentNotEnough() { ShowMainOtherHint("", SoundType::None, true, HintType_MainOther::TalentNotEnough); }

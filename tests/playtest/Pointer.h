@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Widgets.h"
+
+namespace engine {
+class Runtime;
+}
+
+// The real views, drawn off screen, and a finger to use them with. Their animations follow the game's clock.
+// Each kind of input throws if it does not arrive at the control it was aimed at.
+class Pointer {
+public:
+    Pointer(engine::Runtime& runtime, int height);
+    ~Pointer();
+
+    // Brings the views up to date.
+    void Draw();
+    bool IsDrawn(ui::Node& node);
+    std::string Capture();
+    void Save(const std::string& file);
+
+    void Tap(ui::Control& control) { Drag(control, 0, 0); }
+    void Drag(ui::Control& control, double deltaX, double deltaY);
+    void Type(ui::InputField& field, const std::string& text);
+
+private:
+    struct Window;
+    std::unique_ptr<Window> window_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct Options {
+    bool window = false;
+    int height = 960;
+    std::uint64_t seed = 1;
+    std::string dataFolder;
+};
+
+// What a playtest remembers when the game is restarted. Each start of the game is a process of its own, as it is for
+// a player, so this lives in memory that they share and holds no pointers.
+struct Progress {
+    // Notes a view as seen.
+    void See(const std::string& view);
+
+    std::int64_t unixMilliseconds = 0;
+    std::size_t nextLine = 0;
+    bool restartWanted = false;
+    long starts = 0;
+    long taps = 0;
+    long lives = 0;
+    long errors = 0;
+    long viewsSeen = 0;
+    std::array<char, 1 << 14> viewNames{};  // each between two spaces
+};

@@ -1,0 +1,161 @@
+#include "Script.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "Fields.h"
+#include "Session.h"
+#include "engine/Random.h"
+#include "engine/Utf8.h"
+#include "support/Screen.h"
+
+namespace {
+
+// How long a command waits, in game time, for what it needs.
+constexpr double kPatienceSeconds = 15;
+
+// Cuts the first word off the text.
+std::string TakeWord(std::string& text) {
+    const std::size_t end = std::min(text.find(' '), text.size());
+    std::string word = text.substr(0, end);
+    text = utf8::Trim(text.substr(end));
+    return word;
+}
+
+// Quotes keep the blanks at a text's ends.
+std::string Unquoted(const std::string& text) {
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"' ? text.substr(1, text.size() - 2) : text;
+}
+
+template <typename Kind>
+Kind& Usable(Session& session, const std::string& path) {
+    session.WaitUntil([&] { return screen::FindControl(path) != nullptr; }, kPatienceSeconds);
+    auto* control = dynamic_cast<Kind*>(screen::FindControl(path));
+    if (!control) throw std::runtime_error(path + " cannot be used that way; these can be used:\n" + screen::DescribeControls());
+    return *control;
+}
+
+void Expect(Session& session, const std::string& path, const std::string& text) {
+    std::string found = "not visible";
+    const auto holds = [&] {
+        const ui::Node* node = screen::FindVisible(path);
+        if (node) found = '"' + screen::TextOf(*node) + '"';
+        return node && found.find(text) != std::string::npos;
+    };
+    if (!session.WaitUntil(holds, kPatienceSeconds)) {
+        throw std::runtime_error("it is " + found + "; these can be used:\n" + screen::DescribeControls());
+    }
+}
+
+void Check(const std::string& name, std::string wanted) {
+    const std::string actual = GetField(name);
+    const char relation = wanted.starts_with("< ") || wanted.starts_with("> ") ? TakeWord(wanted)[0] : '=';
+    const bool holds = relation == '=' ? actual == wanted : relation == '<' ? std::stod(actual) < std::stod(wanted) : std::stod(actual) > std::stod(wanted);
+    if (!holds) throw std::runtime_error("it is " + actual);
+}
+
+void ListTexts() {
+    for (const ui::Node* node : screen::VisibleNodes()) {
+        const auto* widget = dynamic_cast<const ui::Widget*>(node);
+        if (!widget || widget->GetLook().text.empty()) continue;
+        std::cout << "  " << node->Path() << " = " << utf8::Replace(widget->GetLook().text, "\n", "\\n") << '\n';
+    }
+}
+
+void Execute(Session& session, std::string rest) {
+    const std::string verb = TakeWord(rest);
+    const std::string all = rest;
+    const std::string first = TakeWord(rest);
+
+    if (verb == "buttons") {
+        std::cout << screen::DescribeControls();
+    } else if (verb == "texts") {
+        ListTexts();
+    } else if (verb == "tap") {
+        session.Tap(Usable<ui::Button>(session, first));
+    } else if (verb == "try") {
+        if (screen::FindControl(first)) session.Tap(Usable<ui::Button>(session, first));
+    } else if (verb == "reach") {
+        session.Reach(first);
+    } else if (verb == "type") {
+        session.Type(Usable<ui::InputField>(session, first), Unquoted(rest));
+    } else if (verb == "slide") {
+        session.Slide(Usable<ui::Slider>(session, first), std::stod(rest));
+    } else if (verb == "drag") {
+        const double deltaX = std::stod(TakeWord(rest));
+        session.Drag(Usable<ui::DragArea>(session, first), deltaX, std::stod(rest));
+    } else if (verb == "expect") {
+        Expect(session, first, Unquoted(rest));
+    } else if (verb == "hidden") {
+        if (!session.WaitUntil([&] { return !screen::FindVisible(first); }, kPatienceSeconds)) throw std::runtime_error("it is visible");
+    } else if (verb == "blocked") {
+        if (!screen::FindVisible(first) || screen::FindControl(first)) throw std::runtime_error("it is usable, or not there");
+    } else if (verb == "wait") {
+        session.Wait(std::stod(first));
+    } else if (verb == "clock") {
+        session.JumpClock(std::stod(first));
+    } else if (verb == "pause" || verb == "resume") {
+        session.SetPaused(verb == "pause");
+    } else if (verb == "restart") {
+        session.GetProgress().restartWanted = true;
+    } else if (verb == "shot") {
+        session.Shoot(first);
+    } else if (verb == "set") {
+        SetField(first, Unquoted(rest));
+    } else if (verb == "get") {
+        std::cout << first << " = " << GetField(first) << '\n';
+    } else if (verb == "check") {
+        Check(first, rest);
+    } else if (verb == "seed") {
+        Random::Seed(std::stoull(first));
+    } else if (verb == "force") {
+        std::vector<double> results;
+        for (const std::string& word : utf8::Split(all, " ")) results.push_back(std::stod(word));
+        Random::Force(results);
+    } else if (verb == "allow") {
+        session.AllowError(all);
+    } else {
+        throw std::runtime_error("no such command");
+    }
+}
+
+}  // namespace
+
+Script::Script(const std::string& file) { Read(file); }
+
+void Script::Read(const std::string& file) {
+    std::ifstream opened(file);
+    if (file != "-" && !opened) throw std::runtime_error("cannot read " + file);
+    std::istream& input = file == "-" ? std::cin : opened;
+    int number = 0;
+    for (std::string text; std::getline(input, text);) Append({file + ":" + std::to_string(++number), utf8::Trim(text)}, file);
+}
+
+void Script::Append(const Line& line, const std::string& file) {
+    std::string rest = line.command;
+    const std::string verb = TakeWord(rest);
+    if (verb.empty() || verb.starts_with('#')) return;
+    if (verb == "include") {
+        Read(std::filesystem::path(file).parent_path() / rest);
+    } else if (verb == "repeat") {
+        for (int times = std::stoi(TakeWord(rest)); times > 0; --times) {
+            for (const std::string& command : utf8::Split(rest, ";")) Append({line.place, utf8::Trim(command)}, file);
+        }
+    } else {
+        lines_.push_back(line);
+    }
+}
+
+void Script::Play(Session& session) const {
+    Progress& progress = session.GetProgress();
+    while (progress.nextLine < lines_.size() && !progress.restartWanted) {
+        const Line& line = lines_[progress.nextLine++];
+        try {
+            Execute(session, line.command);
+            if (progress.errors > 0) throw std::runtime_error("errors were logged");
+        } catch (const std::exception& error) {
+            throw std::runtime_error(line.place + ": " + line.command + ": " + error.what());
+        }
+    }
+}

@@ -1,0 +1,182 @@
+#include "Session.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <cstring>
+#include <iostream>
+
+#include "Pointer.h"
+#include "app/Game.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "foundation/player/Global.h"
+#include "support/Folders.h"
+#include "support/Screen.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 0.02;
+// Long enough for a dialog to finish opening, short enough for two taps to be a double tap.
+constexpr double kSettleSeconds = 0.24;
+constexpr int kFramesPerDrawing = 4;
+constexpr int kReplyPatienceMilliseconds = 2000;
+
+Session* running = nullptr;
+
+bool IsMissingKey(std::string_view line) { return line.starts_with("不存在文本键值") || line.starts_with("不存在图片键值"); }
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg || !running) {
+        std::cerr << message.toStdString() << '\n';
+    } else {
+        running->ReportError(message.toStdString());
+    }
+}
+
+}  // namespace
+
+void Progress::See(const std::string& view) {
+    const std::string entry = " " + view + " ";
+    const std::size_t used = std::strlen(viewNames.data());
+    if (std::strstr(viewNames.data(), entry.c_str()) || used + entry.size() >= viewNames.size()) return;
+    entry.copy(viewNames.data() + used, entry.size());
+    ++viewsSeen;
+}
+
+Session::Session(const Options& options, Progress& progress)
+    : progress_(progress),
+      preferences_(options.dataFolder),
+      runtime_({preferences_, audio_, web_, clock_, device_, ContentFolder(), options.dataFolder}) {
+    running = this;
+    qInstallMessageHandler(OnQtMessage);
+    Log::Redirect([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error || IsMissingKey(line)) {
+ReportError(line);
+} else {
+TakeAllowance(line);
+}
+    });
+    Random::Seed(options.seed + 1'000'003 * static_cast<std::uint64_t>(progress.starts++));
+    if (progress.unixMilliseconds != 0) clock_.utc = DateTime::FromUnixMilliseconds(progress.unixMilliseconds);
+
+    StartGame(runtime_);
+    if (options.window) {
+        pointer_ = std::make_unique<Pointer>(runtime_, options.height);
+        device_.capture = [this] { return pointer_->Capture(); };
+    }
+}
+
+Session::~Session() {
+    runtime_.Quit();
+    for (const std::string& text : std::exchange(allowedErrors_, {})) ReportError("the expected error never came: " + text);
+    progress_.unixMilliseconds = clock_.UnixMilliseconds();
+    pointer_.reset();
+    Log::Redirect({});
+    running = nullptr;
+}
+
+bool Session::TakeAllowance(std::string_view text) {
+    const auto allowed = std::ranges::find_if(allowedErrors_, [&](const auto& part) { return text.find(part) != text.npos; });
+    if (allowed == allowedErrors_.end()) return false;
+    allowedErrors_.erase(allowed);
+    return true;
+}
+
+void Session::ReportError(std::string_view text) {
+    if (TakeAllowance(text)) return;
+    ++progress_.errors;
+    std::cerr << "error: " << text << '\n';
+}
+
+void Session::Frame() {
+    AwaitReplies();
+    clock_.utc = clock_.utc.AddSeconds(kFrameSeconds);
+    runtime_.Frame(kFrameSeconds);
+    audio_.played.clear();
+    if (pointer_ && Time::FrameCount() % kFramesPerDrawing == 0) pointer_->Draw();
+    if (std::exchange(inLife_, Global::isGameStart) && !Global::isGameStart) ++progress_.lives;
+}
+
+// The virtual clock would run past every time-out, so it stands still while a reply is on its way.
+void Session::AwaitReplies() {
+    for (const QDeadlineTimer patience(kReplyPatienceMilliseconds); web_.IsBusy() && !patience.hasExpired();) {
+        QCoreApplication::processEvents();
+        QThread::usleep(200);
+    }
+}
+
+void Session::Wait(double seconds) {
+    for (int frames = RoundToInt(seconds / kFrameSeconds); frames > 0; --frames) Frame();
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (; !condition(); seconds -= kFrameSeconds) {
+        if (seconds <= 0) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Session::JumpClock(double seconds) { clock_.utc = clock_.utc.AddSeconds(seconds); }
+
+void Session::Settle() {
+    ++progress_.taps;
+    Wait(kSettleSeconds);
+    Inspect();
+}
+
+void Session::Inspect() {
+    for (const ui::Node* node : screen::VisibleNodes()) {
+        if (const auto* panel = dynamic_cast<const ui::Panel*>(node)) progress_.See(panel->ViewName());
+    }
+    if (!pointer_) return;
+    pointer_->Draw();
+    for (ui::Control* control : screen::UsableControls()) {
+        if (!pointer_->IsDrawn(*control)) ReportError(control->Path() + " can be used, but no view draws it");
+    }
+}
+
+void Session::Tap(ui::Button& button) {
+    pointer_ ? pointer_->Tap(button) : void(button.Tap());
+    Settle();
+}
+
+void Session::Slide(ui::Slider& slider, double value) {
+    if (pointer_) pointer_->Tap(slider);  // shows that a finger reaches it; no finger is exact
+    slider.Slide(value);
+    Settle();
+}
+
+void Session::Type(ui::InputField& field, const std::string& text) {
+    pointer_ ? pointer_->Type(field, text) : void(field.Type(text));
+    Settle();
+}
+
+void Session::Drag(ui::DragArea& area, double deltaX, double deltaY) {
+    pointer_ ? pointer_->Drag(area, deltaX, deltaY) : void(area.Drag(deltaX, deltaY));
+    Settle();
+}
+
+ui::Control& Session::Reach(const std::string& path) {
+    constexpr int kMostSteps = 300;
+    screen::WayOut wayOut;
+    for (int step = 0; step < kMostSteps; ++step) {
+        if (ui::Control* control = screen::FindControl(path)) return *control;
+        if (ui::Button* button = wayOut.Next()) {
+            Tap(*button);
+        } else {
+            Wait(kSettleSeconds);
+        }
+    }
+    throw std::runtime_error(path + " cannot be reached; these can be used:\n" + screen::DescribeControls());
+}
+
+void Session::Shoot(const std::string& file) {
+    if (!pointer_) return;
+    Wait(kSettleSeconds);
+    Inspect();
+    pointer_->Save(file);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Run.h"
+#include "engine/Runtime.h"
+#include "engine/Widgets.h"
+#include "platform/services/HttpClient.h"
+#include "platform/store/SqlitePreferences.h"
+#include "support/Fakes.h"
+
+class Pointer;
+
+// One start of the real game on a virtual clock, with or without its window. It counts as an error every logged error,
+// every warning of the views, and every missing text or picture.
+class Session {
+public:
+    Session(const Options& options, Progress& progress);
+    ~Session();
+
+    // Time.
+    void Wait(double seconds);
+    // False if the condition has not come within that time.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    void JumpClock(double seconds);
+    void SetPaused(bool paused) { runtime_.SetPaused(paused); }
+
+    // Input, through real pointer events when there is a window. Each is followed by a short wait.
+    void Tap(ui::Button& button);
+    void Slide(ui::Slider& slider, double value);
+    void Type(ui::InputField& field, const std::string& text);
+    void Drag(ui::DragArea& area, double deltaX, double deltaY);
+    // Closes whatever popups come until that control can be used.
+    ui::Control& Reach(const std::string& path);
+
+    // Does nothing without a window.
+    void Shoot(const std::string& file);
+    // The next error that holds this text is meant to happen.
+    void AllowError(const std::string& text) { allowedErrors_.push_back(text); }
+    void ReportError(std::string_view text);
+
+    Progress& GetProgress() { return progress_; }
+
+private:
+    bool TakeAllowance(std::string_view text);
+    void Frame();
+    void AwaitReplies();
+    void Settle();
+    void Inspect();
+
+    Progress& progress_;
+    std::vector<std::string> allowedErrors_;
+    bool inLife_ = false;
+
+    platform::SqlitePreferences preferences_;
+    FakeAudio audio_;
+    platform::HttpClient web_;
+    FakeClock clock_;
+    FakeDevice device_;
+    engine::Runtime runtime_;
+    std::unique_ptr<Pointer> pointer_;  // null without a window
+};

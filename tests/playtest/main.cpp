@@ -1,0 +1,119 @@
+// Plays the real game through its buttons on a virtual clock. See docs/testing.md.
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <deque>
+#include <iostream>
+
+#include "RandomPlayer.h"
+#include "Script.h"
+#include "Session.h"
+#include "engine/Log.h"
+#include "support/Folders.h"
+
+namespace {
+
+constexpr auto kUsage = "usage: playtest [--window] [--height N] [--seed N] [--data DIR] (script FILE | random --taps N)";
+
+using Player = std::function<void(Session&)>;
+
+class Arguments {
+public:
+    Arguments(int argc, char** argv) : words_(argv + 1, argv + argc) {}
+
+    bool Take(std::string_view word) {
+        if (words_.empty() || words_.front() != word) return false;
+        words_.pop_front();
+        return true;
+    }
+
+    std::string Next() {
+        if (words_.empty()) throw std::invalid_argument(kUsage);
+        std::string word = words_.front();
+        words_.pop_front();
+        return word;
+    }
+
+private:
+    std::deque<std::string> words_;
+};
+
+Options ReadOptions(Arguments& arguments) {
+    for (Options options;;) {
+        if (arguments.Take("--window")) {
+            options.window = true;
+        } else if (arguments.Take("--height")) {
+            options.height = std::stoi(arguments.Next());
+        } else if (arguments.Take("--seed")) {
+            options.seed = std::stoull(arguments.Next());
+        } else if (arguments.Take("--data")) {
+            options.dataFolder = arguments.Next();
+        } else {
+            return options;
+        }
+    }
+}
+
+Player ReadMode(Arguments& arguments, const Options& options) {
+    if (arguments.Take("script")) return [script = Script(arguments.Next())](Session& session) { script.Play(session); };
+    if (arguments.Take("random") && arguments.Take("--taps")) {
+        return [seed = options.seed, taps = std::stol(arguments.Next())](Session& session) { PlayAtRandom(session, seed, taps); };
+    }
+    throw std::invalid_argument(kUsage);
+}
+
+void PlayOneStart(const Options& options, Progress& progress, const Player& player, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    int argc = 1;
+    const std::unique_ptr<QCoreApplication> application(options.window ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+    Session session(options, progress);
+    try {
+        player(session);
+    } catch (const std::exception& error) {
+        session.ReportError(error.what());
+    }
+}
+
+// Starts the game, in a new process each time, until the player is done.
+void Play(const Options& options, Progress& progress, const Player& player, char** argv) {
+    do {
+        progress.restartWanted = false;
+        const pid_t child = fork();
+        if (child == 0) {
+            PlayOneStart(options, progress, player, argv);
+            std::exit(0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        if (status != 0) {
+            ++progress.errors;
+            std::cerr << "error: the game crashed after " << progress.taps << " taps\n";
+        }
+    } while (progress.restartWanted && progress.errors == 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Arguments arguments(argc, argv);
+    Options options = ReadOptions(arguments);
+    const Player player = ReadMode(arguments, options);
+    const TemporaryFolder freshProfile;
+    if (options.dataFolder.empty()) options.dataFolder = freshProfile.Path();
+
+    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::runtime_error("no shared memory");
+    Progress& progress = *new (shared) Progress;
+    Play(options, progress, player, argv);
+
+    std::cout << "taps=" << progress.taps << " lives=" << progress.lives << " starts=" << progress.starts
+              << " panels_seen=" << progress.viewsSeen << " errors=" << progress.errors << std::endl;
+    return progress.errors == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 2;
+}
