@@ -2,9 +2,9 @@
 
 #include "engine/Runtime.h"
 #include "foundation/Areas.h"
-#include "life/game/GameCtrl.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
 
 namespace {
 
@@ -45,5 +45,9 @@ void StartGame(engine::Runtime& runtime) {
     Scenes::Load("Main");
 }
 
-std::string GameText(const std::string& key) { return Util::ToLanguageText(key); }
-std::string GamePicture(const std::string& key) { return Util::ToLanguageImg(key); }
+std::string GameText(const std::string& key) {
+    return Util::ToLanguageText(key);
+}
+std::string GamePicture(const std::string& key) {
+    return Util::ToLanguageImg(key);
+}

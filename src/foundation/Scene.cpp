@@ -4,7 +4,9 @@
 
 namespace foundation {
 
-void AddToMainScene(MainCtrl& main) { main.writeName = &main.Spawn<WriteName>("writeName"); }
+void AddToMainScene(MainCtrl& main) {
+    main.writeName = &main.Spawn<WriteName>("writeName");
+}
 
 void AddToGameScene(GameCtrl& /*game*/) {}
 

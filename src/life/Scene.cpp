@@ -1,13 +1,13 @@
 #include "foundation/Areas.h"
+#include "foundation/menu/MainCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
-#include "foundation/menu/MainCtrl.h"
 #include "life/hints/MainHintCtrl.h"
 
 namespace life {
 
 void AddToMainScene(MainCtrl& main) {
- main.Spawn<MainHintCtrl>("hints");
+    main.Spawn<MainHintCtrl>("hints");
 }
 
 void AddToGameScene(GameCtrl& game) {

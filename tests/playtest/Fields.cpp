@@ -24,7 +24,9 @@ int* WholeFieldOfLife(const std::string& name) {
     return nullptr;
 }
 
-Json& FieldOf(Json& profile, const std::string& name) { return profile.at(Json::json_pointer("/" + utf8::Replace(name, ".", "/"))); }
+Json& FieldOf(Json& profile, const std::string& name) {
+    return profile.at(Json::json_pointer("/" + utf8::Replace(name, ".", "/")));
+}
 
 }  // namespace
 
@@ -40,7 +42,6 @@ std::string GetField(const std::string& name) {
 }
 
 void SetField(const std::string& name, const std::string& value) {
-    if (!MainCtrl::hasLoad) throw std::runtime_error("the game has not started yet; wait first");
     if (name == "cash") {
         Player::Instance().money = std::stod(value);
     } else if (int* whole = WholeFieldOfLife(name)) {

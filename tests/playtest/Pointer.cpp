@@ -70,7 +70,8 @@ struct Pointer::Window : platform::GameWindow {
     const ui::Control* receiver = nullptr;
 };
 
-Pointer::Pointer(engine::Runtime& runtime, int height) : window_(std::make_unique<Window>(runtime, platform::Language{GameText, GamePicture})) {
+Pointer::Pointer(engine::Runtime& runtime, int height)
+    : window_(std::make_unique<Window>(runtime, platform::Language{GameText, GamePicture})) {
     window_->driver.install();
     QObject::connect(&window_->GetBridge(), &platform::Bridge::inputArrived, &window_->View(),
                      [this](ui::Control* control, bool accepted) { window_->receiver = accepted ? control : nullptr; });
@@ -78,7 +79,9 @@ Pointer::Pointer(engine::Runtime& runtime, int height) : window_(std::make_uniqu
     window_->View().show();
 }
 
-Pointer::~Pointer() { window_->driver.uninstall(); }
+Pointer::~Pointer() {
+    window_->driver.uninstall();
+}
 
 void Pointer::Draw() {
     window_->Sync();
@@ -88,13 +91,18 @@ void Pointer::Draw() {
     Polish(*window_->View().contentItem());
 }
 
-bool Pointer::IsDrawn(ui::Node& node) { return window_->GetBridge().PartOf(node)->DrawnItem() != nullptr; }
+bool Pointer::IsDrawn(ui::Node& node) {
+    return window_->GetBridge().PartOf(node)->DrawnItem() != nullptr;
+}
 
-std::string Pointer::Capture() { return window_->Capture(); }
+std::string Pointer::Capture() {
+    return window_->Capture();
+}
 
 void Pointer::Save(const std::string& file) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    if (!window_->View().grabWindow().save(QString::fromStdString(file))) throw std::runtime_error("cannot write " + file);
+    if (!window_->View().grabWindow().save(QString::fromStdString(file)))
+        throw std::runtime_error("cannot write " + file);
 }
 
 void Pointer::Drag(ui::Control& control, double deltaX, double deltaY) {

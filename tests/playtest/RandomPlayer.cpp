@@ -8,7 +8,8 @@
 namespace {
 
 constexpr double kDeadEndSeconds = 60;
-constexpr const char* kThingsToType[] = {"", " ", "0", "1", "-5", "37", "1e9", "99999999999999999999", "阿福", "<b>李</b>", "{0}"};
+constexpr const char* kThingsToType[] = {"",     " ",         "0",  "1", "-5", "37", "1e9", "99999999999999999999",
+                                         "阿福", "<b>李</b>", "{0}"};
 
 // The player's own dice, so that his choices do not disturb the game's draws.
 class Dice {
@@ -40,7 +41,8 @@ void CheckTexts(Session& session) {
         const auto* text = dynamic_cast<const ui::Text*>(node);
         if (!text) continue;
         for (const char* fault : {"NaN", "Infinity", "tx_", "{1}"}) {
-            if (text->GetText().find(fault) != std::string::npos) session.ReportError(node->Path() + " reads " + text->GetText());
+            if (text->GetText().find(fault) != std::string::npos)
+                session.ReportError(node->Path() + " reads " + text->GetText());
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "Fields.h"
 #include "Session.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/Utf8.h"
 #include "support/Screen.h"
 
@@ -32,7 +33,8 @@ template <typename Kind>
 Kind& Usable(Session& session, const std::string& path) {
     session.WaitUntil([&] { return screen::FindControl(path) != nullptr; }, kPatienceSeconds);
     auto* control = dynamic_cast<Kind*>(screen::FindControl(path));
-    if (!control) throw std::runtime_error(path + " cannot be used that way; these can be used:\n" + screen::DescribeControls());
+    if (!control)
+        throw std::runtime_error(path + " cannot be used that way; these can be used:\n" + screen::DescribeControls());
     return *control;
 }
 
@@ -51,7 +53,9 @@ void Expect(Session& session, const std::string& path, const std::string& text) 
 void Check(const std::string& name, std::string wanted) {
     const std::string actual = GetField(name);
     const char relation = wanted.starts_with("< ") || wanted.starts_with("> ") ? TakeWord(wanted)[0] : '=';
-    const bool holds = relation == '=' ? actual == wanted : relation == '<' ? std::stod(actual) < std::stod(wanted) : std::stod(actual) > std::stod(wanted);
+    const bool holds = relation == '='   ? actual == wanted
+                       : relation == '<' ? std::stod(actual) < std::stod(wanted)
+                                         : std::stod(actual) > std::stod(wanted);
     if (!holds) throw std::runtime_error("it is " + actual);
 }
 
@@ -67,6 +71,9 @@ void Execute(Session& session, std::string rest) {
     const std::string verb = TakeWord(rest);
     const std::string all = rest;
     const std::string first = TakeWord(rest);
+
+    // The game's first frame comes before anything but the errors that it is allowed.
+    if (verb != "allow") session.WaitUntil([] { return Time::FrameCount() > 0; }, kPatienceSeconds);
 
     if (verb == "buttons") {
         std::cout << screen::DescribeControls();
@@ -88,9 +95,11 @@ void Execute(Session& session, std::string rest) {
     } else if (verb == "expect") {
         Expect(session, first, Unquoted(rest));
     } else if (verb == "hidden") {
-        if (!session.WaitUntil([&] { return !screen::FindVisible(first); }, kPatienceSeconds)) throw std::runtime_error("it is visible");
+        if (!session.WaitUntil([&] { return !screen::FindVisible(first); }, kPatienceSeconds))
+            throw std::runtime_error("it is visible");
     } else if (verb == "blocked") {
-        if (!screen::FindVisible(first) || screen::FindControl(first)) throw std::runtime_error("it is usable, or not there");
+        if (!screen::FindVisible(first) || screen::FindControl(first))
+            throw std::runtime_error("it is usable, or not there");
     } else if (verb == "wait") {
         session.Wait(std::stod(first));
     } else if (verb == "clock") {
@@ -122,14 +131,17 @@ void Execute(Session& session, std::string rest) {
 
 }  // namespace
 
-Script::Script(const std::string& file) { Read(file); }
+Script::Script(const std::string& file) {
+    Read(file);
+}
 
 void Script::Read(const std::string& file) {
     std::ifstream opened(file);
     if (file != "-" && !opened) throw std::runtime_error("cannot read " + file);
     std::istream& input = file == "-" ? std::cin : opened;
     int number = 0;
-    for (std::string text; std::getline(input, text);) Append({file + ":" + std::to_string(++number), utf8::Trim(text)}, file);
+    for (std::string text; std::getline(input, text);)
+        Append({file + ":" + std::to_string(++number), utf8::Trim(text)}, file);
 }
 
 void Script::Append(const Line& line, const std::string& file) {

@@ -26,7 +26,9 @@ constexpr int kReplyPatienceMilliseconds = 2000;
 
 Session* running = nullptr;
 
-bool IsMissingKey(std::string_view line) { return line.starts_with("不存在文本键值") || line.starts_with("不存在图片键值"); }
+bool IsMissingKey(std::string_view line) {
+    return line.starts_with("不存在文本键值") || line.starts_with("不存在图片键值");
+}
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg || !running) {
@@ -71,7 +73,8 @@ TakeAllowance(line);
 
 Session::~Session() {
     runtime_.Quit();
-    for (const std::string& text : std::exchange(allowedErrors_, {})) ReportError("the expected error never came: " + text);
+    for (const std::string& text : std::exchange(allowedErrors_, {}))
+        ReportError("the expected error never came: " + text);
     progress_.unixMilliseconds = clock_.UnixMilliseconds();
     pointer_.reset();
     Log::Redirect({});
@@ -120,7 +123,9 @@ bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) 
     return true;
 }
 
-void Session::JumpClock(double seconds) { clock_.utc = clock_.utc.AddSeconds(seconds); }
+void Session::JumpClock(double seconds) {
+    clock_.utc = clock_.utc.AddSeconds(seconds);
+}
 
 void Session::Settle() {
     ++progress_.taps;

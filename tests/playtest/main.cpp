@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr auto kUsage = "usage: playtest [--window] [--height N] [--seed N] [--data DIR] (script FILE | random --taps N)";
+constexpr auto kUsage =
+    "usage: playtest [--window] [--height N] [--seed N] [--data DIR] (script FILE | random --taps N)";
 
 using Player = std::function<void(Session&)>;
 
@@ -58,9 +59,12 @@ Options ReadOptions(Arguments& arguments) {
 }
 
 Player ReadMode(Arguments& arguments, const Options& options) {
-    if (arguments.Take("script")) return [script = Script(arguments.Next())](Session& session) { script.Play(session); };
+    if (arguments.Take("script"))
+        return [script = Script(arguments.Next())](Session& session) { script.Play(session); };
     if (arguments.Take("random") && arguments.Take("--taps")) {
-        return [seed = options.seed, taps = std::stol(arguments.Next())](Session& session) { PlayAtRandom(session, seed, taps); };
+        return [seed = options.seed, taps = std::stol(arguments.Next())](Session& session) {
+            PlayAtRandom(session, seed, taps);
+        };
     }
     throw std::invalid_argument(kUsage);
 }
@@ -68,8 +72,10 @@ Player ReadMode(Arguments& arguments, const Options& options) {
 void PlayOneStart(const Options& options, Progress& progress, const Player& player, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(options.dataFolder));  // or Qt complains that there is none
     int argc = 1;
-    const std::unique_ptr<QCoreApplication> application(options.window ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+    const std::unique_ptr<QCoreApplication> application(options.window ? new QGuiApplication(argc, argv)
+                                                                       : new QCoreApplication(argc, argv));
     Session session(options, progress);
     try {
         player(session);

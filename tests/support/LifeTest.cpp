@@ -5,7 +5,8 @@
 void LifeTest::StartLife() {
     GameDataController::sceneType = SceneType::Loading;
     SceneLoadingCtrl::Instance().LoadScene(SceneType::Game);
-    WaitUntil([] { return GameDataController::sceneType == SceneType::Game && !SceneLoadingCtrl::Instance().IsActive(); });
+    WaitUntil(
+        [] { return GameDataController::sceneType == SceneType::Game && !SceneLoadingCtrl::Instance().IsActive(); });
     Hints().tag_marryFirst = false;
     DismissPopups();
 }

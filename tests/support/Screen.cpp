@@ -100,7 +100,8 @@ ui::Button* WayOut::Next() {
     if (!top || buttons.empty()) return nullptr;
 
     constexpr std::string_view kLikeliestFirst[] = {"btnClose", "btnCancel", "btnOK"};
-    std::ranges::stable_sort(buttons, {}, [&](const ui::Button* button) { return std::ranges::find(kLikeliestFirst, button->Name()); });
+    std::ranges::stable_sort(
+        buttons, {}, [&](const ui::Button* button) { return std::ranges::find(kLikeliestFirst, button->Name()); });
     constexpr std::size_t kPatience = 4;  // a queue may show the same popup several times running
     const std::size_t attempt = attempts_++;
     return buttons[attempt < kPatience ? 0 : attempt % buttons.size()];

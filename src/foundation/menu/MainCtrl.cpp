@@ -8,9 +8,9 @@
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
-#include "online/analytics/Track.h"
-#include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/AttributionManager.h"
+#include "online/analytics/StatsSDKInit.h"
+#include "online/analytics/Track.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ void MainCtrl::LoadGameScene() {
     SceneLoadingCtrl::Instance().LoadScene(SceneType::Game);
     GameDataController::sceneType = SceneType::Loading;
     if (PlayerPrfsTools::isNewUser) {
-AttributionManager::SendEvent("click_begin");
-StatsSDKInit::SendEvent("click_begin");
-Track::Event("guid_system", {{"sysName", "点击开始游戏"}});
-}
-// TODO(life): StartGuidCtrl::closeGuid
+        AttributionManager::SendEvent("click_begin");
+        StatsSDKInit::SendEvent("click_begin");
+        Track::Event("guid_system", {{"sysName", "点击开始游戏"}});
+    }
+    // TODO(life): StartGuidCtrl::closeGuid
 }
 
 void MainCtrl::ShowClan() {
@@ -104,7 +104,7 @@ void MainCtrl::ShowRanklist() {
 
 void MainCtrl::ShowArchive() {
     StatsSDKInit::SendEvent("showArchive");
-// TODO(honours): ArchiveCtrl::ShowCtrl
+    // TODO(honours): ArchiveCtrl::ShowCtrl
 }
 
 void MainCtrl::ShowMenu() {
@@ -127,7 +127,9 @@ void MainCtrl::UpdateDiamond() {
     balancesChanged();
 }
 
-void MainCtrl::CtrlAchieveRed() { objRedPoint_Achieve.SetActive(Global::achieve_Masket || Global::achieve_Achievement); }
+void MainCtrl::CtrlAchieveRed() {
+    objRedPoint_Achieve.SetActive(Global::achieve_Masket || Global::achieve_Achievement);
+}
 
 void MainCtrl::CheckHookOpen() {
     const bool open = HasTalentLevel(GameDataController::hookUnlockLv);
@@ -136,7 +138,9 @@ void MainCtrl::CheckHookOpen() {
     CtrlHookRed(open && !PlayerPrfsTools::PlayData.tag_onHookGuid);
 }
 
-void MainCtrl::CheckHeirloomBtnColor() { imgHeirloomBtnLock.SetActive(!HasTalentLevel(GameDataController::heirloomUnlockLv)); }
+void MainCtrl::CheckHeirloomBtnColor() {
+    imgHeirloomBtnLock.SetActive(!HasTalentLevel(GameDataController::heirloomUnlockLv));
+}
 
 void MainCtrl::CheckQualifyBtnColor() {
     const bool open = HasTalentLevel(GameDataController::qualifyUnlockLv);

@@ -11,10 +11,10 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "life/hints/MainHintCtrl.h"
-#include "online/analytics/Track.h"
 #include "online/account/AuthController.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/ThirdPluginsInit.h"
+#include "online/analytics/Track.h"
 
 namespace {
 
@@ -28,16 +28,19 @@ void RecordRegistration() {
 }
 
 void ReportLogin() {
-Track::Event("login", {{"first_login", Global::first_login}});
-Track::UserAdd("total_login", 1);
-if (!Global::first_login) return;
-Track::UserSetOnce({{"register_time", DateTime::LocalNow().ToString()}, {"account_id", GameDataController::GetGuestId()}});
-Track::UserSet({{"current_grooveCount", 1}});
+    Track::Event("login", {{"first_login", Global::first_login}});
+    Track::UserAdd("total_login", 1);
+    if (!Global::first_login) return;
+    Track::UserSetOnce(
+        {{"register_time", DateTime::LocalNow().ToString()}, {"account_id", GameDataController::GetGuestId()}});
+    Track::UserSet({{"current_grooveCount", 1}});
 }
 
 }  // namespace
 
-MainCtrl::MainCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) { instance = this; }
+MainCtrl::MainCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
+    instance = this;
+}
 
 void MainCtrl::OnCreated() {
     App::KeepAwake(true);
@@ -63,10 +66,12 @@ void MainCtrl::Load() {
 
 void MainCtrl::OnStarted() {
     ThirdPluginsInit::Init();
-if (std::exchange(needUpload, false)) ReportLogin();
+    if (std::exchange(needUpload, false)) ReportLogin();
 }
 
-void MainCtrl::Init() { StartRoutine(StartInit()); }
+void MainCtrl::Init() {
+    StartRoutine(StartInit());
+}
 
 Routine MainCtrl::StartInit() {
     // TODO(heirlooms): the profile's talent_level = TalentShow::GetTalentAllLv()

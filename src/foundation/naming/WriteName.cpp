@@ -33,7 +33,9 @@ bool Spells(std::string_view text, std::string_view sequence) {
 
 }  // namespace
 
-WriteName::WriteName(ui::Node* parent, std::string name) : Dialog(parent, std::move(name)) { inF.SetCharacterLimit(kLongestName); }
+WriteName::WriteName(ui::Node* parent, std::string name) : Dialog(parent, std::move(name)) {
+    inF.SetCharacterLimit(kLongestName);
+}
 
 void WriteName::SelNameList() {
     listName1 = Util::ToLanguageList("lastName");

@@ -34,7 +34,7 @@ Routine FileCtrl::Init() {
     co_await Seconds(kStepSeconds);
 
     TalentDataDBModel::Instance().Init();
-// TODO(heirlooms): HeirloomBoxTriggerDataDBModel, HeirloomDataDBModel
+    // TODO(heirlooms): HeirloomBoxTriggerDataDBModel, HeirloomDataDBModel
     co_await Seconds(kStepSeconds);
 
     // TODO(life): DailyEventTriggerDataDBModel, DailyEventDataDBModel

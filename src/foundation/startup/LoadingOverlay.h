@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Ui.h"
 #include "engine/Format.h"
+#include "engine/Ui.h"
 
 // Covers the screen with a bar that climbs 2 % a frame towards a target.
 class LoadingOverlay : public ui::Overlay {

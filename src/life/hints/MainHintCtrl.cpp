@@ -2,18 +2,26 @@
 
 #include "foundation/sound/SoundCtrl.h"
 
-MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) { instance = this; }
+MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
+    instance = this;
+}
 
-void MainHintCtrl::ShowMainOtherHint(const std::string& text, SoundType soundType, bool ifPlaySound, HintType_MainOther type) {
-    listOtherMsg.push_back({.text = CleanHintText(text), .ifPlaySound = ifPlaySound, .type_mainOther = type, .soundType = soundType});
+void MainHintCtrl::ShowMainOtherHint(const std::string& text, SoundType soundType, bool ifPlaySound,
+                                     HintType_MainOther type) {
+    listOtherMsg.push_back(
+        {.text = CleanHintText(text), .ifPlaySound = ifPlaySound, .type_mainOther = type, .soundType = soundType});
 }
 
 void MainHintCtrl::ShowFereHint(int ID, const std::string& text, SoundType soundType, bool tag_turnOver) {
     listHintWithFere.push_back({CleanHintText(text), ID, tag_turnOver, soundType});
 }
 
-void MainHintCtrl::ShowTalentNotEnough() { ShowMainOtherHint("", SoundType::None, true, HintType_MainOther::TalentNotEnough); }
-void MainHintCtrl::ShowDiamondNotEnough() { ShowMainOtherHint("", SoundType::ClickFail, true, HintType_MainOther::DiamondNotEnough); }
+void MainHintCtrl::ShowTalentNotEnough() {
+    ShowMainOtherHint("", SoundType::None, true, HintType_MainOther::TalentNotEnough);
+}
+void MainHintCtrl::ShowDiamondNotEnough() {
+    ShowMainOtherHint("", SoundType::ClickFail, true, HintType_MainOther::DiamondNotEnough);
+}
 
 void MainHintCtrl::Tell(const std::string& text, SoundType soundType) {
     ShowMainOtherHint(text, soundType, true, HintType_MainOther::Common);
@@ -64,7 +72,8 @@ void MainHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
     switch (e.type_mainOther) {
         case Kind::TalentNotEnough:
         case Kind::DiamondNotEnough:
-            // TODO(shop): objTalentNotEnough; objDiamondNotEnough, or objDiamongNotEnoughAskAD (tag_showWatchADGetDiaTab)
+            // TODO(shop): objTalentNotEnough; objDiamondNotEnough, or objDiamongNotEnoughAskAD
+            // (tag_showWatchADGetDiaTab)
             if (e.ifPlaySound) SoundCtrl::Play(e.soundType);
             return;
 

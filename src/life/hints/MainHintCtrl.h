@@ -29,7 +29,8 @@ public:
 
     // TODO(heirlooms): ShowHeirloomBoxRate
 
-    // TODO(honours): ShowArchive_Heirloom_Hint, ShowArchive_Challenge_Hint, ShowArchive_Market_Hint, ShowDailyMissionHint
+    // TODO(honours): ShowArchive_Heirloom_Hint, ShowArchive_Challenge_Hint, ShowArchive_Market_Hint,
+    // ShowDailyMissionHint
 
     // TODO(shop): ShwoPurchaseAward, m_NotEnoughFreeTicketHint
 

@@ -1,11 +1,16 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Text that wraps to the width of its layout: centred while it is short, else flush left.
+// Text that wraps to the width of its layout: centred unless a line has to wrap, and then flush left.
 Label {
+    function fitsOnALine(line: string): bool {
+        // A Chinese character is as wide as the text is high, any other about half of that.
+        return line.replace(/<[^>]*>/g, "").replace(/[ -~]{2}/g, "-").length * size <= width
+    }
+
     Layout.fillWidth: true
     wrapMode: Text.Wrap
     lineHeight: 1.2
-    horizontalAlignment: implicitWidth <= width ? Text.AlignHCenter : Text.AlignLeft
+    horizontalAlignment: text.split("<br>").every(fitsOnALine) ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignTop
 }

@@ -10,7 +10,8 @@ namespace platform {
 HttpClient::HttpClient() : manager_(std::make_unique<QNetworkAccessManager>()) {}
 HttpClient::~HttpClient() = default;
 
-engine::Web::Cancel HttpClient::Send(const engine::WebRequest& request, std::function<void(engine::WebResponse)> answer) {
+engine::Web::Cancel HttpClient::Send(const engine::WebRequest& request,
+                                     std::function<void(engine::WebResponse)> answer) {
     QNetworkRequest outgoing(QUrl(QString::fromStdString(request.url)));
     for (const auto& [name, value] : request.headers) {
         outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
@@ -21,16 +22,18 @@ engine::Web::Cancel HttpClient::Send(const engine::WebRequest& request, std::fun
                                                              QByteArray::fromStdString(request.body));
     ++waiting_;
 
-    const auto finished = QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, answer = std::move(answer)] {
-        --waiting_;
-        reply->deleteLater();
-        engine::WebResponse response{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll().toStdString()};
-        if (reply->error() != QNetworkReply::NoError) {
-            response.error = reply->errorString().toStdString();
-            if (response.Succeeded()) response.status = 0;  // it broke off after the header
-        }
-        answer(std::move(response));
-    });
+    const auto finished =
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, answer = std::move(answer)] {
+            --waiting_;
+            reply->deleteLater();
+            engine::WebResponse response{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                         reply->readAll().toStdString()};
+            if (reply->error() != QNetworkReply::NoError) {
+                response.error = reply->errorString().toStdString();
+                if (response.Succeeded()) response.status = 0;  // it broke off after the header
+            }
+            answer(std::move(response));
+        });
 
     return [this, reply, finished] {
         QObject::disconnect(finished);
@@ -42,7 +45,8 @@ engine::Web::Cancel HttpClient::Send(const engine::WebRequest& request, std::fun
 
 bool HttpClient::IsOnline() const {
     const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
-    return std::any_of(addresses.begin(), addresses.end(), [](const QHostAddress& address) { return address.isGlobal(); });
+    return std::any_of(addresses.begin(), addresses.end(),
+                       [](const QHostAddress& address) { return address.isGlobal(); });
 }
 
 }  // namespace platform

@@ -23,7 +23,8 @@ struct StoreError : std::runtime_error {
 
 class Statement {
 public:
-    Statement(sqlite3* database, const char* sql, std::initializer_list<std::string_view> parameters = {}) : database_(database) {
+    Statement(sqlite3* database, const char* sql, std::initializer_list<std::string_view> parameters = {})
+        : database_(database) {
         if (sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr) != SQLITE_OK) throw StoreError(database);
         int index = 0;
         for (const std::string_view text : parameters) {
@@ -43,7 +44,8 @@ public:
 
     std::string Column(int index) {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, index));
-        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))) : std::string();
+        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index)))
+                     : std::string();
     }
 
 private:
@@ -87,7 +89,8 @@ void SqlitePreferences::Open() {
     Statement(opened, "PRAGMA synchronous = EXTRA").Step();
     Statement(opened, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)").Step();
     std::map<std::string, std::string> values;
-    for (Statement rows(opened, "SELECT key, value FROM preferences"); rows.Step();) values[rows.Column(0)] = rows.Column(1);
+    for (Statement rows(opened, "SELECT key, value FROM preferences"); rows.Step();)
+        values[rows.Column(0)] = rows.Column(1);
 
     // Only a store that was read whole is ever written to.
     values_ = std::move(values);

@@ -35,13 +35,21 @@ Art::Art(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Art::visibleChanged, this, &Art::polish);
 }
 
-void Art::SetContentFolder(const QString& folder) { contentFolder = folder; }
+void Art::SetContentFolder(const QString& folder) {
+    contentFolder = folder;
+}
 
 void Art::updatePolish() {
     if (!isVisible()) return;
     static QCache<QString, QImage> cache(kCacheBytes);
     const QSize pixels = (size() * density_).toSize();
-    const QString key = QString("%1 %2 %3x%4 %5%6%7").arg(path_, tint_).arg(pixels.width()).arg(pixels.height()).arg(grey_).arg(mirrored_).arg(cover_);
+    const QString key = QString("%1 %2 %3x%4 %5%6%7")
+                            .arg(path_, tint_)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(grey_)
+                            .arg(mirrored_)
+                            .arg(cover_);
 
     const QImage* cached = cache.object(key);
     image_ = cached ? *cached : Render(pixels);
@@ -54,7 +62,8 @@ QImage Art::Render(QSize pixels) const {
     QSvgRenderer svg(contentFolder + "/" + path_ + ".svg");  // warns if there is no such picture
     if (!svg.isValid()) return {};
 
-    const QSizeF drawn = svg.viewBoxF().size().scaled(pixels, cover_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSizeF drawn =
+        svg.viewBoxF().size().scaled(pixels, cover_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QSizeF spare = QSizeF(pixels) - drawn;
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -68,7 +68,9 @@ void Bridge::SyncSheets() {
     for (Part* part : known) part->SetDepth(static_cast<int>(showing.indexOf(part)));
 }
 
-QString Bridge::text(const QString& key) const { return key.isEmpty() ? key : ToStyledText(language_.text(key.toStdString())); }
+QString Bridge::text(const QString& key) const {
+    return key.isEmpty() ? key : ToStyledText(language_.text(key.toStdString()));
+}
 
 QString Bridge::picture(const QString& key) const {
     return key.isEmpty() ? key : QString::fromStdString(language_.picture(key.toStdString()));

@@ -14,7 +14,10 @@ QString ToStyledText(std::string_view text) {
     // Styled text would drop or merge these. The game's queues turn full-width commas into narrow ones, which are
     // put back between Chinese characters.
     static const QRegularExpression narrowComma(R"((?<=[^\x00-\x7F]),|,(?![0-9 ]))");
-    return styled.replace(narrowComma, "，").replace("\n", "<br>").replace("  ", "&nbsp; ").replace(u'\u3000', "&#12288;");
+    return styled.replace(narrowComma, "，")
+        .replace("\n", "<br>")
+        .replace("  ", "&nbsp; ")
+        .replace(u'\u3000', "&#12288;");
 }
 
 }  // namespace platform

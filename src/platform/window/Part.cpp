@@ -44,11 +44,19 @@ void PartList::Assign(const QList<Part*>& parts) {
     }
 }
 
-int PartList::rowCount(const QModelIndex& /*parent*/) const { return static_cast<int>(parts_.size()); }
-QVariant PartList::data(const QModelIndex& index, int /*role*/) const { return QVariant::fromValue(parts_.value(index.row())); }
-QHash<int, QByteArray> PartList::roleNames() const { return {{Qt::UserRole, "row"}}; }
+int PartList::rowCount(const QModelIndex& /*parent*/) const {
+    return static_cast<int>(parts_.size());
+}
+QVariant PartList::data(const QModelIndex& index, int /*role*/) const {
+    return QVariant::fromValue(parts_.value(index.row()));
+}
+QHash<int, QByteArray> PartList::roleNames() const {
+    return {{Qt::UserRole, "row"}};
+}
 
-Part::Part(Bridge& bridge, ui::Node& node) : QObject(&bridge), bridge_(bridge), node_(&node) { Sync(); }
+Part::Part(Bridge& bridge, ui::Node& node) : QObject(&bridge), bridge_(bridge), node_(&node) {
+    Sync();
+}
 
 void Part::Sync() {
     if (!node_) return;
@@ -96,8 +104,12 @@ void Part::Forward(Use use) {
     if (auto* control = dynamic_cast<Control*>(node_.get())) Q_EMIT bridge_.inputArrived(control, use(*control));
 }
 
-void Part::tap() { Forward<ui::Button>([](ui::Button& button) { return button.Tap(); }); }
-void Part::slide(double value) { Forward<ui::Slider>([&](ui::Slider& slider) { return slider.Slide(value); }); }
+void Part::tap() {
+    Forward<ui::Button>([](ui::Button& button) { return button.Tap(); });
+}
+void Part::slide(double value) {
+    Forward<ui::Slider>([&](ui::Slider& slider) { return slider.Slide(value); });
+}
 
 void Part::type(const QString& text) {
     Forward<ui::InputField>([&](ui::InputField& field) { return field.Type(text.toStdString()); });
