@@ -56,10 +56,10 @@ Session::Session(const Options& options, Progress& progress)
     qInstallMessageHandler(OnQtMessage);
     Log::Redirect([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error || IsMissingKey(line)) {
-ReportError(line);
-} else {
-TakeAllowance(line);
-}
+            ReportError(line);
+        } else {
+            TakeAllowance(line);
+        }
     });
     Random::Seed(options.seed + 1'000'003 * static_cast<std::uint64_t>(progress.starts++));
     if (progress.unixMilliseconds != 0) clock_.utc = DateTime::FromUnixMilliseconds(progress.unixMilliseconds);
@@ -82,7 +82,8 @@ Session::~Session() {
 }
 
 bool Session::TakeAllowance(std::string_view text) {
-    const auto allowed = std::ranges::find_if(allowedErrors_, [&](const auto& part) { return text.find(part) != text.npos; });
+    const auto allowed =
+        std::ranges::find_if(allowedErrors_, [&](const auto& part) { return text.find(part) != text.npos; });
     if (allowed == allowedErrors_.end()) return false;
     allowedErrors_.erase(allowed);
     return true;
