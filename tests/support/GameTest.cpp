@@ -5,7 +5,7 @@
 #include "support/Profiles.h"
 #include "support/Screen.h"
 
-void GameTest::SetUp() {
+GameTest::GameTest() {
     StoreSeasonedProfile();
     StartUp();
     Reach("main/btnStart");

@@ -5,8 +5,10 @@
 // The whole game, started on the fake machine and waiting in its main menu.
 class GameTest : public EngineTest {
 protected:
-    // Starts it as a named player who is past the first life. Override it to start otherwise.
-    void SetUp() override;
+    // Starts it as a named player who is past the first life, or leaves the start to the test.
+    GameTest();
+    struct NotStarted {};
+    explicit GameTest(NotStarted) {}
 
     // Stores a profile of that kind; then start-up finds it.
     void StoreSeasonedProfile();
