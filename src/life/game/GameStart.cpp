@@ -8,6 +8,7 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "foundation/startup/SceneLoadingCtrl.h"
 #include "heirlooms/talents/TalentCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
@@ -106,7 +107,7 @@ Routine GameCtrl::IEBeginGame() {
 
     // TODO(economy): BBCController::Init
 
-    // TODO(foundation): SceneLoadingCtrl::FinishLoading
+    SceneLoadingCtrl::Instance().FinishLoading();
 
     // TODO(ranked): in ranked play QualifyPKMsg::ShowMatch and tag_firstRound = false, in place of CheckNoviceGuid
     CheckNoviceGuid();
