@@ -1,0 +1,58 @@
+#include "engine/PlayerPrefs.h"
+#include "foundation/menu/MainCtrl.h"
+#include "foundation/naming/WriteName.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/startup/SceneLoadingCtrl.h"
+#include "life/hints/MainHintCtrl.h"
+#include "support/LifeTest.h"
+
+class FirstStart : public GameTest {
+protected:
+    FirstStart() : GameTest(NotStarted{}) { StartUp(); }
+};
+
+TEST_F(FirstStart, RegistersTheDayAndPlaysTheMenusMusic) {
+    EXPECT_EQ(PlayerPrefs::GetString("RegisterTime"), "2026/1/5");
+    EXPECT_TRUE(PlayerPrfsTools::isNewUser);
+    EXPECT_TRUE(audio.IsPlaying("Sound/BgmMain"));
+}
+
+TEST_F(FirstStart, BannedNamesAreRefusedWholeAndSequencesAnywhere) {
+    for (const char* name : {"混蛋", " 混&蛋 ", "大賬房總之管家", "账&总&管"})
+        EXPECT_FALSE(WriteName::CheckSensitiveWord(name)) << name;
+    for (const char* name : {"小混蛋", "管总账", "账总总管", "沈万三"})
+        EXPECT_TRUE(WriteName::CheckSensitiveWord(name)) << name;
+}
+
+using MainMenu = LifeTest;
+
+TEST_F(MainMenu, RenamingLeavesTheFirstRunAlone) {
+    MainCtrl::instance->writeName->tag_rewrite = true;
+    MainCtrl::instance->writeName->SetRollName();
+    Type("writeName/inF", " 一二三四五六七八九");
+    Tap("writeName/btnOK");
+    EXPECT_EQ(Profile().name, "一二三四五六七");
+    EXPECT_FALSE(Profile().tag_FirstTimeIn);
+    EXPECT_TRUE(CanTap("main/btnStart"));
+}
+
+TEST_F(MainMenu, HintsComeOneByOne) {
+    MainHintCtrl::instance->ShowMainOtherHint("first", SoundType::PopTab, true, HintType_MainOther::Common);
+    MainHintCtrl::instance->Tell("second");
+    for (const char* text : {"first", "second"}) {
+        EXPECT_TRUE(MainHintCtrl::duringShow);
+        EXPECT_EQ(TextOf("objHint/txHint"), text);
+        Tap("objHint/btnOK");
+    }
+    EXPECT_FALSE(MainHintCtrl::duringShow);
+}
+
+TEST_F(MainMenu, ComesBackAfterALifeWithoutLoadingTheProfileAgain) {
+    StartLife();
+    EXPECT_FALSE(MainCtrl::instance);
+    Profile().diamond = 77;  // not saved
+    SceneLoadingCtrl::Instance().LoadScene(SceneType::Main);
+    Reach("main/btnStart");
+    EXPECT_EQ(TextOf("main/txDiamond"), "77");
+    EXPECT_THAT(audio.looping, testing::ElementsAre("Sound/BgmMain"));
+}

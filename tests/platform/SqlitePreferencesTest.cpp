@@ -1,0 +1,89 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "platform/store/SqlitePreferences.h"
+#include "support/EngineTest.h"
+
+using platform::SqlitePreferences;
+using testing::HasSubstr;
+
+class PreferenceStore : public EngineTest {
+protected:
+    const std::string folder = saveFolder.Path() + "/new/folder";
+};
+
+TEST_F(PreferenceStore, KeepsWhatWasFlushedAndNothingElse) {
+    const std::string odd("'); DROP TABLE preferences;\0賬", 31);
+    {
+        SqlitePreferences store(folder);
+        store.Set("kept", odd);
+        store.Set("empty", "");
+        store.Set("removed", "1");
+        ASSERT_TRUE(store.Flush());
+        store.Set("removed", std::nullopt);
+        ASSERT_TRUE(store.Flush());
+        store.Set("unflushed", "1");
+    }
+    const SqlitePreferences store(folder);
+    EXPECT_EQ(store.Get("kept"), odd);
+    EXPECT_EQ(store.Get("empty"), "");
+    EXPECT_FALSE(store.Get("removed"));
+    EXPECT_FALSE(store.Get("unflushed"));
+}
+
+TEST_F(PreferenceStore, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto limitFiles = [](rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    };
+    const auto overflow = [&](SqlitePreferences& store) {
+        store.Set("a", "new");
+        store.Set("b", std::string(200'000, 'x'));
+        limitFiles(32'000);
+        const bool flushed = store.Flush();
+        limitFiles(RLIM_INFINITY);
+        EXPECT_FALSE(flushed);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+    };
+    {
+        SqlitePreferences store(folder);
+        store.Set("a", "old");
+        store.Flush();
+        overflow(store);
+    }
+    {
+        SqlitePreferences store(folder);
+        EXPECT_EQ(store.Get("a"), "old");
+        overflow(store);
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(SqlitePreferences(folder).Get("a"), "new");
+}
+
+TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
+    const std::string file = saveFolder.Path() + "/preferences.sqlite";
+    for (const char* aside : {".unreadable-1", ".unreadable-2"}) {
+        std::ofstream(file) << std::string(4096, '?');
+        SqlitePreferences store(saveFolder.Path());
+        store.Set("a", "1");
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(std::filesystem::file_size(file + aside), 4096U);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
+    }
+}
+
+TEST_F(PreferenceStore, WithoutAFolderToWriteInItWorksFromMemory) {
+    SqlitePreferences store("/proc/no-such-folder");
+    store.Set("a", "1");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.Get("a"), "1");
+    EXPECT_EQ(TakeErrors().size(), 2U);
+}
+
+TEST_F(PreferenceStore, ASecondCopyIsRefused) {
+    const SqlitePreferences first(folder);
+    EXPECT_THROW(SqlitePreferences{folder}, platform::FolderInUse);
+}
