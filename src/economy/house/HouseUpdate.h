@@ -31,7 +31,8 @@ public:
     // Opens, unless all of them are locked or banned.
     void Init(const HouseData& current);
 
-private:
     ui::List<HouseUpGradeItem> tfContent{this, "tfContent"};
+
+private:
     CloseButton btnClose{this};
 };

@@ -1,0 +1,212 @@
+#include "economy/industry/IndustryCtrl.h"
+#include "engine/Random.h"
+#include "foundation/player/Global.h"
+#include "support/LifeTest.h"
+
+namespace {
+
+IndustryData Shop() {
+    IndustryData shop{.name = "tx_industry_1010",
+                      .price = 100'000,
+                      .income_min = -0.75,
+                      .income_max = 0.5,
+                      .stop_K = 0.5,
+                      .sale_K = 0.25,
+                      .levelMax_Round = 2,
+                      .level_Max = 10,
+                      .iconPath = "industry_1010",
+                      .build_iconPath = "industry_site",
+                      .open_iconPath = "industry_1010"};
+    shop.ID = 1010;
+    return shop;
+}
+
+class IndustryTest : public LifeTest {
+protected:
+    IndustryTest() {
+        StartLife();
+        GameDataController::year = 20;
+        Game().ShowPage(TabType_Normal::Company);
+    }
+
+    static IndustryCtrl& Map() { return *Game().industryCtrl; }
+    static Industry_Type_pf& Plot() { return *IndustryCtrl::GetIndustryList().at(0); }
+
+    // What a year with that return pays.
+    static double Roll(double rate) {
+        const double before = Life().money;
+        Random::Force({rate});
+        Map().NextYear();
+        return Life().money - before;
+    }
+
+    void Upgrade() {
+        Tap("tf_Content/0/up_Obj");
+        Tap("m_Industry_UpLevel/up_Button");
+    }
+};
+
+TEST_F(IndustryTest, ALossIsCarriedUntilProfitsHavePaidItOff) {
+    Plot().BuildIndustry(Shop());
+    EXPECT_EQ(Roll(-0.0625), 0);
+    EXPECT_EQ(Life().GetTotalMoney(), 93'750);
+    EXPECT_EQ(Roll(0.03125), 0);
+    EXPECT_EQ(Roll(0.125), 9375);
+    EXPECT_EQ(Plot().GetData()->cur_Incom, 0);
+}
+
+TEST_F(IndustryTest, TheFirstTurnPaysTheBestReturnAndAnEasedLifeSkipsTheWorst) {
+    Plot().BuildIndustry(Shop());
+    GameDataController::tag_warm = true;
+    Random::Force({-0.6, 0.25});
+    EXPECT_EQ(Plot().GetData()->GetIncome(false), 25'000);
+
+    GameDataController::year = Player::initAge + 1;
+    Life().industryIncomeMul_talent = 0.25;
+    EXPECT_EQ(Plot().GetData()->GetIncome(false), 50'000);
+}
+
+TEST_F(IndustryTest, TalentsAddToTheReturnAndSkillsMultiplyTheIncome) {
+    IndustryData farm = Shop();
+    farm.industryType = ChildPropertyType::Farmer;
+    Plot().BuildIndustry(farm);
+    Life().industryIncomeMul_talent = 0.125;
+    Life().adjHouse_1011 = 0.5;
+    Life().adjFere_3010 = 0.25;
+    EXPECT_EQ(Roll(0.125), 43'750);
+    EXPECT_EQ(Hints().IncomeHintList.back().income, 43'750);
+}
+
+TEST_F(IndustryTest, ABankruptBusinessPaysBackAShareOfItsValue) {
+    Plot().BuildIndustry(Shop());
+    Life().industryCloseReturnRate = 25;
+    EXPECT_EQ(Roll(-0.5), 0);
+    EXPECT_EQ(Roll(-0.125), 50'000);
+    EXPECT_EQ(Plot().state, IndustryState::None);
+    EXPECT_EQ(GameDataController::Instance().industryBreakUpTime, 1);
+}
+
+TEST_F(IndustryTest, ABeginnerIsSparedClosureForTenYears) {
+    Plot().BuildIndustry(Shop());
+    Map().ifNeddProtect = true;
+    for (int year = 1; year <= 11; ++year) {
+        Plot().GetData()->cur_Incom = 0;
+        Roll(-0.75);
+        ASSERT_EQ(Plot().state == IndustryState::Open, year <= 10) << year;
+    }
+}
+
+TEST_F(IndustryTest, ABusinessEarnsOnlyAfterItsBuildTime) {
+    IndustryData slow = Shop();
+    slow.buildTime = 2;
+    slow.income_min = slow.income_max;
+    Plot().BuildIndustry(slow);
+    Map().NextYear();
+    Map().NextYear();
+    EXPECT_EQ(Life().money, 0);
+    Map().NextYear();
+    EXPECT_EQ(Life().money, 50'000);
+}
+
+TEST_F(IndustryTest, LandCostsItsDiscountedRowUntilNoneIsLeft) {
+    Life().discount_BuyLand_talent = 0.25;
+    Map().UpdateLandUI();
+    Life().money = 14'999;
+    Tap("unlock_btn");
+    EXPECT_FALSE(CanTap("m_BuyLand_ctrl/btnBuy"));
+    Tap("m_BuyLand_ctrl/btnClose");
+
+    Life().money = 15'000;
+    Tap("unlock_btn");
+    Tap("m_BuyLand_ctrl/btnBuy");
+    EXPECT_EQ(Life().money, 0);
+
+    const std::size_t most = LandCostDBModel::Instance().GetList().size();
+    for (std::size_t attempt = 0; attempt < most; ++attempt) Map().BuyOneLand(0);
+    Map().UpdateLandUI();
+    EXPECT_EQ(IndustryCtrl::GetIndustryList().size(), most);
+    EXPECT_EQ(Map().tf_Content.Size(), most);
+}
+
+TEST_F(IndustryTest, TheChooserRefusesLockedKindsAndThoseThatStand) {
+    Map().BuyOneLand(0);
+    Tap("tf_Content/0/btnChoose");
+    Tap("m_Choose_Item/11/choose_Btn");
+    EXPECT_FALSE(IsVisible("hasChoose_Obj"));
+    Hints().hint_UI.SetActive(false);
+    Tap("m_Choose_Item/0/choose_Btn");
+    Tap("m_Choose_ctrl/btnBuild");
+    EXPECT_EQ(Life().money, 60'000);
+
+    Tap("tf_Content/1/btnChoose");
+    EXPECT_FALSE(CanTap("m_Choose_Item/0/choose_Btn"));
+    Tap("m_Choose_Item/1/choose_Btn");
+    Tap("m_Choose_ctrl/btnBuild");
+    EXPECT_EQ(IndustryCtrl::GetBuildingCount(), 1);
+
+    DismissPopups();
+    Plot().SaleIndustry();
+    Tap("tf_Content/1/btnChoose");
+    EXPECT_TRUE(CanTap("m_Choose_Item/0/choose_Btn"));
+}
+
+TEST_F(IndustryTest, UpgradesStopAtTheYearsLimitWhichThePortRaises) {
+    Life().money = 800'000;
+    Plot().BuildIndustry(Shop());
+    Upgrade();
+    Upgrade();
+    Tap("tf_Content/0/up_Obj");
+    EXPECT_FALSE(Map().m_Industry_UpLevel.IsVisible());
+
+    DismissPopups();
+    Global::industryYearUp_ext = 1;
+    Upgrade();
+    EXPECT_EQ(Plot().GetData()->cur_Value, 700'000);
+    EXPECT_EQ(Life().money, 100'000);
+}
+
+TEST_F(IndustryTest, ATopUpIsLimitedByTheCashAndADowngradePaysTheDeficitFirst) {
+    Plot().BuildIndustry(Shop());
+    Plot().UpLevel(false);
+    Roll(-0.25);
+    Life().money = 10'000;
+    Tap("tf_Content/0/btnDetail");
+    Tap("btnSup");
+    Slide("sup_slider", 50'000);
+    Tap("sup_Button");
+    EXPECT_EQ(Life().money, 0);
+    EXPECT_EQ(Plot().GetData()->cur_Incom, -40'000);
+
+    Tap("industryDetail/btnSeal");
+    Tap("down_Button");
+    EXPECT_EQ(Life().money, 60'000);
+    Tap("industryDetail/btnSeal");
+    Tap("down_Button");
+    EXPECT_EQ(Life().money, 160'000);
+    EXPECT_FALSE(Map().industryDetail.IsVisible());
+}
+
+TEST_F(IndustryTest, LevelFiveBringsOneOfferOfThisYearsIncome) {
+    Life().money = 1e6;
+    Plot().BuildIndustry(Shop());
+    for (int level = 1; level < 4; ++level) Plot().UpLevel(false);
+    Roll(0.25);
+    EXPECT_FALSE(IsVisible("btnADIndustry"));
+    Upgrade();
+    Wait(2);
+    DismissPopups();
+    Tap("btnADIndustry");
+
+    const double before = Life().money;
+    Map().industryADAsk.RewardAD();
+    EXPECT_EQ(Life().money - before, 175'000);
+    DismissPopups();
+    Tap("btnADIndustry");
+    EXPECT_FALSE(Map().industryADAsk.IsVisible());
+
+    Plot().SaleIndustry();
+    Map().NextYear();
+    EXPECT_EQ(Map().yearIncome, 0);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include <set>
+
+#include "economy/market/CommonSkill.h"
+#include "economy/market/GoodsShop.h"
+#include "support/LifeTest.h"
+
+namespace {
+
+class MarketTest : public LifeTest {
+protected:
+    void OpenMarket() {
+        StartLife();
+        Game().ShowPage(TabType_Normal::Martket);
+    }
+
+    static GoodsData& Offered(std::size_t row) { return *GameDataController::Instance().currentItems.at(row); }
+
+    void Buy(int row, std::int64_t price, const std::string& amount) {
+        Offered(row).currentPrice = price;
+        Tap("m_ShopItems/" + std::to_string(row) + "/btn");
+        Type("goodsBuy/amount/input_UI", amount);
+        Tap("goodsBuy/buy_Btn");
+    }
+
+    void Sell(const std::string& amount) {
+        Tap("packItem_list/0/btn");
+        Type("m_SealController/amount/input_UI", amount);
+        Tap("m_SealController/seal_Btn");
+        DismissPopups();
+    }
+};
+
+TEST(GoodsDataTest, TheLowBandIncludesItsThreshold) {
+    const GoodsData good{.p_Low = 10, .p_Height = 10};
+    EXPECT_EQ(good.BandOf(10), GoodsPriceState::Low);
+    EXPECT_EQ(good.BandOf(11), GoodsPriceState::Normal);
+    EXPECT_EQ(good.BandOf(89), GoodsPriceState::Normal);
+    EXPECT_EQ(good.BandOf(90), GoodsPriceState::High);
+}
+
+TEST(GoodsDataTest, APriceSaturates) {
+    GoodsData good{.currentPrice = 2'000'000'000};
+    good.CalculatePriceByX(2);
+    EXPECT_EQ(good.currentPrice, std::numeric_limits<int>::max());
+}
+
+TEST(RoomBlockTest, EachHundredIsTwiceAsDearAndBuyingEndsAt9999) {
+    EXPECT_EQ(RoomBlock(199).price, 10'000);
+    EXPECT_EQ(RoomBlock(200).price, 20'000);
+    EXPECT_EQ(RoomBlock(9999).size, RoomBlock(9999).bought);
+    EXPECT_TRUE(std::isfinite(RoomBlock(1'000'000).price));
+}
+
+TEST_F(MarketTest, EveryYearOffersFiveOfTheEightUnlockedGoods) {
+    OpenMarket();
+    std::set<int> seen;
+    for (int year = 0; year < 30; ++year) {
+        Game().goodsShop->UpdateShop(false);
+        ASSERT_EQ(Game().goodsShop->m_ShopItems.Size(), 5U);
+        for (int row = 0; row < 5; ++row) seen.insert(Offered(row).ID);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(1001, 1002, 1003, 1004, 1006, 1007, 1008, 1009));
+}
+
+TEST_F(MarketTest, AProfileWithFewGoodsGetsThoseItHas) {
+    for (GoodsState& state : Profile().goodsStateList.listGoodsState) state.tag_sell = state.leafID <= 1002;
+    GoodsDataDBModel::Instance().Init();
+    OpenMarket();
+    EXPECT_EQ(Game().goodsShop->m_ShopItems.Size(), 2U);
+}
+
+TEST_F(MarketTest, TheGuidedMarketSellsRiceCheapAndThenBuysItDear) {
+    OpenMarket();
+    Profile().tag_FirstTimeIn = true;
+    Game().goodsShop->UpdateShop(true);
+    ASSERT_EQ(Game().goodsShop->m_ShopItems.Size(), 1U);
+    EXPECT_EQ(Offered(0).ID, GoodsId::Rice);
+    EXPECT_EQ(Offered(0).currentPrice, 550);
+
+    Game().goodsShop->UpdateShop(false);
+    EXPECT_EQ(Offered(0).currentPrice, 2100);
+    EXPECT_EQ(Offered(1).ID, GoodsId::Jewelry);
+    EXPECT_EQ(Offered(1).goodsPriceState, GoodsPriceState::Low);
+    EXPECT_EQ(Offered(4).goodsPriceState, GoodsPriceState::Normal);
+}
+
+TEST_F(MarketTest, BanquetAwardsKeepTheirGoodsOnTheMarketAndForceTheirBandsOnce) {
+    OpenMarket();
+    for (int round = 0; round < 10; ++round) {
+        Life().isFinishedBanquetSkill_1004 = Life().isFinishedBanquetSkill_2001 = true;
+        Game().goodsShop->UpdateShop(false);
+        EXPECT_EQ(GameDataController::itemMidDatas.at(GoodsId::Jewelry)->goodsPriceState, GoodsPriceState::Low);
+        EXPECT_EQ(GameDataController::itemMidDatas.at(GoodsId::Rouge)->goodsPriceState, GoodsPriceState::High);
+        EXPECT_FALSE(Life().isFinishedBanquetSkill_1004 || Life().isFinishedBanquetSkill_2001);
+    }
+}
+
+TEST_F(MarketTest, AStrugglingPlayersGoodGoesHighOnceInALife) {
+    OpenMarket();
+    GameDataController::year = 25;
+    Buy(0, 100, "1");
+    GoodsData& good = Offered(0);
+    good.p_Height = 0;
+    int highYears = 0;
+    for (int year = 0; year < 30; ++year) {
+        Game().goodsShop->UpdateShop(false);
+        highYears += good.goodsPriceState == GoodsPriceState::High;
+    }
+    EXPECT_EQ(highYears, 1);
+}
+
+TEST_F(MarketTest, BuyingMergesAtTheAveragePriceWithinCashAndRoom) {
+    OpenMarket();
+    Buy(0, 1000, "10");
+    Buy(0, 3000, "999");
+    ASSERT_EQ(Life().m_Items.size(), 1U);
+    EXPECT_EQ(Life().m_Items[0]->count, 40);
+    EXPECT_EQ(Life().m_Items[0]->perPrice, 2500);
+    EXPECT_EQ(Life().money, 0);
+    EXPECT_EQ(Life().GetTotalMoney(), 120'000);
+
+    Tap("m_ShopItems/1/btn");
+    EXPECT_FALSE(Game().goodsBuy->IsVisible());
+    DismissPopups();
+    Life().money = 1e6;
+    Buy(1, 10, "-5");
+    Buy(1, 0, "999");
+    EXPECT_EQ(Life().item_CurrentCount, 100);
+    EXPECT_EQ(Life().money, 1e6);
+}
+
+TEST_F(MarketTest, ASixthKindIsRefused) {
+    OpenMarket();
+    std::vector<StoreResult> results;
+    for (const auto& entry : GameDataController::itemMidDatas) {
+        results.push_back(Life().BuyItemToPack({.data = entry.second, .count = 1, .totalMoney = 10}));
+    }
+    EXPECT_EQ(results[5], StoreResult::TooManyKinds);
+    EXPECT_EQ(Life().money, 100'000 - 50);
+    EXPECT_EQ(Life().BuyItemToPack({.data = Life().m_Items[0]->data, .count = 95}), StoreResult::Stored);
+    EXPECT_EQ(Life().BuyItemToPack({.data = Life().m_Items[0]->data, .count = 1}), StoreResult::NoRoom);
+}
+
+TEST_F(MarketTest, OnlyAProfitEarnsTheBonusReputationAndTheYearsCount) {
+    OpenMarket();
+    Life().sealItemUpRate = 50;
+    Buy(0, 1000, "30");
+    Sell("10");
+    EXPECT_EQ(Life().money, 80'000);
+    EXPECT_EQ(Life().reputation, 0);
+    EXPECT_EQ(GameDataController::Instance().sealEearning, 0);
+
+    Offered(0).currentPrice = 2000;
+    Tap("packItem_list/0/btn");
+    EXPECT_THAT(TextOf("m_SealController/hintTotal_UI"), testing::EndsWith("50,000"));
+    Tap("m_SealController/btnClose");
+    Sell("10");
+    Sell("99");
+    EXPECT_EQ(Life().money, 130'000);
+    EXPECT_EQ(Life().shopSeal, 20'000);
+    EXPECT_EQ(Life().reputation, 5);
+    EXPECT_EQ(GameDataController::Instance().sealEearning, 1);
+    EXPECT_TRUE(Life().m_Items.empty());
+    EXPECT_EQ(Life().totalPackMoney, 0);
+}
+
+TEST_F(MarketTest, AGoodOffTheMarketCannotBeSoldExceptByTheBanquetsAward) {
+    OpenMarket();
+    Buy(0, 1000, "10");
+    Buy(1, 500, "10");
+    GameDataController::Instance().currentItems.clear();
+    Tap("packItem_list/0/btn");
+    EXPECT_FALSE(CanTap("m_SealController/seal_Btn"));
+
+    GoodsSeal::BanquetSkill_3001(2);
+    EXPECT_EQ(Life().money, 115'000);
+    EXPECT_EQ(Life().item_CurrentCount, 0);
+}
+
+TEST_F(MarketTest, NoTradeDuringABreakdown) {
+    OpenMarket();
+    Life().moodState = MoodState::Boom;
+    Tap("m_ShopItems/0/btn");
+    EXPECT_FALSE(Game().goodsBuy->IsVisible());
+    EXPECT_TRUE(Hints().hint_UI.IsVisible());
+}
+
+TEST_F(MarketTest, RoomsAreChosenUpToTheCashBySliderAndUpToTheAssetsByTyping) {
+    OpenMarket();
+    Buy(0, 1000, "50");
+    Tap("btnBuyRoom");
+    Type("m_BuyPackRoom/m_Input_UI", "99");
+    EXPECT_EQ(TextOf("m_BuyPackRoom/m_Input_UI"), "10");
+    Tap("m_BuyPackRoom/buy_Btn");
+    EXPECT_EQ(Life().item_MaxCount, 100);
+
+    DismissPopups();
+    Tap("btnBuyRoom");
+    Slide("m_BuyPackRoom/slider_UI", 99);
+    Tap("m_BuyPackRoom/buy_Btn");
+    EXPECT_EQ(TextOf("showPackCount_UI"), "50/105");
+    EXPECT_EQ(Life().money, 0);
+}
+
+TEST_F(MarketTest, TenRefreshesFollowTheFirstPurchaseAndEachBringsNews) {
+    OpenMarket();
+    EXPECT_FALSE(IsVisible("ad_Refesh"));
+    Buy(0, 1000, "1");
+    for (int refresh = 0; refresh < 10; ++refresh) {
+        Tap("ad_Refesh");
+        Game().goodsShop->ad_Refesh_Ctrl.GrantRefresh();
+        int unusual = 0;
+        for (int row = 0; row < 5; ++row) unusual += Offered(row).goodsPriceState != GoodsPriceState::Normal;
+        EXPECT_GT(unusual, 0);
+        DismissPopups();
+    }
+    EXPECT_FALSE(IsVisible("ad_Refesh"));
+}
+
+TEST_F(MarketTest, FreeGoodsFillTheRoomOrTurnIntoMoney) {
+    OpenMarket();
+    CommonSkill::AddShopItem(GoodsId::Rice, 150, false);
+    EXPECT_EQ(Life().item_CurrentCount, 100);
+    EXPECT_EQ(Life().money, 100'000);
+
+    CommonSkill::AddShopItem(GoodsId::Medicine, 1, false);
+    CommonSkill::AddShopItem(GoodsId::Medicine, 1, false);
+    EXPECT_EQ(Life().money, 104'600);
+    Hints().ShowHintText();
+    EXPECT_EQ(DismissPopups().size(), 1U);
+}
+
+}  // namespace
