@@ -7,6 +7,7 @@
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "shop/ads/ADManager.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ void IndustryADAsk::RewardAD() {
 void IndustryADAsk::WatchAD() {
     SoundCtrl::Play(SoundType::Click);
     SetActive(false);
-    // TODO(shop): ADManager::Instance().WatchAdIndustry();
+    ADManager::Instance().WatchAdIndustry();
 }
 
 void IndustryADAsk::GetADRewardFreeTicket() {
-    // TODO(shop): m_StoreAndTicket.SpendTicket([this] { RewardAD(); });
+    m_StoreAndTicket.SpendTicket([this] { RewardAD(); });
 }

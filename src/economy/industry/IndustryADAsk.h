@@ -2,6 +2,7 @@
 
 #include "engine/Ui.h"
 #include "foundation/widgets/CloseButton.h"
+#include "shop/tickets/StoreAndTicket.h"
 
 // Once in a life, pays the year's industry income a second time for a video or a ticket.
 class IndustryADAsk : public ui::Dialog {
@@ -25,6 +26,6 @@ private:
     ui::Text txSurplusAD{this, "txSurplusAD"};
     ui::Button objBtn{this, "objBtn", [this] { WatchAD(); }};
     ui::Button objBtn_FreeTicket{this, "objBtn_FreeTicket", [this] { GetADRewardFreeTicket(); }};
-    // TODO(shop): StoreAndTicket m_StoreAndTicket{this, "m_StoreAndTicket"};
+    StoreAndTicket m_StoreAndTicket{this, "m_StoreAndTicket"};
     CloseButton btnClose{this};
 };

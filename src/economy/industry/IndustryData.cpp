@@ -118,8 +118,3 @@ IndustryData IndustryDataDBModel::MakeEntity(const GameDataTableParser& row) {
             .des_content = row.Text("des_content"),
             .tip = row.Text("tip")};
 }
-
-void IndustryDataDBModel::Init() {
-    GameDataController::currentIndustry.clear();
-    for (IndustryData& kind : GetList()) GameDataController::currentIndustry.push_back(&kind);
-}

@@ -73,9 +73,6 @@ class IndustryDataDBModel : public AbstractDBModel<IndustryDataDBModel, Industry
 public:
     static constexpr auto FileName = "Industry/IndustryData.data";
     static IndustryData MakeEntity(const GameDataTableParser& row);
-
-    // Publishes the rows as `GameDataController::currentIndustry`.
-    void Init();
 };
 
 // The row at position L prices the step from level L, in multiples of a kind's price.

@@ -12,6 +12,7 @@
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "life/hints/GameHintCtrl.h"
+#include "shop/ads/ADManager.h"
 
 namespace {
 
@@ -90,9 +91,9 @@ void BuyPackRoom::OnClickBuy() {
 
 void BuyPackRoom::OnClickAD() {
     SoundCtrl::Play(SoundType::Click);
-    // TODO(shop): ADManager::Instance().ShowADOnGetPackRoom();
+    ADManager::Instance().ShowADOnGetPackRoom();
 }
 
 void BuyPackRoom::GetADRewardFreeTicket() {
-    // TODO(shop): m_StoreAndTicket.SpendTicket([this] { GrantFreeRooms(); });
+    m_StoreAndTicket.SpendTicket([this] { GrantFreeRooms(); });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Ui.h"
 #include "foundation/widgets/CloseButton.h"
+#include "shop/tickets/StoreAndTicket.h"
 
 // The rooms for sale to a warehouse of some capacity. They come in blocks of a hundred, each twice as dear as the last.
 struct RoomBlock {
@@ -45,6 +46,6 @@ private:
     ui::Text txLeftADTime{&freeRooms, "txLeftADTime"};
     ui::Button ad_Button{&freeRooms, "ad_Button", [this] { OnClickAD(); }};
     ui::Button btnFreeTicket{&freeRooms, "btnFreeTicket", [this] { GetADRewardFreeTicket(); }};
-    // TODO(shop): StoreAndTicket m_StoreAndTicket{&freeRooms, "m_StoreAndTicket"};
+    StoreAndTicket m_StoreAndTicket{&freeRooms, "m_StoreAndTicket"};
     CloseButton btnClose{this};
 };

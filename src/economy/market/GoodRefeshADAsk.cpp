@@ -5,6 +5,7 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
+#include "shop/ads/ADManager.h"
 
 void GoodRefeshADAsk::Init() {
     txAdTime.SetText(Util::ToLanguageText("tx_code_sealDoublePriceADTime", GameDataController::refeshShopTime,
@@ -20,9 +21,9 @@ void GoodRefeshADAsk::GrantRefresh() {
 
 void GoodRefeshADAsk::OnClickADRefeshShop() {
     SoundCtrl::Play(SoundType::Click);
-    // TODO(shop): ADManager::Instance().ShowADOnRefeshShop();
+    ADManager::Instance().ShowADOnRefeshShop();
 }
 
 void GoodRefeshADAsk::GetADRewardFreeTicket() {
-    // TODO(shop): m_StoreAndTicket.SpendTicket([this] { GrantRefresh(); });
+    m_StoreAndTicket.SpendTicket([this] { GrantRefresh(); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Ui.h"
 #include "foundation/widgets/CloseButton.h"
+#include "shop/tickets/StoreAndTicket.h"
 
 // Offers a new roll of this year's market for a video or a ticket.
 class GoodRefeshADAsk : public ui::Dialog {
@@ -19,6 +20,6 @@ private:
     ui::Text txAdTime{this, "txAdTime"};
     ui::Button btnAD{this, "btnAD", [this] { OnClickADRefeshShop(); }};
     ui::Button btnTicket{this, "btnTicket", [this] { GetADRewardFreeTicket(); }};
-    // TODO(shop): StoreAndTicket m_StoreAndTicket{this, "m_StoreAndTicket"};
+    StoreAndTicket m_StoreAndTicket{this, "m_StoreAndTicket"};
     CloseButton btnClose{this};
 };

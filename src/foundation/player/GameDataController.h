@@ -17,7 +17,6 @@ struct AchievementSave;
 struct CharacterData;
 struct DailyEventData;
 struct GoodsData;
-struct IndustryData;
 struct StoreData;
 
 // The run's tuning constants, the lookups built from the tables, the age, and the flags and counts of the current life.
@@ -101,7 +100,6 @@ public:
     static inline std::vector<std::string> childName_female;
 
     // Lookups that the table loaders fill. Plain pointers lead to the loaders' rows.
-    static inline std::vector<IndustryData*> currentIndustry;
     static inline std::map<int, std::shared_ptr<FerePersonBase>> Appointment_Persons_Datas;  // spouse prototypes
     static inline std::vector<int> Remark_Reputation_Datas;
     static inline std::map<std::string, std::string> Remark_Content_Datas;  // remark code to text key

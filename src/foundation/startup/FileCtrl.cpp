@@ -1,5 +1,7 @@
 #include "foundation/startup/FileCtrl.h"
 
+#include "economy/house/HouseData.h"
+#include "economy/industry/IndustryData.h"
 #include "economy/market/GoodsData.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/naming/SensitiveWordDBModel.h"
@@ -26,7 +28,8 @@ Routine FileCtrl::Init() {
     // TODO(life): Remark_Content_dataDBModel, Remark_Condition_dataDBModel
     co_await Seconds(kStepSeconds);
 
-    // TODO(economy): IndustryDataDBModel, HouseDataDBModel
+    IndustryDataDBModel::Instance();
+    HouseDataDBModel::Instance();
 
     // TODO(family): FerePersonDataDBModel
 

@@ -1,6 +1,9 @@
 // What each placement's video grants. A grant belongs to the panel that offered it, which a ticket reaches too; when
 // that panel is gone there is nothing to grant.
 
+#include "economy/industry/IndustryCtrl.h"
+#include "economy/market/GoodsShop.h"
+#include "life/game/GameCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoney.h"
@@ -19,7 +22,7 @@ void ADManager::Grant(Placement placement) {
             if (WatchADAddMoneyNew::instance) WatchADAddMoneyNew::instance->RewardWithoutAD();
             break;
         case Placement::IndustryIncome:
-            // TODO(economy): IndustryADAsk::RewardAD
+            if (GameCtrl::instance) GameCtrl::instance->industryCtrl->industryADAsk.RewardAD();
             break;
         case Placement::HeirloomBox:
             // TODO(heirlooms): RollHeirloomADBoxReward: count the box, draw from box 0, store the cool-down, report
@@ -40,13 +43,13 @@ void ADManager::Grant(Placement placement) {
             // TODO(seasons): AddPlayTime_Drama: one more play today, DramaShow_Main::UpdateUI, the hint
             break;
         case Placement::PackRoom:
-            // TODO(economy): BuyPackRoom::GrantFreeRooms
+            if (GameCtrl::instance) GameCtrl::instance->goodsPack->m_BuyPackRoom.GrantFreeRooms();
             break;
         case Placement::RefreshSpouses:
             // TODO(family): one use of refeshFereTime, FereRefeshADAsk::DoRefeshFere
             break;
         case Placement::RefreshMarket:
-            // TODO(economy): GoodRefeshADAsk::GrantRefresh
+            if (GameCtrl::instance) GameCtrl::instance->goodsShop->ad_Refesh_Ctrl.GrantRefresh();
             break;
         case Placement::AvoidMoodEvent:
             // TODO(life): ModEventTip::ModAdReward
