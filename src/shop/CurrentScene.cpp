@@ -1,24 +1,41 @@
 #include "shop/CurrentScene.h"
 
+#include "foundation/menu/MainCtrl.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/talents/TalentShow.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/hints/MainHintCtrl.h"
 #include "shop/store/StoreCtrl.h"
 
 namespace shop {
 
 void ShowHint(const std::string& text, SoundType sound) {
     if (GameHintCtrl::instance) GameHintCtrl::instance->Tell(text, sound);
-    // TODO(foundation): MainHintCtrl::Tell
+    if (MainHintCtrl::instance) MainHintCtrl::instance->Tell(text, sound);
 }
 
 void Refuse(const char* key) {
     ShowHint(Util::ToLanguageText(key), SoundType::ClickFail);
 }
 
+void AnnounceDiamonds(double count) {
+    if (GameHintCtrl::instance) GameHintCtrl::instance->ShowGetDiamondHint(count);
+    if (MainHintCtrl::instance) {
+        MainHintCtrl::instance->ShowMainOtherHint(ToText(count), SoundType::Click, true, HintType_MainOther::GetDiamond);
+    }
+    ShowNextHint();
+}
+
+void ShowNextHint() {
+    if (GameHintCtrl::instance) GameHintCtrl::instance->ShowHintText();
+    if (MainHintCtrl::instance) MainHintCtrl::instance->ShowHintText();
+}
+
 void RefreshBalances() {
     if (StoreCtrl::instance) StoreCtrl::instance->UpdateUI();
-    // TODO(foundation): MainCtrl::UpdateDiamond and UpdateTalentPoint
-    // TODO(heirlooms): TalentShow::CheckRedPoint
+    if (!MainCtrl::instance) return;
+    MainCtrl::instance->UpdateUI();
+    TalentShow::CheckRedPoint();
 }
 
 }  // namespace shop

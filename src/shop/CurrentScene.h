@@ -11,6 +11,9 @@ namespace shop {
 void ShowHint(const std::string& text, SoundType sound);
 // The same for a refusal, by its text's key.
 void Refuse(const char* key);
+// Queues the popup of received diamonds and runs the queue.
+void AnnounceDiamonds(double count);
+void ShowNextHint();
 
 // Redraws every counter of diamonds, talent points and tickets.
 void RefreshBalances();

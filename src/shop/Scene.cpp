@@ -7,10 +7,13 @@
 #include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/packs/FirstChargeAwardHint.h"
-#include "shop/packs/GetDiamondHint.h"
-#include "shop/packs/PurchaseAward.h"
+#include "shop/hints/Receipt.h"
+#include "shop/hints/Receipt.h"
 #include "shop/store/StoreCtrl.h"
 #include "shop/tickets/NotEnoughFreeTicketHint.h"
+#include "foundation/menu/MainCtrl.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "shop/hints/ShortageHint.h"
 
 namespace shop {
 namespace {
@@ -20,6 +23,7 @@ void AddShop(ui::Node& controller) {
     ADManager::Instance().DropPendingRewards();
     StoreCtrl::AddTo(controller, "storeCtrl");
     WatchADGetDiamond::AddTo(controller, "watchADGetDiamond");
+    GetDiamondHint::AddTo(controller, "getDiamondHint");
     PurchaseAward::AddTo(controller, "purchaseAward");
     FirstChargeAwardHint::AddTo(controller, "firstChargeAwardHint");
     NotEnoughFreeTicketHint::AddTo(controller, "notEnoughFreeTicketHint");
@@ -33,15 +37,36 @@ void OpenDiamondOffer() {
     WatchADGetDiamond::instance->SetActive(true);
 }
 
+// The gift is advertised from the second life on, or as soon as it waits to be claimed.
+void UpdateGiftButton(MainCtrl& main) {
+    const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    main.btnGift.SetActive((profile.isFirstCharge && profile.playGameTimes > 1) || profile.isWaitGetChargeAward);
+    main.objRedPoint_gift.SetActive(profile.isWaitGetChargeAward);
+}
+
 }  // namespace
 
-void AddToMainScene(MainCtrl& /*main*/) {}
+void AddToMainScene(MainCtrl& main) {
+    AddShop(main);
+    main.storeCtrl = StoreCtrl::instance;
+    main.watchADGetDiamond = WatchADGetDiamond::instance;
+    ShortageHint::AddTo(main, "shortageHint");
+
+    main.btnStore.SetHandler(OpenShop);
+    main.btnDiamondOffer.SetHandler(OpenDiamondOffer);
+    main.btnGift.SetActive(false);  // until the profile has been read
+    main.btnGift.SetHandler([] { FirstChargeAwardHint::instance->Show(); });
+    main.balancesChanged.Subscribe(main, [&main] {
+        UpdateGiftButton(main);
+        main.storeCtrl->UpdateUI();
+    });
+}
 
 void AddToGameScene(GameCtrl& game) {
     AddShop(game);
     game.storeCtrl = StoreCtrl::instance;
     GameHintCtrl::instance->watchADAddMoneyNew = &WatchADAddMoneyNew::AddTo(game, "watchADAddMoneyNew");
-    GameHintCtrl::instance->m_GetDiamondHint = &GetDiamondHint::AddTo(game, "getDiamondHint");
+    GameHintCtrl::instance->m_GetDiamondHint = GetDiamondHint::instance;
     WatchADAddMoney& moneyOffer = WatchADAddMoney::AddTo(game, "watchADAddMoney");
 
     game.hud.Spawn<HudButton>("btnMoneyOffer", "shop_money_offer", "tx_video_moneyButton",

@@ -3,10 +3,10 @@
 #include "engine/Ui.h"
 
 // Base of a dialog of which a scene has at most one. `T::instance` is that of the scene that is up.
-template <typename T>
-class SceneDialog : public ui::Dialog {
+template <typename T, typename Base = ui::Dialog>
+class SceneDialog : public Base {
 public:
-    using Dialog::Dialog;
+    using Base::Base;
 
     static inline Handle<T> instance;
 
@@ -17,5 +17,5 @@ public:
     }
 
 protected:
-    void Hide() { SetActive(false); }
+    void Hide() { this->SetActive(false); }
 };

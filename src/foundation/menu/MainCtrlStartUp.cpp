@@ -15,6 +15,8 @@
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/ThirdPluginsInit.h"
 #include "online/analytics/Track.h"
+#include "shop/store/StoreCtrl.h"
+#include "shop/offers/WatchADGetDiamond.h"
 
 namespace {
 
@@ -84,10 +86,10 @@ Routine MainCtrl::StartInit() {
 
     // TODO(heirlooms): TalentShow::CheckRedPoint
 
-    // TODO(shop): StoreCtrl::Init
+    storeCtrl->Init();
     co_await Seconds(kStepSeconds);
 
-    // TODO(shop): WatchADGetDiamond::UpdateUI
+    watchADGetDiamond->UpdateUI();
     UpdateUI();
     co_await Seconds(kStepSeconds);
 

@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundDBModel.h"
 #include "foundation/util/Util.h"
 #include "heirlooms/talents/TalentDataDBModel.h"
+#include "shop/store/StoreData.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ Routine FileCtrl::Init() {
 
     // TODO(life): DailyEventTriggerDataDBModel, DailyEventDataDBModel
 
-    // TODO(shop): StoreDataDBModel
+    StoreDataDBModel::Instance().Init();
     co_await Seconds(kStepSeconds);
 
     // TODO(honours): SignInReward_7_DataDBModel

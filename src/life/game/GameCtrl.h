@@ -48,7 +48,6 @@ class QualifyingSettlement;
 class QualifyingSettlementLevelMsg;
 class QualifyPKMsg;
 class StoreCtrl;
-class WatchADGetDiamond;
 
 // A place in a view that other areas fill with panels of their own. In a path these go by their names.
 class PanelShelf : public ui::ListBase {
@@ -186,7 +185,6 @@ public:
     DramaRanklistCtrl* dramaRanklistCtrl = nullptr;
 
     StoreCtrl* storeCtrl = nullptr;
-    WatchADGetDiamond* m_WatchADGetDiamond = nullptr;
 
 private:
     void OnUpdate() override;

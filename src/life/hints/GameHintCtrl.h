@@ -22,7 +22,6 @@ class ChildSetName;
 class Fere3007ChooseSkill;
 class FereCombineTip;
 class FereEncounter;
-class FirstChargeAwardHint;
 class GetDiamondHint;
 class HeirloomEntity;
 class HeirloomHint_Game;
@@ -30,9 +29,6 @@ class HeirloomTaste;
 class HeirloomTaste_After;
 class ModADResultTip;
 class ModEventTip;
-class NotEnoughFreeTicketHint;
-class PurchaseAward;
-class StoreUnlockFereHint;
 class WatchADAddMoneyNew;
 struct FightRecord;
 struct IndustryData;
@@ -161,10 +157,6 @@ public:
 
     WatchADAddMoneyNew* watchADAddMoneyNew = nullptr;
     GetDiamondHint* m_GetDiamondHint = nullptr;
-    NotEnoughFreeTicketHint* m_NotEnoughFreeTicketHint = nullptr;
-    PurchaseAward* m_PurchaseAward = nullptr;
-    FirstChargeAwardHint* m_FirstChargeAwardHint = nullptr;
-    StoreUnlockFereHint* m_StoreUnlockFereHint = nullptr;
 
 private:
     // The queue's rules in order of urgency; each tells whether it has shown something.

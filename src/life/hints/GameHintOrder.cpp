@@ -10,7 +10,7 @@
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
-#include "shop/packs/GetDiamondHint.h"
+#include "shop/hints/Receipt.h"
 
 namespace {
 

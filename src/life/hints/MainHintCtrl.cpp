@@ -1,6 +1,9 @@
 #include "life/hints/MainHintCtrl.h"
 
 #include "foundation/sound/SoundCtrl.h"
+#include "shop/store/StoreCtrl.h"
+#include "shop/hints/ShortageHint.h"
+#include "shop/hints/Receipt.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;
@@ -50,7 +53,7 @@ void MainHintCtrl::ShowHintText() {
 
 void MainHintCtrl::RunDeferredSteps() {
     if (std::exchange(tag_showStore, false)) {
-        // TODO(shop): StoreCtrl::ShowItem(StoreType::Talent)
+        StoreCtrl::instance->ShowItem(StoreType::Talent);
         return;
     }
     if (std::exchange(tag_showFereSexChange, false)) {
@@ -71,16 +74,20 @@ void MainHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
     objHint.SetActive(false);
     switch (e.type_mainOther) {
         case Kind::TalentNotEnough:
-        case Kind::DiamondNotEnough:
-            // TODO(shop): objTalentNotEnough; objDiamondNotEnough, or objDiamongNotEnoughAskAD
-            // (tag_showWatchADGetDiaTab)
             if (e.ifPlaySound) SoundCtrl::Play(e.soundType);
-            return;
+            return ShortageHint::instance->Show(ShortageHint::Kind::TalentPoints);
+
+        case Kind::DiamondNotEnough:
+            if (e.ifPlaySound) SoundCtrl::Play(e.soundType);
+            return ShortageHint::instance->Show(std::exchange(tag_showWatchADGetDiaTab, false) ? ShortageHint::Kind::DiamondsForVideo : ShortageHint::Kind::Diamonds);
 
         case Kind::BuyDiamond:
-        case Kind::GetTalentPoint:
         case Kind::GetDiamond:
-            // TODO(shop): the text in objHintForBuyDiamond, objHintForGetPoint, objGetDiamondTab
+            GetDiamondHint::instance->ShowAmount(e.text, StoreType::Diamond);
+            return SoundCtrl::Play(e.soundType);
+
+        case Kind::GetTalentPoint:
+            GetDiamondHint::instance->ShowAmount(e.text, StoreType::Talent);
             return SoundCtrl::Play(e.soundType);
 
         case Kind::HookOffIncomeTip:

@@ -32,8 +32,6 @@ public:
     // TODO(honours): ShowArchive_Heirloom_Hint, ShowArchive_Challenge_Hint, ShowArchive_Market_Hint,
     // ShowDailyMissionHint
 
-    // TODO(shop): ShwoPurchaseAward, m_NotEnoughFreeTicketHint
-
     // The deferred steps.
     bool tag_showAnnounce = false;
     bool tag_showStore = false;  // at its talent-point page

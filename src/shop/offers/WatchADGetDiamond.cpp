@@ -7,7 +7,6 @@
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
-#include "life/hints/GameHintCtrl.h"
 #include "online/account/DataController.h"
 #include "online/analytics/Track.h"
 #include "shop/CurrentScene.h"
@@ -52,11 +51,7 @@ void WatchADGetDiamond::DiamondADReward() {
     UpdateUI();
     CheckCD();
     shop::RefreshBalances();
-    if (GameHintCtrl::instance) {
-        GameHintCtrl::instance->ShowGetDiamondHint(reward);
-        GameHintCtrl::instance->ShowHintText();
-    }
-    // TODO(foundation): announce the diamonds on MainHintCtrl
+    shop::AnnounceDiamonds(reward);
 }
 
 void WatchADGetDiamond::OnShown() {

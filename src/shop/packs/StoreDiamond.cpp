@@ -11,7 +11,7 @@
 #include "online/account/DataController.h"
 #include "online/analytics/Track.h"
 #include "shop/CurrentScene.h"
-#include "shop/packs/PurchaseAward.h"
+#include "shop/hints/Receipt.h"
 #include "shop/store/StoreData.h"
 
 namespace {

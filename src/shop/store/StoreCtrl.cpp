@@ -5,7 +5,6 @@
 #include "engine/Format.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
-#include "shop/store/StoreData.h"
 
 void SetAllActive(const std::vector<Handle<ui::Node>>& objects, bool active) {
     for (ui::Node* object : objects) {
@@ -14,7 +13,6 @@ void SetAllActive(const std::vector<Handle<ui::Node>>& objects, bool active) {
 }
 
 void StoreCtrl::Init() {
-    StoreDataDBModel::Instance().Init();
     storeTalent.Init();
     m_StoreDiamond.Init();
     m_StoreTicket.Init();

@@ -6,7 +6,7 @@
 #include "online/account/DataController.h"
 #include "online/analytics/Track.h"
 #include "shop/CurrentScene.h"
-#include "shop/packs/PurchaseAward.h"
+#include "shop/hints/Receipt.h"
 #include "shop/store/StoreCtrl.h"
 #include "shop/store/StoreData.h"
 

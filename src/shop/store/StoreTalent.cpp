@@ -6,6 +6,7 @@
 #include "online/analytics/Track.h"
 #include "shop/store/StoreCtrl.h"
 #include "shop/store/StoreData.h"
+#include "life/hints/MainHintCtrl.h"
 
 StoreItemTalent::StoreItemTalent(ui::Node* parent, std::string name, const StoreData& data, Choose choose)
     : StoreItem(parent, std::move(name), data, std::move(choose)) {
@@ -24,8 +25,11 @@ void StoreExchangeTalent::Deliver(const StoreData& offer) {
 }
 
 void StoreExchangeTalent::ReportShortage() {
-    // TODO(life): in the menu, turn to the packs and let MainHintCtrl offer the diamond video instead
-    StoreExchange::ReportShortage();
+    if (!MainHintCtrl::instance) return StoreExchange::ReportShortage();
+    StoreCtrl::instance->ShowItem(StoreType::Diamond);
+    MainHintCtrl::instance->tag_showWatchADGetDiaTab = true;
+    MainHintCtrl::instance->ShowDiamondNotEnough();
+    MainHintCtrl::instance->ShowHintText();
 }
 
 void StoreTalent::Init() {

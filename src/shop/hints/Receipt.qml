@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A popup with a currency's picture and how much of it was received.
+GameDialog {
+    titleKey: "tx_store_received"
+    cardWidth: 400
+    actions: ActionButton { part: panel.btnOK; labelKey: "tx_store_accept" }
+
+    Thumbnail { part: panel.imgIcon; round: true; size: 150; color: Theme.goldLight }
+    Label { Layout.alignment: Qt.AlignHCenter; part: panel.textValue; text: "+" + part.text; size: Theme.textHuge; ink: Theme.cinnabar }
+}

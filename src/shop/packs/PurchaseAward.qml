@@ -1,8 +1,0 @@
-import QtQuick
-import QtQuick.Layouts
-import Ledger.Engine
-
-Receipt {
-    icon: panel.imgIcon
-    amount: panel.textValue
-}
