@@ -21,7 +21,8 @@ void Refuse(const char* key) {
 void AnnounceDiamonds(double count) {
     if (GameHintCtrl::instance) GameHintCtrl::instance->ShowGetDiamondHint(count);
     if (MainHintCtrl::instance) {
-        MainHintCtrl::instance->ShowMainOtherHint(ToText(count), SoundType::Click, true, HintType_MainOther::GetDiamond);
+        MainHintCtrl::instance->ShowMainOtherHint(ToText(count), SoundType::Click, true,
+                                                  HintType_MainOther::GetDiamond);
     }
     ShowNextHint();
 }
@@ -32,8 +33,8 @@ void ShowNextHint() {
 }
 
 void RefreshBalances() {
-    if (StoreCtrl::instance) StoreCtrl::instance->UpdateUI();
-    if (!MainCtrl::instance) return;
+    if (!MainCtrl::instance) return StoreCtrl::instance->UpdateUI();
+    // The menu's shop follows its counters.
     MainCtrl::instance->UpdateUI();
     TalentShow::CheckRedPoint();
 }

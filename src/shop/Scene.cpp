@@ -1,19 +1,18 @@
 #include "foundation/Areas.h"
+#include "foundation/menu/MainCtrl.h"
+#include "foundation/profile/PlayerPrfsTools.h"
 #include "life/game/GameCtrl.h"
 #include "life/game/HudButton.h"
 #include "life/hints/GameHintCtrl.h"
 #include "shop/ads/ADManager.h"
+#include "shop/hints/Receipt.h"
+#include "shop/hints/ShortageHint.h"
 #include "shop/offers/WatchADAddMoney.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/packs/FirstChargeAwardHint.h"
-#include "shop/hints/Receipt.h"
-#include "shop/hints/Receipt.h"
 #include "shop/store/StoreCtrl.h"
 #include "shop/tickets/NotEnoughFreeTicketHint.h"
-#include "foundation/menu/MainCtrl.h"
-#include "foundation/profile/PlayerPrfsTools.h"
-#include "shop/hints/ShortageHint.h"
 
 namespace shop {
 namespace {

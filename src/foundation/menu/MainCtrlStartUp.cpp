@@ -15,8 +15,8 @@
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/ThirdPluginsInit.h"
 #include "online/analytics/Track.h"
-#include "shop/store/StoreCtrl.h"
 #include "shop/offers/WatchADGetDiamond.h"
+#include "shop/store/StoreCtrl.h"
 
 namespace {
 

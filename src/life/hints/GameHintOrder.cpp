@@ -9,8 +9,8 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
-#include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/hints/Receipt.h"
+#include "shop/offers/WatchADAddMoneyNew.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "life/hints/MainHintCtrl.h"
 
 #include "foundation/sound/SoundCtrl.h"
-#include "shop/store/StoreCtrl.h"
-#include "shop/hints/ShortageHint.h"
 #include "shop/hints/Receipt.h"
+#include "shop/hints/ShortageHint.h"
+#include "shop/store/StoreCtrl.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;
@@ -79,7 +79,9 @@ void MainHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
 
         case Kind::DiamondNotEnough:
             if (e.ifPlaySound) SoundCtrl::Play(e.soundType);
-            return ShortageHint::instance->Show(std::exchange(tag_showWatchADGetDiaTab, false) ? ShortageHint::Kind::DiamondsForVideo : ShortageHint::Kind::Diamonds);
+            return ShortageHint::instance->Show(std::exchange(tag_showWatchADGetDiaTab, false)
+                                                    ? ShortageHint::Kind::DiamondsForVideo
+                                                    : ShortageHint::Kind::Diamonds);
 
         case Kind::BuyDiamond:
         case Kind::GetDiamond:

@@ -10,7 +10,9 @@ void ShortageHint::Show(Kind kind) {
     const bool talent = kind == Kind::TalentPoints;
     const bool video = kind == Kind::DiamondsForVideo;
     imgIcon.SetSprite(Util::ToLanguageImg(talent ? "icon_talent" : "icon_diamond"));
-    txHint.SetText(Util::ToLanguageText(talent ? "tx_store_noTalent" : video ? "tx_store_askVideo" : "tx_store_notEnough"));
+    txHint.SetText(Util::ToLanguageText(talent  ? "tx_store_noTalent"
+                                        : video ? "tx_store_askVideo"
+                                                : "tx_store_notEnough"));
     btnMore.SetText(Util::ToLanguageText(video ? "tx_video_diamondTitle" : "tx_store_toShop"));
     SetActive(true);
 }

@@ -3,10 +3,10 @@
 #include "engine/Format.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "life/hints/MainHintCtrl.h"
 #include "online/analytics/Track.h"
 #include "shop/store/StoreCtrl.h"
 #include "shop/store/StoreData.h"
-#include "life/hints/MainHintCtrl.h"
 
 StoreItemTalent::StoreItemTalent(ui::Node* parent, std::string name, const StoreData& data, Choose choose)
     : StoreItem(parent, std::move(name), data, std::move(choose)) {
