@@ -12,7 +12,7 @@
 namespace ui {
 namespace {
 
-constexpr double kDoubleTapSeconds = 0.5;
+constexpr double kDoubleTapSeconds = 0.3;
 
 }  // namespace
 

@@ -109,7 +109,7 @@ void MainCtrl::ShowArchive() {
 
 void MainCtrl::ShowMenu() {
     if (!RequireName()) return;
-    // TODO(life): show objMenu
+    objMenu->SetActive(true);
 }
 
 void MainCtrl::UpdateUI() {

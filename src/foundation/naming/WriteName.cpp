@@ -4,12 +4,14 @@
 
 #include "engine/Random.h"
 #include "engine/Utf8.h"
+#include "foundation/menu/MainCtrl.h"
 #include "foundation/naming/SensitiveWordDBModel.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
+#include "life/menu/SelfSummary.h"
 #include "online/analytics/Track.h"
 
 namespace {
@@ -85,7 +87,7 @@ void WriteName::ActWriteName() {
     PlayerPrfsTools::SaveUserData();
     SetActive(false);
     MainHintCtrl::instance->ShowHintText();
-    // TODO(life): refresh the profile summary (MainCtrl::selfSummary)
+    MainCtrl::instance->selfSummary->UpdateUI();
 
     Track::UserSet({{"role_name", name}});
 }

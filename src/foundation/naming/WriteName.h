@@ -14,6 +14,11 @@ public:
     void SelNameList();
     // Opens the dialog.
     void SetRollName();
+    // The same for a player who has a name and wants another.
+    void ShowRewriteName() {
+        tag_rewrite = true;
+        SetRollName();
+    }
 
     // Whether the name may be used.
     static bool CheckSensitiveWord(std::string_view str);

@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundDBModel.h"
 #include "foundation/util/Util.h"
 #include "heirlooms/talents/TalentDataDBModel.h"
+#include "life/game_over/GameOverTables.h"
 #include "shop/store/StoreData.h"
 
 namespace {
@@ -26,7 +27,8 @@ Routine FileCtrl::Init() {
 
     GoodsDataDBModel::Instance().Init();
 
-    // TODO(life): Remark_Content_dataDBModel, Remark_Condition_dataDBModel
+    Remark_Content_dataDBModel::Instance().Init();
+    Remark_Condition_dataDBModel::Instance().Init();
     co_await Seconds(kStepSeconds);
 
     IndustryDataDBModel::Instance();

@@ -13,6 +13,7 @@
 #include "foundation/util/Util.h"
 #include "life/game/AssetLevel.h"
 #include "life/hints/GameHintCtrl.h"
+#include "online/analytics/Track.h"
 #include "seasons/DramaCtrl.h"
 
 namespace {
@@ -120,7 +121,7 @@ void GameCtrl::SwitchSysBtn() {
     } else if (TryOpenBBC(kInvestmentAssets)) {
         objBBCRed.SetActive(false);
         Player::Instance().isFinishedBanquetSkill_4004 = true;
-        // TODO(life): analytics of entering the investment panel
+        Track::LifeEvent("billionaire");
         ChangeSysBtnState();
     } else {
         hints.ShowBBCOpenHint(Util::ToLanguageText("tx_code_cantEnterBBCTip"), false, false);

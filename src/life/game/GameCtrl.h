@@ -28,7 +28,6 @@ class FamilyCtrl;
 class FereBeginMarry;
 class FereCtrl;
 class FereIncident;
-class GameMenuCtrl;
 class GameOverUIController;
 class GoodsBuy;
 class GoodsPack;
@@ -127,6 +126,7 @@ public:
     ui::Node objBtnAssetLv{&topBar, "objBtnAssetLv"};
     ui::Button objBtnQualifyPKMsg{&topBar, "objBtnQualifyPKMsg",
                                   ui::hidden};  // ranked play gives it picture and handler
+    ui::Button btnMenu{&topBar, "btnMenu"};
     ui::Button btnNextYear{this, "btnNextYear", [this] { OnClickNextYear(); }};
     ui::Dialog intrduce_Obj{this, "intrduce_Obj", ui::View{"Introduction"}};
     ui::Button btnCloseIntroduce{&intrduce_Obj, "btnClose", [this] { CloseIntroduce(); }};
@@ -135,7 +135,6 @@ public:
 
     // The controllers and panels of the areas, set in their Scene.cpp.
     MsgSummaryCtrl* msgSummaryCtrl = nullptr;
-    GameMenuCtrl* gameMenu = nullptr;
     BeforeGameOver* beforeGameOver_UI = nullptr;
     EnsureGameOver* objEnsureGameoverTab = nullptr;
     GameOverUIController* m_GameOverUIController = nullptr;

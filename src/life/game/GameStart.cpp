@@ -11,6 +11,7 @@
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "heirlooms/talents/TalentCtrl.h"
 #include "life/game/GameCtrl.h"
+#include "life/game/LifeAnalytics.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/store/StoreCtrl.h"
@@ -43,7 +44,7 @@ void GameCtrl::Init() {
 
 void GameCtrl::OnClickBeginGame() {
     Player::Instance().play_time = 0;
-    // TODO(life): analytics of the start
+    LifeAnalytics::LifeStarted();
     StartRoutine(IEBeginGame());
 }
 

@@ -9,7 +9,11 @@
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "life/game/GameCtrl.h"
+#include "life/game/LifeAnalytics.h"
+#include "life/game_over/GameOverUIController.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/retirement/BeforeGameOver.h"
+#include "life/retirement/EnsureGameOver.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
@@ -21,9 +25,9 @@ void GameCtrl::OnClickNextYear() {
 
     if (age == player.year_Max && !ifChosead && !tag_keepAge) {
         if (dramaCtrl->tag_s1_gameoverDirectly) {
-            // TODO(life): objEnsureGameoverTab->SetActive(true);
+            objEnsureGameoverTab->SetActive(true);
         } else {
-            // TODO(life): beforeGameOver_UI->SetActive(true);
+            beforeGameOver_UI->SetActive(true);
             ifChosead = true;
         }
         return;
@@ -101,7 +105,7 @@ void GameCtrl::PlayYear() {
 
     // TODO(ranked): in ranked play QualifyPKMsg::NextYear
 
-    // TODO(life): analytics of every tenth year
+    LifeAnalytics::YearPlayed();
 }
 
 void GameCtrl::ResetYearFlags() {
@@ -126,7 +130,7 @@ void GameCtrl::PassRetirementAge() {
     player.RecordByTotalMoney();
 
     if (!tag_sureADTab) {
-        // TODO(life): beforeGameOver_UI->SetActive(true);
+        beforeGameOver_UI->SetActive(true);
     } else if (!tag_sureRetire) {
         TryShwoChallengeHint();
     } else {
@@ -144,7 +148,7 @@ void GameCtrl::TryShwoChallengeHint() {
     if (IsShwoChallengeHint()) {
         GameHintCtrl::instance->ShowChallengeHint();
     } else {
-        // TODO(life): objEnsureGameoverTab->SetActive(true);
+        objEnsureGameoverTab->SetActive(true);
     }
 }
 
@@ -173,11 +177,11 @@ void GameCtrl::AheadRetired() {
 
 void GameCtrl::EndLife() {
     ADManager::DropPendingRewards();
-    // TODO(life): analytics of the first life's end
+    LifeAnalytics::LifeEnding();
     Player& player = Player::Instance();
     player.gameOverMoney = player.GetTotalMoney();
     GameDataController::GameOver();
-    // TODO(life): m_GameOverUIController->SetGameoverMsg();
+    m_GameOverUIController->SetGameoverMsg();
 
     goodsPack->DestroyItems();
 }

@@ -6,8 +6,12 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "life/award/HintForScienceTreePoint.h"
 #include "life/game/GameCtrl.h"
+#include "life/game_over/GameOverUIController.h"
+#include "life/hints/AssetLvHint.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/summary/MsgSummaryCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/hints/Receipt.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
@@ -52,7 +56,10 @@ bool GameHintCtrl::ShowUrgent() {
     }
     if (!ScienceTreeInformEventList.empty()) {
         SoundCtrl::Play(SoundType::PopTab);
-        // TODO(life): the award popup and the game-over guide
+        GameCtrl& game = *GameCtrl::instance;
+        game.hintForScienceTreePoint->SetMsg(TakeFirst(ScienceTreeInformEventList));
+        checkGuidOver = PlayerPrfsTools::PlayData.allRound == 1;
+        if (checkGuidOver) game.m_GameOverUIController->ShowOverGuid(GameOverUIController::GuideStep::Award);
         return true;
     }
     return false;
@@ -64,8 +71,9 @@ bool GameHintCtrl::ShowSummary() {
         // TODO(seasons): DramaSeason_S4::ShowMsgTab
         return true;
     }
-    // TODO(life): the summary
-    return false;
+    if (!GameCtrl::instance->msgSummaryCtrl->UpdateContent()) return false;
+    SoundCtrl::Play(SoundType::PopTab);
+    return true;
 }
 
 bool GameHintCtrl::ShowGoodsNews() {
@@ -157,7 +165,9 @@ void GameHintCtrl::OnNothingPending() {
     if (std::exchange(checkGuid, false)) {
         // TODO(life): GuidCtrl::CheckContinue; for male spouses its fereImg_gameover shows spFereGameover
     }
-    // TODO(life): the game-over guide's last step
+    if (std::exchange(checkGuidOver, false)) {
+        GameCtrl::instance->m_GameOverUIController->ShowOverGuid(GameOverUIController::GuideStep::Leave);
+    }
 }
 
 void GameHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
@@ -177,7 +187,7 @@ void GameHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
             hint_UI_Left.Show(e.text);
             break;
         case HintType_GameOther::AssetLvHint:
-            // TODO(life): assetLvHint->Init(e)
+            assetLvHint->Init(e);
             break;
         case HintType_GameOther::Mood:
             // TODO(life): m_ModADResultTip->Show(e)

@@ -3,7 +3,9 @@
 
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
+#include "life/award/HintForScienceTreePoint.h"
 #include "life/game/GameCtrl.h"
+#include "life/retirement/BeforeGameOver.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoney.h"
@@ -13,7 +15,7 @@
 void ADManager::Grant(Placement placement) {
     switch (placement) {
         case Placement::DelayRetirement:
-            // TODO(life): DelayRetiredByAd: Player::AddMaxYear(5), GameCtrl::HasAD
+            if (GameCtrl::instance) GameCtrl::instance->beforeGameOver_UI->GrantExtension();
             return;
         case Placement::MoneyOffer:
             if (WatchADAddMoney::instance) WatchADAddMoney::instance->WatchMovicADReward();
@@ -31,13 +33,13 @@ void ADManager::Grant(Placement placement) {
             if (WatchADGetDiamond::instance) WatchADGetDiamond::instance->DiamondADReward();
             break;
         case Placement::TalentPoints:
-            // TODO(life): DoubleSciencePointADReward on HintForScienceTreePoint
+            if (GameCtrl::instance) GameCtrl::instance->hintForScienceTreePoint->GrantByVideo();
             break;
         case Placement::TalentPointsRanked:
-            // TODO(ranked): DoubleSciencePointADReward_Qualifying on HintForScienceTreePoint_Qualify
+            if (GameCtrl::instance) GameCtrl::instance->hintForScienceTreePoint_quailty->GrantByVideo();
             break;
         case Placement::TalentPointsScenario:
-            // TODO(seasons): DoubleSciencePointADReward_Drama on HintForScienceTreePoint_Drama
+            if (GameCtrl::instance) GameCtrl::instance->hintForScienceTreePoint_drama->GrantByVideo();
             break;
         case Placement::ScenarioPlay:
             // TODO(seasons): AddPlayTime_Drama: one more play today, DramaShow_Main::UpdateUI, the hint

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+// The life at a glance: age, cash, assets, mood and reputation. `parts` are those of the GameCtrl.
+Rectangle {
+    id: bar
+
+    required property var parts
+
+    // A swell that comes and goes while that animator plays.
+    function pulse(animator: Part, strength: real): real {
+        return animator.checked ? 1 + strength * Math.sin(Math.PI * animator.value) : 1
+    }
+
+    height: 128
+    color: Theme.ink
+
+    Group { anchors.fill: parent; part: bar.parts.topBar }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.gold }
+
+    Rectangle {
+        id: age
+        x: 14
+        y: 14
+        width: 98
+        height: 98
+        radius: 49
+        color: bar.parts.objKeepAgeNextyear.shown ? Theme.jade : Theme.cinnabar
+        border { color: Theme.gold; width: 3 }
+
+        Picture { anchors.fill: parent; part: bar.parts.imgAge }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 13; part: bar.parts.yera_UI; size: Theme.textHuge; ink: Theme.card }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 57
+            text: Stage.text("tx_game_ageOf").replace("{0}", bar.parts.maxYera_UI.text)
+            size: Theme.textSmall
+            ink: Theme.card
+        }
+    }
+
+    ColumnLayout {
+        anchors { left: age.right; leftMargin: 14; right: parent.right; rightMargin: 78; verticalCenter: age.verticalCenter }
+        spacing: 5
+
+        RowLayout {
+            spacing: 7
+            Picture { key: "icon_coin"; size: 34 }
+            Label {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 40
+                part: bar.parts.money_UI
+                size: Theme.textTitle + 2
+                ink: Theme.goldLight
+                scale: bar.pulse(bar.parts.m_moneyChangeAni, 0.12)
+                transformOrigin: Item.Left
+            }
+        }
+        RowLayout {
+            spacing: 8
+            Label { key: "tx_game_totalAssets"; size: Theme.textSmall; ink: Theme.line }
+            Label { Layout.fillWidth: true; part: bar.parts.totalMoney_UI; ink: Theme.card }
+        }
+        RowLayout {
+            spacing: 8
+            Label { key: "tx_game_mood"; size: Theme.textSmall; ink: Theme.line }
+            // Calm is in the middle; joy grows to the right and gloom to the left.
+            Rectangle {
+                id: mood
+                Layout.fillWidth: true
+                implicitHeight: 14
+                radius: 7
+                color: Theme.inkLight
+
+                Rectangle {
+                    readonly property bool glad: bar.parts.sdMood_red.shown
+                    x: glad ? mood.width / 2 : mood.width / 2 - width
+                    width: mood.width / 2 * (glad ? bar.parts.sdMood_red : bar.parts.sdMood_blue).fraction
+                    height: mood.height
+                    radius: 4
+                    color: glad ? Theme.coral : Theme.water
+                }
+                Rectangle { anchors.centerIn: parent; width: 3; height: 20; radius: 1.5; color: Theme.line }
+            }
+            Label { Layout.leftMargin: 6; key: "tx_game_reputation"; size: Theme.textSmall; ink: Theme.line }
+            Label { Layout.preferredWidth: 60; part: bar.parts.reputation_UI; ink: Theme.card }
+        }
+    }
+
+    RoundButton { x: parent.width - 60; y: 9; part: bar.parts.btnMenu; iconKey: "icon_game_menu"; colour: Theme.inkLight }
+    Picture {
+        id: badge
+        x: parent.width - 65
+        y: 64
+        part: bar.parts.imgAssetLv
+        size: 56
+        scale: bar.pulse(bar.parts.amtAssetLv, 0.35)
+    }
+    IconButton { anchors.centerIn: badge; part: bar.parts.objBtnQualifyPKMsg; size: 52 }
+}

@@ -1,0 +1,88 @@
+#include "life/game_over/Epitaph.h"
+
+#include "economy/house/HouseCtrl.h"
+#include "economy/house/HouseData.h"
+#include "engine/Numbers.h"
+#include "engine/Random.h"
+#include "engine/Utf8.h"
+#include "engine/Widgets.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Player.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
+
+namespace Epitaph {
+namespace {
+
+constexpr int kMostBreakdowns = 10;
+constexpr std::string_view kColourEnd = "</color>";
+
+std::string Highlight(const FormatArg& value) {
+    return "<color=#9F2B2BFF>" + ui::Literal(ToText(value)) + std::string(kColourEnd);
+}
+
+std::string GetRemark() {
+    const int code = GetRemarkCode(GameDataController::Remark_Reputation_Datas, Player::Instance().GetReputation());
+    const auto row = GameDataController::Remark_Content_Datas.find(ToText(code));
+    return row == GameDataController::Remark_Content_Datas.end() ? "" : Util::ToLanguageText(row->second);
+}
+
+std::string GetHouseName() {
+    return Util::ToLanguageText(GameCtrl::instance->houseCtrl->curHouse->name);
+}
+
+std::string GetFereStr() {
+    // TODO(family): the FereEvaluate lines of DrawSpeakers among DateCtrl's dicFere with favour above 98
+    return {};
+}
+
+std::string GetChildStr() {
+    // TODO(family): the text of ChildEvaluateDBModel::GetEvaluateContent's row with Highlight(the child it names)
+    return {};
+}
+
+}  // namespace
+
+std::string Write() {
+    const int ageAtDeath = DrawAgeAtDeath(GameDataController::year, Player::Instance().moodWave_count);
+    std::string text =
+        Util::ToLanguageText("tx_code_gameover_base", Highlight(PlayerPrfsTools::PlayData.name), Highlight(ageAtDeath));
+    text += Util::ToLanguageText("tx_code_gameover_house", Highlight(GetHouseName()), Highlight(CountHousehold()));
+    text += "\n\n" + GetRemark() + "\n\n";
+    const std::string spouses = GetFereStr();
+    if (!spouses.empty()) text += Util::ToLanguageText("tx_code_overHome") + spouses + "\n\n";
+    return text + GetChildStr();
+}
+
+int CountHousehold() {
+    // TODO(family): add the size of ChildCtrl's allChild
+    return 1 + static_cast<int>(Player::Instance().listFere.size());
+}
+
+int DrawAgeAtDeath(int age, int breakdowns) {
+    const int yearsLeft = FloorToInt(Random::Range(0.2F, 2.0F) * static_cast<float>(kMostBreakdowns - breakdowns));
+    return age + std::max(1, yearsLeft);
+}
+
+int GetRemarkCode(const std::vector<int>& thresholds, int reputation) {
+    for (std::size_t place = thresholds.size(); place > 1; --place) {
+        if (reputation >= thresholds[place - 1]) return static_cast<int>(place);
+    }
+    return 1;
+}
+
+std::vector<std::size_t> DrawSpeakers(std::size_t candidates) {
+    if (candidates == 0) return {};
+    if (candidates == 1) return {0};
+    const std::size_t first = candidates == 2 ? 0 : Random::Index(candidates);
+    return {first, first + 1 == candidates ? first - 1 : first + 1};
+}
+
+std::string_view FirstKeystroke(std::string_view text) {
+    const std::size_t colourEnd = text.starts_with("<color=") ? text.find(kColourEnd) : std::string_view::npos;
+    if (colourEnd != std::string_view::npos) return text.substr(0, colourEnd + kColourEnd.size());
+    return text.substr(0, utf8::Substring(text, 0, 1).size());
+}
+
+}  // namespace Epitaph

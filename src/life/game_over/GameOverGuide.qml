@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+
+View {
+    Spotlight {}
+    Section {
+        x: Theme.margin
+        y: 30
+        width: parent.width - 2 * Theme.margin
+        color: Theme.card
+        border { color: Theme.ink; width: 2.5 }
+
+        RowLayout {
+            spacing: 14
+            Thumbnail { part: panel.fereImg; size: 104 }
+            Paragraph { part: panel.txWord; horizontalAlignment: Text.AlignLeft }
+        }
+        ActionButton { Layout.alignment: Qt.AlignRight; part: panel.btnNext; labelKey: "tx_ui_continue" }
+    }
+}

@@ -1,0 +1,173 @@
+#include "life/game_over/GameOverUIController.h"
+
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/PlayerPrefs.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
+#include "foundation/player/Player.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/startup/SceneLoadingCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "honours/achievements/AchievementCtrl.h"
+#include "life/award/HintForScienceTreePoint.h"
+#include "life/game/GameCtrl.h"
+#include "life/game/LifeAnalytics.h"
+#include "life/game_over/Epitaph.h"
+#include "life/game_over/GameOverTables.h"
+#include "life/hints/GameHintCtrl.h"
+#include "online/OnlineConfig.h"
+#include "online/account/DataController.h"
+#include "online/analytics/Track.h"
+#include "online/net/GameServer.h"
+#include "online/net/NetManager.h"
+#include "online/services/LocationByIP.h"
+#include "online/sharing/ShareCtrl.h"
+#include "seasons/DramaCtrl.h"
+
+namespace {
+
+constexpr float letterPause = 0.05F;
+
+Routine CommitData(int age, std::int64_t money, int curIntegral) {
+    co_await NextFrame();
+    const std::string& province = LocationByIP::currentLocation;
+    GameServer::ReportLife({age, money, curIntegral, province.empty() ? "未知" : province});
+}
+
+// The main menu's guides to talents and to the calendar follow the first life.
+void CheckTalentGuid() {
+    if (PlayerPrefs::GetInt("talent_guid") == 0) Global::tag_talentGuid = Global::tag_signIn7Guid = true;
+}
+
+}  // namespace
+
+void GameOverUIController::SetGameoverMsg() {
+    SetActive(true);
+    GameServer::PrepareReport();
+    Share_Button.SetActive(PlayerPrfsTools::PlayData.allRound != 0);
+
+    // TODO(ranked): in ranked play QualifyingSettlement::SetMsg and CheckHeartAndGetProvince come first
+    CommonGameover();
+
+    // TODO(ranked): in ranked play, for typing: show objBackToQualifying, ShowAllRecord, RankedLifeEnded, hide this
+    typing = StartRoutine(TypeTextLine());
+    LifeAnalytics::LifeEnded(outcome, Epitaph::CountHousehold());
+}
+
+void GameOverUIController::CommonGameover() {
+    Player& player = Player::Instance();
+    player.RecordByTotalMoney();
+    outcome = {player.GetTotalMoney(), player.GetTotalMoneyMax(), player.GetReputation()};
+    maxMoney_text.SetText(NumConverFunTool::UnitConverMOB(outcome.highestAssets));
+    finalMoney_text.SetText(NumConverFunTool::UnitConverMOB(outcome.finalAssets));
+    evaluation_str = Epitaph::Write();
+
+    std::string records;
+    for (const std::string& line : player.GetPlayerRecord()) records += (records.empty() ? "" : "\n") + line;
+    record_UI.SetText(records);
+
+    Settle();
+    SetACMDetail();
+}
+
+void GameOverUIController::Settle() {
+    LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    Settlement::RecordLife(profile, outcome);
+    AwardTalentPoints();
+    AchievementCtrl::Achievement1005();
+    if (!GameCtrl::instance->dramaCtrl->tag_ignoreAchievement) Settlement::SaveCumulationData(profile, outcome);
+    PlayerPrfsTools::SaveUserData();
+    DataController::AutoUploadUserData();
+}
+
+void GameOverUIController::AwardTalentPoints() {
+    const Player& player = Player::Instance();
+    const int basePoints = Settlement::GetSciencePoint(OverTalentPDataDBModel::Instance().GetList(),
+                                                       outcome.finalAssets, player.RateForTalentPoint());
+    // TODO(ranked): in ranked play the place factor is talentMul of the player's finishing place
+    const int points = Settlement::RaisePoints(basePoints, 1, player.adjGetTalentPointUp);
+    PlayerPrfsTools::PlayData.talentPoint += points;
+
+    // TODO(ranked): in ranked play set the settlement's buttons and WriteTalentPointReward(points)
+    if (points == 0) return;
+    // TODO(ranked): in ranked play hintForScienceTreePoint_quailty->SetMsg at once, in place of the queue
+    GameHintCtrl::instance->ShowScienceTreeInformEventHint(ToText(points));
+    Track::Gained(Track::Resource::Point, points, "结算");
+}
+
+void GameOverUIController::SetACMDetail() {
+    // TODO(honours): tfACMContent.Spawn<AchievementShowItem>("row").Init(…) for each of dicACMRecord
+}
+
+Routine GameOverUIController::TypeTextLine() {
+    for (std::string_view rest = evaluation_str; !rest.empty();) {
+        const std::string_view keystroke = Epitaph::FirstKeystroke(rest);
+        rest.remove_prefix(keystroke.size());
+        base_text.SetText(base_text.GetText() + std::string(keystroke));
+        if (!keystroke.starts_with('<')) SoundCtrl::Play(SoundType::TextShow);
+        co_await Seconds(letterPause);
+    }
+    typing = {};
+    ShowAllRecord();
+}
+
+void GameOverUIController::ShowAllRecord() {
+    if (std::exchange(tag_ShowAllRecordFinished, true)) return;
+    typing.Stop();
+    base_text.SetText(evaluation_str);
+    skipArea.SetActive(false);
+    money_Obj.SetActive(true);
+    Button_Obj.SetActive(true);
+    if (PlayerPrfsTools::PlayData.allRound == 1 && !objBackToQualifying.IsActive()) {
+        ShowOverGuid(GuideStep::Epitaph);
+    } else {
+        GameHintCtrl::instance->ShowHintText();
+    }
+    SendMsgToServer();
+}
+
+void GameOverUIController::ShowOverGuid(GuideStep step) {
+    switch (step) {
+        case GuideStep::Epitaph:
+            return guide.Show("tx_over_guideEpitaph", nullptr);
+        case GuideStep::Award:
+            return guide.Show("tx_over_guideAward", &GameCtrl::instance->hintForScienceTreePoint->objBtn_GetAtOnce);
+        case GuideStep::Leave:
+            return guide.Show("tx_over_guideLeave", &Ok_Button);
+    }
+}
+
+void GameOverUIController::SendMsgToServer() {
+    if (!OnlineConfig::IsReachable()) {
+        Log::Debug("No network: the life is not reported");
+        NetManager::Instance().SocketQuit();
+        return;
+    }
+    const std::int64_t money = TruncateToLong(Player::Instance().gameOverMoney);
+    StartRoutine(CommitData(GameDataController::year, money, PlayerPrfsTools::PlayData.m_CurQualifyingMsg.curIntegral));
+    LifeAnalytics::LifeReported(static_cast<double>(money));
+}
+
+void GameOverUIController::GameOverShare() {
+    ShareCtrl::Share(*this);
+}
+
+void GameOverUIController::ResetData() {
+    Player::Instance().ResetData();
+    GameDataController& run = GameDataController::Instance();
+    run.tag_sellNotChooseGoods = true;
+    run.ResetAllData();
+}
+
+void GameOverUIController::LoadMainScene() {
+    SoundCtrl::Play(SoundType::Click);
+    guide.CloseGuid();
+    GameHintCtrl::instance->ClearHintRecord();
+    ResetData();
+    CheckTalentGuid();
+    SceneLoadingCtrl::Instance().LoadScene(SceneType::Main);
+    GameDataController::sceneType = SceneType::Loading;
+}

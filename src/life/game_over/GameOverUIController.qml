@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+// A night landscape over the epitaph's sheet, with the life's sums and honours at its foot.
+View {
+    Scrim { color: Theme.ink }
+    Picture { width: parent.width; height: 220; key: "scene_epitaph" }
+
+    Card {
+        id: sheet
+        anchors { fill: parent; margins: 18; topMargin: 200; bottomMargin: 100 }
+        border { color: Theme.gold; width: 2 }
+
+        ColumnLayout {
+            anchors { fill: parent; margins: 24; topMargin: 46; bottomMargin: 18 }
+            spacing: 12
+
+            ScrollColumn {
+                Paragraph { part: panel.base_text; size: Theme.textBody + 1; horizontalAlignment: Text.AlignLeft }
+                Divider { visible: honours.visible; key: "tx_over_honours" }
+                Rows { id: honours; visible: part.shown && part.count > 0; part: panel.tfACMContent; columns: 3 }
+            }
+            Section {
+                visible: panel.money_Obj.shown
+                Fact { labelKey: "tx_over_maxMoney"; text: panel.maxMoney_text.text + " " + Stage.text("tx_code_liang") }
+                Fact { labelKey: "tx_over_finalMoney"; text: panel.finalMoney_text.text + " " + Stage.text("tx_code_liang"); ink: Theme.cinnabar }
+            }
+            ActionButton { Layout.fillWidth: true; part: panel.objBackToQualifying; labelKey: "tx_over_backToRanked"; colour: Theme.slate }
+        }
+    }
+    Plaque {
+        anchors { horizontalCenter: sheet.horizontalCenter; verticalCenter: sheet.top }
+        width: 220
+        height: 58
+
+        Label { anchors.centerIn: parent; key: "tx_over_title"; size: Theme.textTitle; ink: Theme.card }
+    }
+
+    RowLayout {
+        id: foot
+        anchors { left: sheet.left; right: sheet.right; top: sheet.bottom; bottom: parent.bottom }
+        spacing: 12
+
+        ActionButton { part: panel.btnDetail; labelKey: "tx_over_records"; colour: Theme.muted }
+        ActionButton { part: panel.Share_Button; labelKey: "tx_over_share"; colour: Theme.jade }
+        ActionButton { Layout.fillWidth: true; part: panel.Ok_Button; labelKey: "tx_over_ok" }
+    }
+    Label { anchors.centerIn: foot; visible: panel.skipArea.shown; key: "tx_over_skipHint"; ink: Theme.line }
+    TapArea { part: panel.skipArea }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+
+GameDialog {
+    titleKey: "tx_game_newsTitle"
+    titleColour: Theme.jade
+    closePart: null
+    actions: ActionButton { part: panel.btnClose; labelKey: "tx_game_gotIt" }
+
+    Thumbnail { key: "tab_market"; size: 104; round: true }
+    Section {
+        padding: 16
+        Paragraph { part: panel.text }
+    }
+}

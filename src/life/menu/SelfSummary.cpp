@@ -1,0 +1,43 @@
+#include "life/menu/SelfSummary.h"
+
+#include "foundation/menu/MainCtrl.h"
+#include "foundation/naming/WriteName.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/util/Util.h"
+
+namespace {
+
+std::string Line(std::string_view key, const std::string& figure) {
+    return Util::ToLanguageText(key, " " + figure);
+}
+
+std::string Taels(double sum) {
+    return Util::NumFormat3(sum) + Util::ToLanguageText("tx_code_liang");
+}
+
+}  // namespace
+
+void SelfSummary::UpdateUI() {
+    const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    txName.SetText(ui::Literal(profile.name));
+    tx.SetText(Line("tx_code_totalNumber_summ", Util::NumFormat3(profile.allRound)) + "\n" +
+               Line("tx_code_MaxMoney_summ", Taels(profile.historicHighMoney)) + "\n" +
+               Line("tx_code_AvgMoney_summ", Taels(profile.retireMoneyAvg)) + "\n" +
+               Line("tx_code_MCount_summNew", ToText(profile.millionaireTime)) + "\n" +
+               Line("tx_code_BCount_summNew", ToText(profile.multimillionaireTime)) + "\n" +
+               Line("tx_code_ECount_summNew", ToText(profile.oneHundredMillion)));
+    UpdateUI_Qualify();
+    UpdateUI_Drama();
+}
+
+void SelfSummary::UpdateUI_Qualify() {
+    // TODO(ranked): from talent level qualifyUnlockLv on show objQualify with QualifyCtrl::curLv's two icons and name
+}
+
+void SelfSummary::UpdateUI_Drama() {
+    // TODO(seasons): from ranked big level 3 on show txDramaRecord, a line per scenario: name, best record and unit
+}
+
+void SelfSummary::ShowRewriteName() {
+    MainCtrl::instance->writeName->ShowRewriteName();
+}

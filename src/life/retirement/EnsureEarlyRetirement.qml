@@ -1,0 +1,3 @@
+import QtQuick
+
+EnsureGameOver { questionKey: "tx_retire_early" }

@@ -1,0 +1,30 @@
+#include "life/retirement/EnsureGameOver.h"
+
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
+#include "life/game/GameCtrl.h"
+
+void EnsureGameOver::Ensure_OK() {
+    SoundCtrl::Play(SoundType::Click);
+    SetActive(false);
+    GameCtrl& game = *GameCtrl::instance;
+    game.tag_sureRetire = true;
+    if (GameDataController::Instance().tag_actDrama) {
+        Global::isGameStart = false;
+        // TODO(seasons): DramaRanklistCtrl::ShowTab_HasReward(drama_season, false)
+        return;
+    }
+    // TODO(ranked): in ranked play QualifyPKMsg::CheckAllRetireAge, DailyMissionExecute(1015), and return
+    game.GameOver();
+}
+
+void EnsureGameOver::Cancel() {
+    SoundCtrl::Play(SoundType::Close);
+    SetActive(false);
+    GameCtrl::instance->SetCanShowChallengeHint();
+}
+
+void EnsureEarlyRetirement::Retire() {
+    SetActive(false);
+    GameCtrl::instance->AheadRetired();
+}

@@ -1,0 +1,15 @@
+import QtQuick
+
+GameDialog {
+    property alias questionKey: question.key
+
+    titleKey: "tx_retire_confirmTitle"
+    closePart: null
+    actions: [
+        ActionButton { part: panel.btnClose; labelKey: "tx_retire_no"; colour: Theme.muted },
+        ActionButton { part: panel.btnOk; labelKey: "tx_retire_yes" }
+    ]
+
+    Picture { key: "scene_retirement"; implicitWidth: 420; implicitHeight: 190 }
+    Paragraph { id: question; key: "tx_retire_confirm" }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Ui.h"
+#include "life/summary/MsgSummaryBox.h"
+
+// The yearly summary: what investments, businesses, spouses and children brought, under a rain of coins.
+class MsgSummaryCtrl : public ui::Dialog {
+public:
+    using Dialog::Dialog;
+
+    // Takes this year's lines from the popup queue and opens, unless there are none. Returns whether it has.
+    bool UpdateContent();
+    // The ledger button: this year's summary again.
+    void OnClickShow();
+
+private:
+    bool HasContent() const;
+    void PlayRain();
+    void OnClickClose();
+
+    static constexpr float kRainSeconds = 2.2F;
+
+    ui::Node listBox{this, "listBox"};
+    MsgSummaryBox bbcBox{&listBox, "bbcBox", "tx_bbc_msgSummaryTitle"};
+    MsgSummaryBox incomeBox{&listBox, "incomeBox", "tx_fere_msgSummaryTitle_income"};
+    MsgSummaryBox fereBox{&listBox, "fereBox", "tx_fere_msgSummaryTitle_fere"};
+    MsgSummaryBox childBox{&listBox, "childBox", "tx_child_title"};
+    ui::Text all_Income_text{this, "all_Income_text"};
+    ui::Animator rain{this, "rain", {{"light", kRainSeconds}, {"steady", kRainSeconds}, {"heavy", kRainSeconds}}};
+    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+
+    double allIncome = 0;
+    std::optional<std::size_t> rainSize;  // that of the last year without a loss
+};

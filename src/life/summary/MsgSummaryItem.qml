@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+
+View {
+    implicitHeight: line.implicitHeight + 4
+
+    RowLayout {
+        id: line
+        width: parent.width
+        spacing: Theme.gap
+
+        Thumbnail { part: panel.icon; size: 50 }
+        Column {
+            Layout.preferredWidth: 122
+            Label { width: parent.width; part: panel.txName }
+            Label { width: parent.width; part: panel.txIncomeType; visible: text !== ""; size: Theme.textSmall; ink: Theme.muted }
+        }
+        Paragraph { part: panel.txProperty; size: Theme.textBody - 1; lineHeight: 1; horizontalAlignment: Text.AlignRight }
+    }
+}

@@ -1,0 +1,120 @@
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "foundation/player/Global.h"
+#include "life/game_over/Epitaph.h"
+#include "life/game_over/GameOverTables.h"
+#include "life/game_over/Settlement.h"
+#include "support/LifeTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(SettlementTest, KeepsTheBestAndTheAverageAndCountsEachLifeInItsHighestTallies) {
+    LocalSelfJsonData profile;
+    Settlement::RecordLife(profile, {100, 500, 0});
+    Settlement::RecordLife(profile, {300, 300, 60});
+    EXPECT_EQ(profile.retireMoneyAvg, 200);
+    EXPECT_EQ(profile.historicHighMoney, 500);
+    Settlement::RecordLife(profile, {-1e6, 0, -5});
+    EXPECT_EQ(profile.retireMoneyAvg, 200);
+    EXPECT_FALSE(profile.tag_unlockRollIdentity);
+
+    Settlement::RecordLife(profile, {1e8, 1e8, 1000});
+    EXPECT_TRUE(profile.tag_unlockRollIdentity);
+    EXPECT_THAT((std::array{profile.millionaireTime, profile.multimillionaireTime, profile.oneHundredMillion}),
+                ElementsAre(0, 0, 1));
+    EXPECT_THAT((std::array{profile.LegendsTime, profile.wellKnownTime, profile.littleFameTime, profile.unknownTime}),
+                ElementsAre(0, 1, 0, 1));
+}
+
+TEST(SettlementTest, PointsComeFromTheRowReachedAndRoundToEven) {
+    const std::vector<OverTalentPData> rows{{.judgeValue = 0, .point = 3}, {.judgeValue = 1000, .point = 10}};
+    EXPECT_EQ(Settlement::GetSciencePoint(rows, -1, 5), 1);
+    EXPECT_EQ(Settlement::GetSciencePoint(rows, 999, 1), 3);
+    EXPECT_EQ(Settlement::GetSciencePoint(rows, 1000, 1.25), 12);
+    EXPECT_EQ(Settlement::RaisePoints(3, 1, 50), 4);
+    EXPECT_EQ(Settlement::RaisePoints(5, 1, 50), 8);
+    EXPECT_EQ(Settlement::RaisePoints(5, 2, 50), 15);
+}
+
+TEST(EpitaphTest, AgeRemarkAndSpeakers) {
+    Random::Force({2, 2, 0.2, 4});
+    EXPECT_EQ(Epitaph::DrawAgeAtDeath(60, 0), 80);
+    EXPECT_EQ(Epitaph::DrawAgeAtDeath(60, 10), 61);
+    EXPECT_EQ(Epitaph::DrawAgeAtDeath(60, 9), 61);
+    EXPECT_THAT(Epitaph::DrawSpeakers(5), ElementsAre(4, 3));
+    EXPECT_THAT(Epitaph::DrawSpeakers(2), ElementsAre(0, 1));
+
+    for (const auto& [reputation, code] : {std::pair{-1, 1}, {9, 1}, {10, 2}, {9999, 3}}) {
+        EXPECT_EQ(Epitaph::GetRemarkCode({0, 10, 20}, reputation), code) << reputation;
+    }
+}
+
+class GameOverTest : public LifeTest {
+protected:
+    // Retires with that fortune, which is worth 70 points at a million.
+    void Retire(double money = 1e6) {
+        StartLife();
+        Life().money = money;
+        Tap("game/btnMenu");
+        Tap("gameMenu/btnRetire");
+        Tap("earlyRetirement/btnOk");
+    }
+
+    void SkipTyping() {
+        Tap("skipArea");
+        Tap("skipArea");
+    }
+};
+
+TEST_F(GameOverTest, TheLifeIsSettledBeforeTheEpitaphIsTypedAndANameIsNeverMarkup) {
+    Profile().name = "a/</color>";
+    Retire();
+    EXPECT_EQ(Profile().talentPoint, 180 + 70);
+    EXPECT_EQ(Profile().cumulationMoney, 1e6);
+    EXPECT_EQ(TextOf("base_text"), "<color=#9F2B2BFF>" + ui::Literal(Profile().name) + "</color>");
+    EXPECT_FALSE(CanTap("Ok_Button"));
+
+    WaitUntil([this] { return IsVisible("award"); });
+    EXPECT_THAT(TextOf("base_text"), HasSubstr("安分守己"));
+    Tap("award/objBtn_GetAtOnce");
+    Life().SetReputationToTarget(5);
+    Tap("Ok_Button");
+    EXPECT_EQ(Life().GetReputation(), 0);
+    WaitUntil([] { return GameDataController::sceneType == SceneType::Main; });
+}
+
+TEST_F(GameOverTest, AnAwardIsTripledOnceAndNotBeyondTheDailyLimit) {
+    Profile().freeWatchTicket = 5;
+    Profile().doublePointTimes_AD = 2;
+    Retire();
+    SkipTyping();
+    EXPECT_EQ(TextOf("award/txSurplus"), "(1/3)");
+    Tap("award/objBtn_FreeTicket");
+    EXPECT_EQ(TextOf("txTitlePoiont"), "210");
+    EXPECT_EQ(Profile().talentPoint, 180 + 210);
+    EXPECT_FALSE(CanTap("award/objBtn_FreeTicket") || CanTap("award/objBtn_AD"));
+
+    Retire();
+    SkipTyping();
+    EXPECT_FALSE(CanTap("award/objBtn_FreeTicket") || CanTap("award/objBtn_AD"));
+    Tap("award/objBtn_GetAtOnce");
+}
+
+TEST_F(GameOverTest, TheFirstLifeIsGuidedOutWithoutOffersOrSharing) {
+    Profile().allRound = 0;
+    PlayerPrefs::DeleteKey("talent_guid");
+    Retire();
+    SkipTyping();
+    EXPECT_FALSE(CanTap("Ok_Button") || IsVisible("Share_Button"));
+    Tap("gameOver/guide/btnNext");
+    EXPECT_FALSE(IsVisible("award/objBtn_AD"));
+    Tap("award/objBtn_GetAtOnce");
+    EXPECT_FALSE(CanTap("btnDetail"));
+    Tap("Ok_Button");
+    EXPECT_TRUE(Global::tag_talentGuid && Global::tag_signIn7Guid);
+}
+
+}  // namespace
