@@ -1,6 +1,5 @@
 #include "foundation/Areas.h"
 
-#include "economy/house/HouseCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
 #include "life/game/GameCtrl.h"
@@ -15,8 +14,6 @@ void AddToGameScene(GameCtrl& game) {
     game.goodsBuy = &game.goodsShop->goodsBuy;
     game.goodsPack = &game.goodsShop->goodsPack;
     game.goodsSeal = &game.goodsPack->m_SealController;
-    // TODO(family): the house page becomes the House tab of FamilyCtrl
-    game.houseCtrl = &game.AddPage<HouseCtrl>(TabType_Normal::Family, "houseCtrl");
 }
 
 }  // namespace economy

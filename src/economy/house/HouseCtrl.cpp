@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "economy/house/HouseData.h"
+#include "family/dating/DateCtrl.h"
+#include "family/home/FereCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 
@@ -24,15 +27,26 @@ std::string LimitText(const char* key, int limit, int bonus) {
 }
 
 void DivorceEveryone() {
-    // TODO(family): each of listFere gets tag_mustTakeChildrenAway and Divorce; then ClearAllFere, new slots,
-    // DateCtrl::ShowNoneText, FereCtrl::HideMsg(true)
+    Player& player = Player::Instance();
+    for (const auto& fere : Player::FereList(player.listFere)) {
+        fere->tag_mustTakeChildrenAway = true;
+        fere->Divorce();
+    }
+    player.ClearAllFere();
+
+    GameCtrl& game = *GameCtrl::instance;
+    game.fereCtrl->ClearFereItem();
+    game.fereCtrl->CreateFereItem();
+    game.dateCtrl->ShowNoneText();
+    game.fereCtrl->HideMsg();
 }
 
 }  // namespace
 
 void HouseCtrl::Init() {
     MoveInto(FirstHouse());
-    // TODO(family): FereCtrl::Init and ChildShow::UpdateUI
+    GameCtrl::instance->fereCtrl->Init();
+    // TODO(family): ChildShow::UpdateUI
 }
 
 void HouseCtrl::OnShown() {
@@ -73,7 +87,8 @@ void HouseCtrl::Upgrade(const HouseData& house, bool tag_sound) {
     totalCost += price;
     SetHouseReputation(house.Reputation());
     MoveInto(house);
-    // TODO(family): FereCtrl::CreateFereItem and ChildShow::UpdateUI
+    GameCtrl::instance->fereCtrl->CreateFereItem();
+    // TODO(family): ChildShow::UpdateUI
     ++GameDataController::Instance().upGradeHouse;
     if (tag_sound) SoundCtrl::Play(SoundType::UpHouse);
     // TODO(life): GuidCtrl::CheckContinue

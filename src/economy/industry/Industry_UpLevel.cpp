@@ -2,6 +2,7 @@
 
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/industry/Industry_Type_pf.h"
+#include "family/dating/DateCtrl.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/NumConverFunTool.h"
@@ -51,7 +52,7 @@ void Industry_UpLevel::OnClickUp() {
         SoundCtrl::Play(SoundType::IndustryADAppear);
         map.PlayAni_AD();
     } else {
-        // TODO(family): CheckAppearCondition of DateCtrl's ferePs_2002, when it exists
+        if (const auto& builder = DateCtrl::instance->ferePs_2002) builder->CheckAppearCondition();
         GameHintCtrl::instance->ShowHintText();
     }
 }

@@ -48,5 +48,4 @@ void CommonSkill::AddRoom(std::int64_t count, double price) {
 
 void CommonSkill::IncreseRollFereRate(float rate) {
     Player::Instance().rollNullFereRate -= rate / 100;
-    // TODO(family): DateCtrl's nullFereBingoRateFact = nullFereBingoRateDaefault * rollNullFereRate
 }

@@ -6,6 +6,8 @@
 #include "economy/market/GoodsItem_Pack.h"
 #include "economy/market/GoodsPack.h"
 #include "engine/Numbers.h"
+#include "family/dating/DateCtrl.h"
+#include "family/spouses/FerePs.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "honours/missions/DailyMissionState.h"
@@ -32,7 +34,7 @@ void ReportProfitableSale(int goodsID, std::int64_t count) {
         ++run.sealEearning;
         DailyMissionState::Instance().ReportProfitableSale(goodsID, static_cast<double>(count));
     }
-    // TODO(family): DateCtrl's ferePs_1002, when it exists, adds count to its allSealGoodCount
+    if (const auto& bookkeeper = DateCtrl::instance->ferePs_1002) bookkeeper->allSealGoodCount += count;
     GameCtrl::instance->houseCtrl->houseSkill.RecordProfitableSale(goodsID, count);
 }
 

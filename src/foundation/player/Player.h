@@ -14,6 +14,7 @@
 class FerePersonBase;
 class Industry_Type_pf;
 struct GoodsData;
+enum class PropertyType;
 struct GoodsItem_Pack;
 enum class StoreResult;
 
@@ -61,6 +62,8 @@ public:
     void CombineFere();
     void UpdateFereSkillMul();
     void AllFereMoveToHarmoneyList();
+    // The married spouses of that property; null for None.
+    FereList* FereListOf(PropertyType type);
     void ClearAllFere();
     void ClearFereLoveTime();
 

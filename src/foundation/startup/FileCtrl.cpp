@@ -3,6 +3,8 @@
 #include "economy/house/HouseData.h"
 #include "economy/industry/IndustryData.h"
 #include "economy/market/GoodsData.h"
+#include "family/spouses/FereEvaluate.h"
+#include "family/spouses/FerePersonData.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/naming/SensitiveWordDBModel.h"
 #include "foundation/player/GameDataController.h"
@@ -34,7 +36,7 @@ Routine FileCtrl::Init() {
     IndustryDataDBModel::Instance();
     HouseDataDBModel::Instance();
 
-    // TODO(family): FerePersonDataDBModel
+    FerePersonDataDBModel::Instance().Init();
 
     // TODO(economy): the four salt-field tables
     co_await Seconds(kStepSeconds);
@@ -62,7 +64,7 @@ Routine FileCtrl::Init() {
 
     // TODO(seasons): DramaSeasonDataDBModel, and the S1, S4_Goods and S4_Events tables
 
-    // TODO(family): FereEvaluateDBModel
+    FereEvaluateDBModel::Instance();
     co_await NextFrame();
 
     tag_finishInit = true;

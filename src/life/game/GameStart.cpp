@@ -3,6 +3,7 @@
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
 #include "engine/Random.h"
+#include "family/entertainment/EntertainCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -82,7 +83,7 @@ Routine GameCtrl::IEBeginGame() {
 
     goodsShop->UpdateShop(true);
 
-    // TODO(family): EntertainCtrl::Init
+    entertainCtrl->Init();
 
     // TODO(life): DailyEventCtrl::Init
 

@@ -4,6 +4,7 @@
 #include "economy/house/HouseCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
+#include "family/home/FereIncident.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -88,7 +89,7 @@ void GameCtrl::PlayYear() {
     if (!dramaCtrl->BansMood()) {
         player.CalGoodsChangeMood();
         player.CalIndustryValueChangeMood();
-        // TODO(family): FereIncident::CheckFereIncident
+        fereIncident->CheckFereIncident();
         player.UpdateCurrentTotalMoney();
         player.GetLastMoodOnNextYear();
     }

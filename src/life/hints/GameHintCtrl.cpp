@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "economy/industry/IndustryData.h"
+#include "family/entertainment/EntertainCtrl.h"
+#include "family/spouses/FerePersonBase.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
@@ -101,7 +103,7 @@ void GameHintCtrl::ShowMoodBoomTimeEvent() {
 
 void GameHintCtrl::ShowFereEncounter(std::shared_ptr<FerePersonBase> fere, const std::string& text, bool showFrontly) {
     if (std::exchange(tag_showDateRedPoint, true)) {
-        // TODO(family): EntertainCtrl::ShowDateRedPoint
+        EntertainCtrl::ShowDateRedPoint();
     }
     (showFrontly ? otherInformEventList2 : otherInformEventList)
         .push_back({.text = text,
@@ -127,7 +129,9 @@ void GameHintCtrl::EnsureChildAskJobHint() {
 }
 
 void GameHintCtrl::GetPregnentFere() {
-    // TODO(family): each married, pregnant spouse of Player::listFere: clear tag_pregnent, add to pregnentFereEventList
+    for (const auto& fere : Player::Instance().listFere) {
+        if (fere->tag_Marry && std::exchange(fere->tag_pregnent, false)) pregnentFereEventList.push_back(fere);
+    }
 }
 
 void GameHintCtrl::ShowHeirloomHint(std::shared_ptr<HeirloomEntity> entity, const std::string& words) {
@@ -172,14 +176,13 @@ void GameHintCtrl::RecordBBC(IncomeHintEvent hint, BBCState bbc_type, const std:
     BBCHintList.push_back(std::move(hint));
 }
 
-void GameHintCtrl::RecordFere(FerePersonBase& /*fere*/, SummaryHintType hintType) {
-    // TODO(family): fill the line from the spouse's GetShortProperty, GetName, GetIconHead and GetSummaryHintValue
-    FereHintList.push_back({.hintType = hintType});
+void GameHintCtrl::RecordFere(FerePersonBase& fere, SummaryHintType hintType) {
+    FereHintList.push_back(
+        {fere.GetShortProperty(), fere.GetName(), fere.GetIconHead(), hintType, fere.GetSummaryHintValue()});
 }
 
-void GameHintCtrl::RecordFereForFere3007(FerePersonBase& /*fere*/, const std::string& text) {
-    // TODO(family): fill income_name and icon from the spouse's GetName and GetIconHead
-    if (!text.empty()) FereHintList.push_back({.textContent = text});
+void GameHintCtrl::RecordFereForFere3007(FerePersonBase& fere, const std::string& text) {
+    if (!text.empty()) FereHintList.push_back({text, fere.GetName(), fere.GetIconHead()});
 }
 
 void GameHintCtrl::RecordChild(std::shared_ptr<ChildEntity> child, const std::string& text, SummaryHintType hintType,

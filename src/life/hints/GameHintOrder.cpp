@@ -1,6 +1,12 @@
 // The order in which the game scene's popup queue shows what is pending.
 #include <utility>
 
+#include "family/dating/DateCtrl.h"
+#include "family/home/FereBeginMarry.h"
+#include "family/home/FereCombineTip.h"
+#include "family/home/FereEncounter.h"
+#include "family/home/FereIncident.h"
+#include "family/spouses/Fere3007ChooseSkill.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
@@ -29,9 +35,7 @@ Item TakeFirst(std::deque<Item>& queue) {
 }  // namespace
 
 void GameHintCtrl::ShowHintText() {
-    if (std::exchange(tag_showDateChooseSex, false)) {
-        // TODO(family): DateCtrl::ChooseFemale
-    }
+    if (std::exchange(tag_showDateChooseSex, false)) GameCtrl::instance->dateCtrl->RefreshFereGoodfeeling();
     if (ShowUrgent() || ShowSummary() || ShowGoodsNews() || ShowMessage()) return;
     hint_UI.SetActive(false);
     if (!ShowQuestion()) OnNothingPending();
@@ -39,7 +43,8 @@ void GameHintCtrl::ShowHintText() {
 
 bool GameHintCtrl::ShowUrgent() {
     if (std::exchange(tag_marryFirst, false)) {
-        // TODO(family): FereBeginMarry::Init, and return true
+        GameCtrl::instance->fereBeginMarry->Init();
+        return true;
     }
     if (!banquetAwardEventList.empty()) {
         // TODO(family): m_BanquetAwardHint->Show(TakeFirst(banquetAwardEventList))
@@ -125,7 +130,7 @@ bool GameHintCtrl::ShowMessage() {
 
 bool GameHintCtrl::ShowQuestion() {
     if (std::exchange(GameDataController::Instance().tag_fere3007ChooseSkill, false)) {
-        // TODO(family): fere3007ChooseSkill->Show()
+        fere3007ChooseSkill->Show();
         return true;
     }
 
@@ -136,7 +141,7 @@ bool GameHintCtrl::ShowQuestion() {
         return true;
     }
     if (std::exchange(tag_fereAnnoy, false)) {
-        // TODO(family): FereIncident::Init
+        GameCtrl::instance->fereIncident->Init();
         SoundCtrl::Play(SoundType::PopTab);
         return true;
     }
@@ -146,7 +151,7 @@ bool GameHintCtrl::ShowQuestion() {
         return true;
     }
 
-    // TODO(family): drop the spouses who are no longer married from pregnentFereEventList
+    std::erase_if(pregnentFereEventList, [](const auto& fere) { return !fere->tag_Marry; });
     if (!pregnentFereEventList.empty()) {
         // TODO(family): childSetName->Init(TakeFirst(pregnentFereEventList))
         return true;
@@ -196,10 +201,10 @@ void GameHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
             // TODO(economy): m_BBCTip->Init(e.text)
             break;
         case HintType_GameOther::FereEncounter:
-            // TODO(family): fereEncounter->Init(e.fere, e.text)
+            fereEncounter->Init(e.fere.get(), e.text);
             break;
         case HintType_GameOther::FereCombineTip:
-            // TODO(family): fereCombineTip->Show(e)
+            fereCombineTip->Show(e);
             break;
     }
     if (e.ifPlaySound) SoundCtrl::Play(e.soundType);

@@ -1,5 +1,8 @@
 #include "life/hints/MainHintCtrl.h"
 
+#include "family/home/FereChooseSex.h"
+#include "family/home/HintWithFere_Main.h"
+#include "foundation/menu/MainCtrl.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
@@ -43,7 +46,7 @@ void MainHintCtrl::ShowHintText() {
         listOtherMsg.pop_front();
         ShuntOtherHintMsg(hint);
     } else if (!listHintWithFere.empty()) {
-        // TODO(family): HintWithFere_Main::Init shows the first item
+        hintWithFere->Init(listHintWithFere.front());
         listHintWithFere.pop_front();
     } else {
         objHint.SetActive(false);
@@ -57,7 +60,7 @@ void MainHintCtrl::RunDeferredSteps() {
         return;
     }
     if (std::exchange(tag_showFereSexChange, false)) {
-        // TODO(family): FereChooseSex::Init
+        MainCtrl::instance->fereChooseSex->Init();
         return;
     }
     duringShow = false;

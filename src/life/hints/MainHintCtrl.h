@@ -6,6 +6,16 @@
 #include "engine/Ui.h"
 #include "life/hints/HintEvent.h"
 
+class HintWithFere_Main;
+
+// A hint that is shown with a spouse's portrait.
+struct HintWithFereEvent {
+    std::string text;
+    int ID = 0;
+    bool tag_turnOver = false;  // the portrait is mirrored
+    SoundType soundType = SoundType::None;
+};
+
 // The popup queue of the main scene. Features queue a hint and call ShowHintText, which shows one; closing that one
 // calls it again. When nothing is left it takes the menu's deferred steps.
 class MainHintCtrl : public ui::Panel {
@@ -32,6 +42,8 @@ public:
     // TODO(honours): ShowArchive_Heirloom_Hint, ShowArchive_Challenge_Hint, ShowArchive_Market_Hint,
     // ShowDailyMissionHint
 
+    HintWithFere_Main* hintWithFere = nullptr;
+
     // The deferred steps.
     bool tag_showAnnounce = false;
     bool tag_showStore = false;  // at its talent-point page
@@ -41,13 +53,6 @@ public:
     bool tag_showWatchADGetDiaTab = false;  // the next shortage of diamonds offers a video
 
 private:
-    struct HintWithFereEvent {
-        std::string text;
-        int ID = 0;
-        bool tag_turnOver = false;  // the portrait is mirrored
-        SoundType soundType = SoundType::None;
-    };
-
     void ShuntOtherHintMsg(const HintEvent& e);
     void RunDeferredSteps();
     void OnClickHint();

@@ -3,6 +3,7 @@
 
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
+#include "family/dating/DateCtrl.h"
 #include "life/award/HintForScienceTreePoint.h"
 #include "life/game/GameCtrl.h"
 #include "life/retirement/BeforeGameOver.h"
@@ -48,7 +49,7 @@ void ADManager::Grant(Placement placement) {
             if (GameCtrl::instance) GameCtrl::instance->goodsPack->m_BuyPackRoom.GrantFreeRooms();
             break;
         case Placement::RefreshSpouses:
-            // TODO(family): one use of refeshFereTime, FereRefeshADAsk::DoRefeshFere
+            DateCtrl::instance->ad_Refesh_Ctrl.DoRefeshFere();
             break;
         case Placement::RefreshMarket:
             if (GameCtrl::instance) GameCtrl::instance->goodsShop->ad_Refesh_Ctrl.GrantRefresh();

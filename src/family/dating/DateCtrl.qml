@@ -1,0 +1,51 @@
+import QtQuick
+
+// The lantern bridge where one goes to meet somebody, and those met there.
+View {
+    Picture { id: bridge; width: parent.width; height: width * 170 / 540; key: "date_bridge" }
+    ActionButton {
+        id: roll
+
+        anchors { horizontalCenter: parent.horizontalCenter; top: bridge.bottom; topMargin: -30 }
+        width: 250
+        part: panel.btnRoll
+        labelKey: "tx_ui_dateRoll"
+        note: panel.txRollPrice.text + Theme.word("tx_code_liang")
+        colour: part.checked ? Theme.cinnabar : Theme.disabled
+
+        SequentialAnimation on scale {
+            running: roll.visible && roll.part.checked
+            loops: Animation.Infinite
+            alwaysRunToEnd: true
+
+            NumberAnimation { to: 1.04; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
+        }
+    }
+    ActionButton {
+        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: roll.verticalCenter }
+        width: 118
+        part: panel.ad_Refesh
+        labelKey: "tx_ui_dateRefresh"
+        note: panel.txAdTime.text
+        textSize: Theme.textBody
+        colour: Theme.slate
+        scale: visible ? 1 : 0.3
+
+        Behavior on scale { NumberAnimation { duration: 2 * Theme.motion; easing.type: Easing.OutBack } }
+    }
+    Rows {
+        id: list
+
+        anchors { left: parent.left; right: parent.right; top: roll.bottom; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 6 }
+        part: panel.listDateItem
+    }
+    Label {
+        anchors.centerIn: list
+        visible: panel.txFereNone.shown
+        key: "tx_ui_dateNone"
+        horizontalAlignment: Text.AlignHCenter
+        lineHeight: 1.3
+        ink: Theme.muted
+    }
+}
