@@ -1,8 +1,12 @@
 #include "foundation/Areas.h"
+#include "foundation/menu/MainCtrl.h"
+#include "heirlooms/talents/TalentShow.h"
 
 namespace heirlooms {
 
-void AddToMainScene(MainCtrl& /*main*/) {}
+void AddToMainScene(MainCtrl& main) {
+    main.talentShow = &main.Spawn<TalentShow>("talentShow");
+}
 
 void AddToGameScene(GameCtrl& /*game*/) {}
 

@@ -78,6 +78,8 @@ TEST_F(TalentTree, EveryTalentActsOnEachLifeAlike) {
         StartLife();
         EXPECT_EQ(Life().money, 140'000);
         EXPECT_EQ(Life().year_Max, 62);
+        EXPECT_EQ(Life().item_MaxCount, 120);
+        EXPECT_FLOAT_EQ(Life().rollNullFereRate, 0.9F);
         EXPECT_GE(Life().reputation, 10);
         EXPECT_DOUBLE_EQ(Life().Discount_BuyLand(), 0.92);
         EXPECT_DOUBLE_EQ(Life().Discoun_house(), 0.94);

@@ -7,6 +7,7 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/talents/TalentShow.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/analytics/AttributionManager.h"
 #include "online/analytics/StatsSDKInit.h"
@@ -15,7 +16,7 @@
 namespace {
 
 bool HasTalentLevel(int level) {
-    // TODO(heirlooms): ask TalentShow::GetTalentAllLv() in place of the profile's copy
+    // Start-up and every upgrade keep this equal to the sum over the tree.
     return PlayerPrfsTools::PlayData.talent_level >= level;
 }
 
@@ -57,7 +58,7 @@ void MainCtrl::LoadGameScene() {
 
 void MainCtrl::ShowClan() {
     if (!RequireName()) return;
-    // TODO(heirlooms): show the talent panel
+    talentShow->SetActive(true);
 }
 
 void MainCtrl::ShowHeirloom() {

@@ -24,7 +24,6 @@ class SignInRewardGetHint_7;
 class SignInRewardShow_7;
 class StoreCtrl;
 class TalentShow;
-class TalentUpGradeTab;
 class WatchADGetDiamond;
 class WriteName;
 
@@ -86,7 +85,6 @@ public:
     FereChooseSex* fereChooseSex = nullptr;
 
     TalentShow* talentShow = nullptr;
-    TalentUpGradeTab* talentUpGradeTab = nullptr;
 
     HeirloomShow* heirloomShow = nullptr;
     HeirloomLottery* heirloomLottery = nullptr;

@@ -10,6 +10,7 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
+#include "heirlooms/talents/TalentShow.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/account/AuthController.h"
 #include "online/analytics/StatsSDKInit.h"
@@ -76,16 +77,15 @@ void MainCtrl::Init() {
 }
 
 Routine MainCtrl::StartInit() {
-    // TODO(heirlooms): the profile's talent_level = TalentShow::GetTalentAllLv()
+    PlayerPrfsTools::PlayData.talent_level = TalentShow::GetTalentAllLv();
     writeName->SelNameList();
     // TODO(honours): CheckAchievement, the lifetime honour lines
     co_await Seconds(kStepSeconds);
 
-    // TODO(heirlooms): TalentShow::Init
+    talentShow->Init();
     co_await Seconds(kStepSeconds);
 
-    // TODO(heirlooms): TalentShow::CheckRedPoint
-
+    TalentShow::CheckRedPoint();
     storeCtrl->Init();
     co_await Seconds(kStepSeconds);
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Ledger.Engine
 
 // The burst of light over a leaf that has just gained a level.
 Item {

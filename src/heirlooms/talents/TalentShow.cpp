@@ -1,9 +1,8 @@
 #include "heirlooms/talents/TalentShow.h"
 
-#include "foundation/player/GameDataController.h"
+#include "foundation/menu/MainCtrl.h"
 #include "foundation/player/Global.h"
 #include "foundation/profile/PlayerPrfsTools.h"
-#include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "heirlooms/talents/TalentCtrl.h"
 
@@ -11,6 +10,10 @@ namespace {
 constexpr int kGuidedTree = 1;
 constexpr int kLastRemindedLevel = 4;
 }  // namespace
+
+void TalentShow::OnCreated() {
+    MainCtrl::instance->balancesChanged.Subscribe(*this, [this] { UpdateBalance(); });
+}
 
 void TalentShow::Init() {
     trees.Clear();
@@ -25,24 +28,25 @@ void TalentShow::Init() {
 
 void TalentShow::UpdateUI() {
     txTalentLv.SetText(ToText(GetTalentAllLv()));
-    txTalentPoint.SetText(ToText(PlayerPrfsTools::PlayData.talentPoint));
+    UpdateBalance();
     for (const TalentItemBox* row : trees.Rows()) {
         for (TalentItem* item : row->leaves.Rows()) item->UpdateUI();
     }
 }
 
+void TalentShow::UpdateBalance() {
+    txTalentPoint.SetText(ToText(PlayerPrfsTools::PlayData.talentPoint));
+    CheckRedPoint();
+}
+
 void TalentShow::CheckRedPoint() {
+    if (!MainCtrl::instance) return;
     const bool isGuided = PlayerPrfsTools::PlayData.tag_FirstTimeIn || Global::tag_talentGuid;
-    [[maybe_unused]] const bool isDue =
+    const bool isDue =
         !isGuided && GetTalentAllLv() <= kLastRemindedLevel && TalentCtrl::Instance().HasAffordableLeaf();
-    // TODO(foundation): show the red point of the menu's talent button while isDue
+    MainCtrl::instance->objRedPoint_talent.SetActive(isDue);
 }
 
 int TalentShow::GetTalentAllLv() {
     return TalentCtrl::Instance().GetTalentAllLv();
-}
-
-void TalentShow::Close() {
-    SoundCtrl::Play(SoundType::Close);
-    SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 #include "heirlooms/talents/TalentItem.h"
 #include "heirlooms/talents/TalentUpGradeTab.h"
 
@@ -22,11 +23,12 @@ public:
     ui::Blocker objAniMask{this, "objAniMask"};
 
 private:
+    void OnCreated() override;
     void OnShown() override { UpdateUI(); }
-    void Close();
+    void UpdateBalance();
 
     ui::Text txTalentLv{this, "txTalentLv"};
     ui::Text txTalentPoint{this, "txTalentPoint"};
     ui::List<TalentItemBox> trees{this, "trees"};
-    ui::Button btnClose{this, "btnClose", [this] { Close(); }};
+    CloseButton btnClose{this};
 };

@@ -1,5 +1,6 @@
 #include "heirlooms/talents/TalentUpGradeTab.h"
 
+#include "foundation/menu/MainCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/profile/PlayerPrfsTools.h"
@@ -10,9 +11,35 @@
 #include "heirlooms/talents/TalentShow.h"
 #include "honours/HonourIds.h"
 #include "honours/missions/DailyMissionState.h"
+#include "life/hints/MainHintCtrl.h"
 #include "online/account/DataController.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
+
+namespace {
+// The spouses who bring the news.
+constexpr int kHeirloomHerald = 3004;
+constexpr int kRankedHerald = 2002;
+
+void Announce(int fereID, const char* textKey, bool turnOver) {
+    MainHintCtrl::instance->ShowFereHint(fereID, Util::ToLanguageText(textKey), SoundType::PopTab, turnOver);
+    MainHintCtrl::instance->ShowHintText();
+}
+
+void UnlockHeirlooms() {
+    Global::tag_heirloomGuid = true;
+    Announce(kHeirloomHerald, "tx_code_unlockHeirloom", false);
+    MainCtrl::instance->objRedPoint_heirloom.SetActive(true);
+    MainCtrl::instance->CheckHeirloomBtnColor();
+}
+
+void UnlockRankedPlay() {
+    Global::tag_qualifyGuid = true;
+    Announce(kRankedHerald, "code_qualifyingUnlock", true);
+    MainCtrl::instance->objRedPoint_qualify.SetActive(true);
+    MainCtrl::instance->CheckQualifyBtnColor();
+}
+}  // namespace
 
 void TalentUpGradeTab::Init(TalentItem& leafItem) {
     item = &leafItem;
@@ -40,12 +67,12 @@ void TalentUpGradeTab::SetMsg() {
 void TalentUpGradeTab::UpGrade() {
     SetActive(false);
     if (!TalentCtrl::Instance().BuyLevel(item->talentData)) {
-        // TODO(foundation): MainHintCtrl tag_showStore, ShowMainOtherHint("tx_code_SciencePointNotHint"), ShowHintText
+        MainHintCtrl::instance->tag_showStore = true;
+        MainHintCtrl::instance->Tell(Util::ToLanguageText("tx_code_SciencePointNotHint"));
         SoundCtrl::Play(SoundType::ClickFail);
         return;
     }
-    // TODO(foundation): MainCtrl::UpdateTalentPoint
-    TalentShow::CheckRedPoint();
+    MainCtrl::instance->UpdateTalentPoint();
     SoundCtrl::Play(SoundType::TalentUp);
     item->PlayUpgrade();
 
@@ -58,10 +85,8 @@ void TalentUpGradeTab::UpGrade() {
 }
 
 void TalentUpGradeTab::CheckUnlock() {
-    // TODO(foundation): CheckHookOpen and the unlock hints
-}
-
-void TalentUpGradeTab::Close() {
-    SoundCtrl::Play(SoundType::Close);
-    SetActive(false);
+    MainCtrl::instance->CheckHookOpen();
+    const int level = TalentShow::GetTalentAllLv();
+    if (level == GameDataController::heirloomUnlockLv) UnlockHeirlooms();
+    if (level == GameDataController::qualifyUnlockLv) UnlockRankedPlay();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ui.h"
+#include "foundation/widgets/CloseButton.h"
 
 class TalentItem;
 
@@ -16,7 +17,6 @@ public:
 private:
     void SetMsg();
     void UpGrade();
-    void Close();
 
     Handle<TalentItem> item;
     ui::Image icon{this, "icon"};
@@ -27,6 +27,6 @@ private:
     ui::Node objTxCost{this, "objTxCost"};
     ui::Text txCost{&objTxCost, "txCost"};
     ui::Button btnUpGrade{&objTxCost, "btnUpGrade", [this] { UpGrade(); }};
-    ui::Button btnOK{this, "btnOK", [this] { Close(); }};
-    ui::Button btnClose{this, "btnClose", [this] { Close(); }};
+    ui::Button btnOK{this, "btnOK", [this] { btnClose.Tap(); }};
+    CloseButton btnClose{this};
 };
