@@ -15,6 +15,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "engine/Widgets.h"
 
 namespace {
 constexpr double kStartMoney = 100'000;
@@ -62,7 +63,7 @@ void Player::CalculateIndentity() {
     const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
     money = kStartMoney;
     if (profile.tag_FirstTimeIn) moodEventMoney = kNewcomerMoodEventMoney;
-    addPlayerRecord(Util::ToLanguageText("tx_code_PlayerNameRecord", profile.name));
+    addPlayerRecord(Util::ToLanguageText("tx_code_PlayerNameRecord", ui::Literal(profile.name)));
     // TODO(ranked): in ranked play money = initMoneyCoefficient of the rival character with QualifyCtrl::curLv's ID
 }
 

@@ -25,6 +25,7 @@ void HintForScienceTreePoint::WatchAD() {
 }
 
 void HintForScienceTreePoint::GrantByVideo() {
+    if (!objBtns.IsActive()) return;  // a ticket was quicker
     Triple("广告");
     DataController::AutoUploadUserData();
 }

@@ -33,14 +33,11 @@ View {
             ticketNote: panel.txSurplus
         }
     }
-    Label {
+    Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: parent.height / 4
         visible: panel.btnBgBt.enabled
-        horizontalAlignment: Text.AlignHCenter
-        key: "tx_award_tapToClose"
-        ink: Theme.card
 
         TapArea { part: panel.btnBgBt }
     }

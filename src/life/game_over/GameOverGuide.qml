@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
-    Spotlight {}
+    Spotlight { dims: false }
     Section {
         x: Theme.margin
         y: 30

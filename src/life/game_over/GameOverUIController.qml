@@ -17,7 +17,7 @@ View {
             spacing: 12
 
             ScrollColumn {
-                Paragraph { part: panel.base_text; size: Theme.textBody + 1; horizontalAlignment: Text.AlignLeft }
+                Paragraph { part: panel.base_text; size: Theme.textLarge - 1; horizontalAlignment: Text.AlignLeft }
                 Divider { visible: honours.visible; key: "tx_over_honours" }
                 Rows { id: honours; visible: part.shown && part.count > 0; part: panel.tfACMContent; columns: 3 }
             }
