@@ -5,6 +5,10 @@
 #include "life/game_over/GameOverTables.h"
 #include "life/game_over/Settlement.h"
 #include "support/LifeTest.h"
+#include "family/dating/DateCtrl.h"
+#include "family/spouses/FereEvaluate.h"
+#include "family/spouses/FerePersonBase.h"
+#include "foundation/util/Util.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -84,6 +88,33 @@ TEST_F(GameOverTest, TheLifeIsSettledBeforeTheEpitaphIsTypedAndANameIsNeverMarku
     Tap("Ok_Button");
     EXPECT_EQ(Life().GetReputation(), 0);
     WaitUntil([] { return GameDataController::sceneType == SceneType::Main; });
+}
+
+TEST_F(GameOverTest, OnlyADevotedSpouseSpeaksAndNotEveryTime) {
+    StartLife();
+    FerePersonBase& fere = *Game().dateCtrl->dicFere.at(1001);
+    const FereEvaluate& remarks = *FereEvaluateDBModel::Instance().Get(1001);
+    struct Case {
+        int favour;
+        bool married;
+        double draw;
+        std::string key;
+    };
+    for (const Case& c : {Case{99, false, 30, remarks.canfereContent},
+                          {100, true, 0, remarks.fereContent},
+                          {100, false, 0, remarks.divorceContent},
+                          {100, true, 31, ""},
+                          {98, false, 0, ""}}) {
+        fere.curGoodFeeling = c.favour;
+        fere.tag_Marry = c.married;
+        Random::Force({1, c.draw});
+        const std::string epitaph = Epitaph::Write();
+        if (c.key.empty()) {
+            EXPECT_THAT(epitaph, testing::Not(HasSubstr(Util::ToLanguageText("tx_code_overHome"))));
+        } else {
+            EXPECT_THAT(epitaph, HasSubstr(Util::ToLanguageText(c.key)));
+        }
+    }
 }
 
 TEST_F(GameOverTest, AnAwardIsTripledOnceAndNotBeyondTheDailyLimit) {

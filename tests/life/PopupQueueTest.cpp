@@ -71,12 +71,13 @@ TEST_F(PopupQueueTest, TheSummaryAddsUpOnlyMoneyAndTakesEachLineOnce) {
 
 TEST_F(PopupQueueTest, TheRainFollowsTheShareOfTheAssetsAndALossRepeatsTheLast) {
     const std::pair<double, const char*> years[] = {
-        {-1, ""}, {4'999, "light"}, {5'000, "steady"}, {20'000, "heavy"}, {-1, "heavy"}};
+        {-1, ""}, {4'999, "Light"}, {5'000, "Steady"}, {20'000, "Heavy"}, {-1, "Heavy"}};
     for (const auto& [income, rain] : years) {
         BeginYear();
         Hints().RecordBBC({"利息", income}, BBCState::Bank, "");
         Hints().ShowHintText();
-        EXPECT_EQ(dynamic_cast<ui::Animator&>(*screen::FindVisible("summary/rain")).GetLook().state, rain) << income;
+        const auto* shower = dynamic_cast<ui::Animator*>(screen::FindVisible("summary/rain/shower"));
+        EXPECT_EQ(shower ? shower->GetLook().state : "", rain) << income;
         Tap("summary/btnClose");
         DismissPopups();
     }

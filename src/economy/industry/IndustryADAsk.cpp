@@ -34,7 +34,7 @@ void IndustryADAsk::RewardAD() {
     SetActive(false);
     GameHintCtrl::instance->Tell(
         Util::ToLanguageText("tx_code_adIndustryGet", NumConverFunTool::UnitConverMOB(YearIncome())));
-    // TODO(life): a large rain of money
+    GameCtrl::instance->moneyRain.Play(MoneyRain::Size::Heavy);
 }
 
 void IndustryADAsk::WatchAD() {

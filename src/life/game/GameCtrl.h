@@ -6,6 +6,7 @@
 #include "engine/Ui.h"
 #include "life/game/GameSysBtnCtrl.h"
 #include "life/hints/TextBox.h"
+#include "life/game/MoneyRain.h"
 
 class ArmyCtrl;
 class BankCtrl;
@@ -132,6 +133,7 @@ public:
     ui::Button btnCloseIntroduce{&intrduce_Obj, "btnClose", [this] { CloseIntroduce(); }};
     TextBox objDramaIntrodution{this, "objDramaIntrodution", ui::View{"ScenarioIntroduction"}};
     ui::Text& txDramaIntrodution = objDramaIntrodution.text;
+    MoneyRain moneyRain{this, "moneyRain"};  // for windfalls
 
     // The controllers and panels of the areas, set in their Scene.cpp.
     MsgSummaryCtrl* msgSummaryCtrl = nullptr;

@@ -11,11 +11,16 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
+#include "family/dating/DateCtrl.h"
+#include "family/spouses/FereEvaluate.h"
+#include "family/spouses/FerePersonBase.h"
 
 namespace Epitaph {
 namespace {
 
 constexpr int kMostBreakdowns = 10;
+constexpr int kDevotedFavour = 99;  // courtship gets this far; only a wedding adds the last point
+constexpr int kSpeakingPercent = 31;
 constexpr std::string_view kColourEnd = "</color>";
 
 std::string Highlight(const FormatArg& value) {
@@ -32,9 +37,33 @@ std::string GetHouseName() {
     return Util::ToLanguageText(GameCtrl::instance->houseCtrl->curHouse->name);
 }
 
+const std::string& RemarkKey(const FereEvaluate& row, const FerePersonBase& fere) {
+    const bool female = fere.sex == Sex::Female;
+    if (fere.curGoodFeeling == kDevotedFavour) return female ? row.canfereContent : row.canfereContent_Man;
+    if (fere.tag_Marry) return female ? row.fereContent : row.fereContent_Man;
+    return female ? row.divorceContent : row.divorceContent_Man;
+}
+
+// What the spouse says, which more often than not is nothing.
+std::string GetFereDetailStr(const FerePersonBase& fere) {
+    const FereEvaluate* row = FereEvaluateDBModel::Instance().Get(fere.ID);
+    if (!row) return {};
+    const std::string line = Util::ToLanguageText(RemarkKey(*row, fere));
+    const bool speaks = Random::Range(0, 100) < kSpeakingPercent;
+    return speaks && line != "null" ? line : "";
+}
+
 std::string GetFereStr() {
-    // TODO(family): the FereEvaluate lines of DrawSpeakers among DateCtrl's dicFere with favour above 98
-    return {};
+    std::vector<const FerePersonBase*> devoted;
+    for (const auto& [id, fere] : GameCtrl::instance->dateCtrl->dicFere) {
+        if (fere->curGoodFeeling >= kDevotedFavour) devoted.push_back(fere.get());
+    }
+    std::string lines;
+    for (const std::size_t speaker : DrawSpeakers(devoted.size())) {
+        const std::string line = GetFereDetailStr(*devoted[speaker]);
+        lines += lines.empty() || line.empty() ? line : "\n" + line;
+    }
+    return lines;
 }
 
 std::string GetChildStr() {

@@ -7,6 +7,8 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/LocalSelfJsonData.h"
 #include "life/game_over/GameOverTables.h"
+#include "family/dating/DateCtrl.h"
+#include "life/game/GameCtrl.h"
 
 namespace Settlement {
 namespace {
@@ -51,7 +53,7 @@ void SaveCumulationData(LocalSelfJsonData& profile, const Outcome& outcome) {
     const GameDataController& run = GameDataController::Instance();
     profile.cumulationMoney += outcome.finalAssets;
     profile.cumulationReputation += outcome.reputation;
-    // TODO(family): profile.cumulationMeetFere += DateCtrl's roundNum
+    profile.cumulationMeetFere += GameCtrl::instance->dateCtrl->roundNum;
     profile.collectSalina += run.collectSalina;
     profile.sealEearning += run.sealEearning;
     profile.expandRoom += run.expandRoom;

@@ -13,14 +13,14 @@ namespace {
 
 struct Rain {
     double fromPercent;  // the year's income as a share of the total assets
-    const char* animation;
+    MoneyRain::Size size;
     SoundType sound;
 };
 
 constexpr std::array<Rain, 3> kRains{{
-    {0, "light", SoundType::MoneyRain1},
-    {5, "steady", SoundType::MoneyRain2},
-    {20, "heavy", SoundType::MoneyRain3},
+    {0, MoneyRain::Size::Light, SoundType::MoneyRain1},
+    {5, MoneyRain::Size::Steady, SoundType::MoneyRain2},
+    {20, MoneyRain::Size::Heavy, SoundType::MoneyRain3},
 }};
 
 }  // namespace
@@ -58,13 +58,13 @@ void MsgSummaryCtrl::PlayRain() {
     for (std::size_t size = 0; size < kRains.size(); ++size) {
         if (percent >= kRains[size].fromPercent) rainSize = size;
     }
-    if (rainSize) rain.Play(kRains[*rainSize].animation);
+    if (rainSize) rain.Play(kRains[*rainSize].size);
     SoundCtrl::Play(kRains[rainSize.value_or(0)].sound);
 }
 
 void MsgSummaryCtrl::OnClickClose() {
     SoundCtrl::Play(SoundType::Close);
-    rain.Stop();
+    rain.SetActive(false);
     SetActive(false);
     GameHintCtrl::instance->ShowHintText();
     // TODO(life): GuidCtrl::GuidShowMaskMessage

@@ -4,6 +4,7 @@
 
 #include "engine/Ui.h"
 #include "life/summary/MsgSummaryBox.h"
+#include "life/game/MoneyRain.h"
 
 // The yearly summary: what investments, businesses, spouses and children brought, under a rain of coins.
 class MsgSummaryCtrl : public ui::Dialog {
@@ -20,15 +21,13 @@ private:
     void PlayRain();
     void OnClickClose();
 
-    static constexpr float kRainSeconds = 2.2F;
-
     ui::Node listBox{this, "listBox"};
     MsgSummaryBox bbcBox{&listBox, "bbcBox", "tx_bbc_msgSummaryTitle"};
     MsgSummaryBox incomeBox{&listBox, "incomeBox", "tx_fere_msgSummaryTitle_income"};
     MsgSummaryBox fereBox{&listBox, "fereBox", "tx_fere_msgSummaryTitle_fere"};
     MsgSummaryBox childBox{&listBox, "childBox", "tx_child_title"};
     ui::Text all_Income_text{this, "all_Income_text"};
-    ui::Animator rain{this, "rain", {{"light", kRainSeconds}, {"steady", kRainSeconds}, {"heavy", kRainSeconds}}};
+    MoneyRain rain{this, "rain"};
     ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
 
     double allIncome = 0;

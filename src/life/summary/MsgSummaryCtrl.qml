@@ -2,28 +2,17 @@ import QtQuick
 import QtQuick.Layouts
 import Ledger.Engine
 
-View {
-    id: root
+GameDialog {
+    titleKey: "tx_summary_title"
+    cardWidth: 500
+    closePart: null
+    actions: ActionButton { part: panel.btnClose; labelKey: "tx_summary_close" }
 
-    GameDialog {
-        anchors.fill: parent
-        part: root.part
-        titleKey: "tx_summary_title"
-        cardWidth: 500
-        closePart: null
-        actions: ActionButton { part: panel.btnClose; labelKey: "tx_summary_close" }
-
-        Section {
-            Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; part: panel.all_Income_text; size: Theme.textTitle }
-        }
-        Repeater {
-            model: panel.listBox.rows
-            Slot { required property Part row; Layout.fillWidth: true; part: row }
-        }
+    Section {
+        Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; part: panel.all_Income_text; size: Theme.textTitle }
     }
-    CoinRain {
-        visible: panel.rain.checked
-        progress: panel.rain.value
-        coins: ({ light: 8, steady: 20, heavy: 44 })[panel.rain.state] ?? 0
+    Repeater {
+        model: panel.listBox.rows
+        Slot { required property Part row; Layout.fillWidth: true; part: row }
     }
 }

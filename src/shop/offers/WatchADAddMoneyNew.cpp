@@ -39,7 +39,7 @@ void WatchADAddMoneyNew::RewardWithoutAD() {
     Hide();
     shop::ShowHint(Util::ToLanguageText("tx_code_getAddMoneyNew", NumConverFunTool::UnitConverMOB(addAllMoney)),
                    SoundType::PopTab);
-    // TODO(life): play the money rain psMoneyRain6
+    GameCtrl::instance->moneyRain.Play(MoneyRain::Size::Heavy);
 }
 
 void WatchADAddMoneyNew::ShowMsg() {
