@@ -1,14 +1,14 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "family/dating/DateCtrl.h"
+#include "family/spouses/FereEvaluate.h"
+#include "family/spouses/FerePersonBase.h"
 #include "foundation/player/Global.h"
+#include "foundation/util/Util.h"
 #include "life/game_over/Epitaph.h"
 #include "life/game_over/GameOverTables.h"
 #include "life/game_over/Settlement.h"
 #include "support/LifeTest.h"
-#include "family/dating/DateCtrl.h"
-#include "family/spouses/FereEvaluate.h"
-#include "family/spouses/FerePersonBase.h"
-#include "foundation/util/Util.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -6,6 +6,7 @@
 #include "economy/house/HouseCtrl.h"
 #include "economy/industry/Industry_Type_pf.h"
 #include "economy/market/GoodsPack.h"
+#include "engine/Widgets.h"
 #include "foundation/player/DayChange.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
@@ -15,7 +16,6 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
-#include "engine/Widgets.h"
 
 namespace {
 constexpr double kStartMoney = 100'000;

@@ -5,8 +5,8 @@
 
 #include "engine/Ui.h"
 #include "life/game/GameSysBtnCtrl.h"
-#include "life/hints/TextBox.h"
 #include "life/game/MoneyRain.h"
+#include "life/hints/TextBox.h"
 
 class ArmyCtrl;
 class BankCtrl;

@@ -6,20 +6,19 @@
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "engine/Widgets.h"
+#include "family/dating/DateCtrl.h"
+#include "family/spouses/FereEvaluate.h"
+#include "family/spouses/FerePersonBase.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
-#include "family/dating/DateCtrl.h"
-#include "family/spouses/FereEvaluate.h"
-#include "family/spouses/FerePersonBase.h"
 
 namespace Epitaph {
 namespace {
 
 constexpr int kMostBreakdowns = 10;
-constexpr int kDevotedFavour = 99;  // courtship gets this far; only a wedding adds the last point
 constexpr int kSpeakingPercent = 31;
 constexpr std::string_view kColourEnd = "</color>";
 
@@ -39,7 +38,8 @@ std::string GetHouseName() {
 
 const std::string& RemarkKey(const FereEvaluate& row, const FerePersonBase& fere) {
     const bool female = fere.sex == Sex::Female;
-    if (fere.curGoodFeeling == kDevotedFavour) return female ? row.canfereContent : row.canfereContent_Man;
+    if (fere.curGoodFeeling == FerePersonBase::kProposalFavour)
+        return female ? row.canfereContent : row.canfereContent_Man;
     if (fere.tag_Marry) return female ? row.fereContent : row.fereContent_Man;
     return female ? row.divorceContent : row.divorceContent_Man;
 }
@@ -56,7 +56,7 @@ std::string GetFereDetailStr(const FerePersonBase& fere) {
 std::string GetFereStr() {
     std::vector<const FerePersonBase*> devoted;
     for (const auto& [id, fere] : GameCtrl::instance->dateCtrl->dicFere) {
-        if (fere->curGoodFeeling >= kDevotedFavour) devoted.push_back(fere.get());
+        if (fere->curGoodFeeling >= FerePersonBase::kProposalFavour) devoted.push_back(fere.get());
     }
     std::string lines;
     for (const std::size_t speaker : DrawSpeakers(devoted.size())) {

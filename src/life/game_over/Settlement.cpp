@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/Numbers.h"
+#include "family/dating/DateCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/LocalSelfJsonData.h"
-#include "life/game_over/GameOverTables.h"
-#include "family/dating/DateCtrl.h"
 #include "life/game/GameCtrl.h"
+#include "life/game_over/GameOverTables.h"
 
 namespace Settlement {
 namespace {

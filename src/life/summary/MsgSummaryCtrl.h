@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/Ui.h"
-#include "life/summary/MsgSummaryBox.h"
 #include "life/game/MoneyRain.h"
+#include "life/summary/MsgSummaryBox.h"
 
 // The yearly summary: what investments, businesses, spouses and children brought, under a rain of coins.
 class MsgSummaryCtrl : public ui::Dialog {
