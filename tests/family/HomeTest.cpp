@@ -69,6 +69,7 @@ TEST_F(Home, TriesForAChildAreSharedAndComeBackYearly) {
 }
 
 TEST_F(Home, AnIgnoredSpouseMayLeave) {
+    Tap("listFereItem/1/btn");
     Quarrel({0, 0, 0, 0.9});
     EXPECT_EQ(GameDataController::nextYearMoodSum, -3);
     Life().money = 1999;
@@ -80,6 +81,7 @@ TEST_F(Home, AnIgnoredSpouseMayLeave) {
     Tap("btnIgnore");
     EXPECT_EQ(Life().listFere, (Player::FereList{Candidate(1001), Candidate(1004), Candidate(3002)}));
     EXPECT_EQ(Candidate(1004)->curSkillLevel, 2);  // it takes the empty place in the set
+    EXPECT_FALSE(IsVisible("fereMsg"));
     const std::string outcome = TextOf("fereAfterIncident");
     EXPECT_THAT(outcome, Not(HasSubstr(Candidate(1001)->GetName())));
     EXPECT_LT(outcome.find(Candidate(1004)->GetName()), outcome.find(Candidate(1002)->GetName()));

@@ -33,7 +33,6 @@ TEST_F(Spouses, EverySkillRunsAtEveryLevelAndHasItsWords) {
     for (const FerePersonData& row : FerePersonDataDBModel::Instance().GetList()) {
         if (row.ID == FereId::Nobody) continue;
         SCOPED_TRACE(row.ID);
-        EXPECT_NE(Util::ToLanguageText(FereEvaluateDBModel::Instance().Get(row.ID)->divorceContent_Man), "");
         for (int level = 1; level <= FerePersonBase::kTopSkillLevel; ++level) {
             const auto fere = FerePersonDataDBModel::CopyOf(row.ID, Sex::Male);
             fere->curSkillLevel = level;
@@ -46,6 +45,16 @@ TEST_F(Spouses, EverySkillRunsAtEveryLevelAndHasItsWords) {
     }
     SpousesYear();
     EXPECT_TRUE(Hints().FereHintList.empty());
+}
+
+// The content build cannot check the male keys, which no table names.
+TEST_F(Spouses, EveryLastRemarkHasItsMaleForm) {
+    for (const FereEvaluate& row : FereEvaluateDBModel::Instance().GetList()) {
+        const std::string name = FerePersonDataDBModel::CopyOf(row.ID, Sex::Male)->GetName();
+        for (const std::string& key : {row.fereContent_Man, row.divorceContent_Man, row.canfereContent_Man}) {
+            EXPECT_THAT(Util::ToLanguageText(key), HasSubstr(name));
+        }
+    }
 }
 
 TEST_F(Spouses, ModifiersFollowTheSetAndEndWithTheMarriage) {

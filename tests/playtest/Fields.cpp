@@ -44,6 +44,8 @@ std::string GetField(const std::string& name) {
 void SetField(const std::string& name, const std::string& value) {
     if (name == "cash") {
         Player::Instance().money = std::stod(value);
+    } else if (name == "jealousy") {
+        Player::Instance().fereIncidentChangeRate = std::stof(value);
     } else if (int* whole = WholeFieldOfLife(name)) {
         *whole = std::stoi(value);
     } else if (name.starts_with(kPreference)) {

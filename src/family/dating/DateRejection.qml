@@ -5,7 +5,7 @@ import QtQuick.Layouts
 GameDialog {
     titleKey: "tx_ui_dateRejectTitle"
     titleColour: Theme.slate
-    cardWidth: 440
+    cardWidth: 504
 
     FerePortrait { part: panel.imgReject; size: 200 }
     Paragraph { part: panel.txReject }

@@ -28,6 +28,7 @@ void FereChooseSex::Init() {
                                     FerePersonDataDBModel::CopyOf(kPortrayed, Sex::Female)});
     card1.SetText(Util::ToLanguageText("tx_ui_qiChiNanEr"));
     card2.SetText(Util::ToLanguageText("tx_ui_hongYanMeiJuan"));
+    txTip.SetText(Util::ToLanguageText("tx_ui_fereSexTip"));
     txTip.SetActive(MainHintCtrl::instance->tag_showStartGuid);
 }
 

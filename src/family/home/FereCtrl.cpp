@@ -46,6 +46,7 @@ void FereCtrl::UpdateUI() {
     txFereCount.SetText(Util::ToLanguageText("tx_code_fereCount", Player::Instance().listFere.size()));
     PutFereIntoFereItem();
     UpdateUI_Propery();
+    if (fereMsg.IsActive()) fereMsg.Update_UI();
 }
 
 void FereCtrl::UpdateUI_PropertyIconHide() {

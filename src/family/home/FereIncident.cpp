@@ -107,6 +107,7 @@ void FereIncident::Ignore() {
     }
     player.CombineFere();
     player.UpdateFereSkillMul();
+    GameCtrl::instance->fereCtrl->HideMsg();  // the room left open may be that of one who has gone
     GameCtrl::instance->fereCtrl->UpdateUI();
     GameHintCtrl::instance->EnsureChildAskJobHint();
 

@@ -8,13 +8,13 @@ class FereMsg : public ui::Panel {
 public:
     FereMsg(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) { SetActive(false); }
     void Init(std::shared_ptr<FerePersonBase> ferePersonBase);
+    void Update_UI();
     // A new year brings new tries.
     void ResetLoveTime();
 
     static constexpr int loveTimeLimit = 3;
 
 private:
-    void Update_UI();
     void ShowFereWord() const;
     void Close();
 
