@@ -11,6 +11,7 @@
 #include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/packs/FirstChargeAwardHint.h"
+#include "shop/spouses/StoreUnlockFereHint.h"
 #include "shop/store/StoreCtrl.h"
 #include "shop/tickets/NotEnoughFreeTicketHint.h"
 
@@ -25,6 +26,7 @@ void AddShop(ui::Node& controller) {
     GetDiamondHint::AddTo(controller, "getDiamondHint");
     PurchaseAward::AddTo(controller, "purchaseAward");
     FirstChargeAwardHint::AddTo(controller, "firstChargeAwardHint");
+    StoreUnlockFereHint::AddTo(controller, "storeUnlockFereHint");
     NotEnoughFreeTicketHint::AddTo(controller, "notEnoughFreeTicketHint");
 }
 

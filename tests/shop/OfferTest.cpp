@@ -41,7 +41,7 @@ TEST_F(OfferTest, TheBenefactorGivesMoreAndAsksMoreFiveTimes) {
         DismissPopups();
     }
     Tap("btnMoneyOffer/button");
-    EXPECT_EQ(TextOf("hint_UI/text"), Util::ToLanguageText("tx_code_watchcinamaOverTip"));
+    EXPECT_EQ(TextOf("hint_UI/text"), CleanHintText(Util::ToLanguageText("tx_code_watchcinamaOverTip")));
     EXPECT_FALSE(IsVisible("watchADAddMoney"));
 }
 

@@ -1,3 +1,4 @@
+#include "family/dating/DateCtrl.h"
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/menu/MainCtrl.h"
 #include "life/hints/MainHintCtrl.h"
@@ -81,7 +82,7 @@ TEST_F(StoreTest, TheExactPriceIsEnoughAndOnlyTalentPointsHaveABonus) {
         Tap("0/btnChoose");
         Tap("btnExchange");
         EXPECT_EQ(c.balance, c.gain);
-        EXPECT_EQ(TextOf("main/txDiamond") , "0");
+        EXPECT_EQ(TextOf("main/txDiamond"), "0");
         EXPECT_EQ(TextOf("purchaseAward/textValue"), ToText(c.gain));
         Tap("purchaseAward/btnOK");
     }
@@ -136,6 +137,14 @@ TEST_F(StoreTest, LockedSpousesComeFirstAndCheapestFirst) {
     EXPECT_THAT(PricesInTurn(), testing::ElementsAre(200, 300, 400, 500, 600, 0));
     Tap("m_StoreUnlockFere/btnLeft");
     EXPECT_EQ(TextOf("text_Name"), FerePersonDataDBModel::CopyOf(2005, Sex::Male)->GetName());
+}
+
+TEST_F(StoreTest, OnlyUnlockedSpousesTakePartInALife) {
+    Profile().isUnlockFere_Store[StoreUnlockFere::GetSaveIndex(3011)] = true;
+    StartLife();
+    for (const int id : {2001, 2004, 2005, 2007, 3007, 3011, 3012}) {
+        EXPECT_EQ(DateCtrl::instance->GetTargetFere(id) != nullptr, id == 3011) << id;
+    }
 }
 
 TEST_F(StoreTest, WhatHasNoSlotOrNoPriceIsLoggedAndLeftOut) {

@@ -39,7 +39,7 @@ TEST_F(VideoTest, PaysEightTimesADayAndReportsEachOnce) {
     }
     EXPECT_EQ(TextOf("watchADGetDiamond/txSurplus"), "(0/8)");
     Ask();
-    EXPECT_EQ(TextOf("objHint/txHint"), Util::ToLanguageText("tx_code_maxADGetDiamondTip"));
+    EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Util::ToLanguageText("tx_code_maxADGetDiamondTip")));
     WatchToTheEnd();
     EXPECT_EQ(TextOf("main/txDiamond"), "160");
 
@@ -96,7 +96,7 @@ TEST_F(VideoTest, RetriesThreeTimesAndThenWaitsToBeAsked) {
 
     Service().behaviour.hasVideos = true;
     Ask();
-    EXPECT_EQ(TextOf("objHint/txHint"), Util::ToLanguageText("tx_code_NoadForShow"));
+    EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Util::ToLanguageText("tx_code_NoadForShow")));
     Tap("objHint/btnOK");
     Frames(2);
     Ask();
@@ -144,7 +144,7 @@ TEST_F(VideoTest, WithNoVideoOnlyTheDialogThatAskedComesBack) {
     StartLife();
     WatchADAddMoney::instance->ShowMsg();
     Tap("watchADAddMoney/btnAD");
-    EXPECT_EQ(TextOf("hint_UI/text"), Util::ToLanguageText("tx_code_hasntCinemaTip"));
+    EXPECT_EQ(TextOf("hint_UI/text"), CleanHintText(Util::ToLanguageText("tx_code_hasntCinemaTip")));
     Tap("hint_UI/btnClose");
     Tap("watchADAddMoney/btnClose");
 

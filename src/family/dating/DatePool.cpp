@@ -11,6 +11,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "shop/spouses/StoreUnlockFere.h"
 
 namespace {
 constexpr float kNeverRolled = -1;
@@ -63,8 +64,7 @@ void DateCtrl::CheckSignIn7Join() {
 
 void DateCtrl::CheckStoreUnlock() {
     for (const FerePersonData& row : FerePersonDataDBModel::Instance().GetList()) {
-        // TODO(shop): unlocked when isUnlockFere_Store is set at StoreUnlockFere::GetSaveIndex(row.ID)
-        if (row.isBuy) Admit(row.ID, false, "UnlockStoreFere_");
+        if (row.isBuy) Admit(row.ID, StoreUnlockFere::IsUnlocked(row.ID), "UnlockStoreFere_");
     }
     Admit(GameDataController::firstChargeAwardFereID, PlayerPrfsTools::PlayData.isUnlockFirstChargeFere,
           "hookUnlockFere_");

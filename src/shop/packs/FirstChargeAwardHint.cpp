@@ -1,6 +1,7 @@
 #include "shop/packs/FirstChargeAwardHint.h"
 
 #include "engine/Format.h"
+#include "family/spouses/FerePersonBase.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
@@ -16,7 +17,10 @@ void FirstChargeAwardHint::Show() {
     goBtnBuy.SetActive(!profile.isWaitGetChargeAward);
     goClose.SetActive(!profile.isWaitGetChargeAward);
 
-    // TODO(family): the picture and name of the spouse
+    const auto fere = FerePersonDataDBModel::CopyOf(GameDataController::firstChargeAwardFereID,
+                                                    profile.fereSex == Sex::Female ? Sex::Female : Sex::Male);
+    imgFere.SetSprite(fere->GetIcon());
+    text_AwardFereName.SetText(fere->GetName());
     text_TalenPointValue.SetText(ToText(GameDataController::talentPointValue));
     text_FreeTicketValue.SetText(ToText(GameDataController::freeTicketValue));
     SetActive(true);

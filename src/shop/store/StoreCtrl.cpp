@@ -16,6 +16,7 @@ void StoreCtrl::Init() {
     storeTalent.Init();
     m_StoreDiamond.Init();
     m_StoreTicket.Init();
+    m_StoreUnlockFere.Init();
 }
 
 void StoreCtrl::ShowItem(StoreType myStoreType) {
@@ -24,6 +25,7 @@ void StoreCtrl::ShowItem(StoreType myStoreType) {
     if (myStoreType == StoreType::Diamond) m_TabCtrl_Normal.ShowTargetTab(TabType_Normal::Diamond);
     if (myStoreType == StoreType::Talent) m_TabCtrl_Normal.ShowTargetTab(TabType_Normal::Talent);
     if (myStoreType == StoreType::FreeTicket) m_TabCtrl_Normal.ShowTargetTab(TabType_Normal::Ticket);
+    if (myStoreType == StoreType::Unlock) m_TabCtrl_Normal.ShowTargetTab(TabType_Normal::UnlockFere);
     // Showing it again would raise it over a hint that is open.
     if (!IsActive()) SetActive(true);
 }

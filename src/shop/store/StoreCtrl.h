@@ -5,6 +5,7 @@
 #include "foundation/widgets/Tabs.h"
 #include "shop/SceneDialog.h"
 #include "shop/packs/StoreDiamond.h"
+#include "shop/spouses/StoreUnlockFere.h"
 #include "shop/store/StoreTalent.h"
 #include "shop/store/StoreTicket.h"
 #include "shop/store/StoreType.h"
@@ -41,11 +42,13 @@ private:
     StoreDiamond m_StoreDiamond{&pages, "m_StoreDiamond"};
     StoreTalent storeTalent{&pages, "storeTalent"};
     StoreTicket m_StoreTicket{&pages, "m_StoreTicket"};
+    StoreUnlockFere m_StoreUnlockFere{&pages, "m_StoreUnlockFere"};
 
     TabCtrl_Normal m_TabCtrl_Normal{this, "tabs"};
     TabBase_Normal tabDiamond{&m_TabCtrl_Normal, "tabDiamond", TabType_Normal::Diamond, &m_StoreDiamond};
     TabBase_Normal tabTalent{&m_TabCtrl_Normal, "tabTalent", TabType_Normal::Talent, &storeTalent};
     TabBase_Normal tabTicket{&m_TabCtrl_Normal, "tabTicket", TabType_Normal::Ticket, &m_StoreTicket};
+    TabBase_Normal tabUnlockFere{&m_TabCtrl_Normal, "tabUnlockFere", TabType_Normal::UnlockFere, &m_StoreUnlockFere};
 
     ui::Dialog diamongNotEnough{this, "diamongNotEnough", ui::View{"StoreShortage"}};
     ui::Button btnOK{&diamongNotEnough, "btnOK", [this] { diamongNotEnough.SetActive(false); }};

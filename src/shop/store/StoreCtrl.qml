@@ -16,6 +16,7 @@ GameScreen {
         TabButton { part: panel.tabDiamond; labelKey: "tx_store_tabDiamond" }
         TabButton { part: panel.tabTalent; labelKey: "tx_store_tabTalent" }
         TabButton { part: panel.tabTicket; labelKey: "tx_store_tabTicket" }
+        TabButton { part: panel.tabUnlockFere; labelKey: "tx_store_tabFere" }
     }
     Layer { Layout.fillWidth: true; Layout.fillHeight: true; part: panel.pages }
 }

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+View {
+    Card { anchors.fill: parent }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: Theme.gap
+
+        Picture {
+            Layout.fillHeight: true
+            implicitWidth: 310
+            part: panel.img_fere
+
+            TapArea { part: panel.btnFere }
+        }
+        Label { Layout.alignment: Qt.AlignHCenter; part: panel.text_Name; size: Theme.textTitle }
+        Label { Layout.alignment: Qt.AlignHCenter; key: "tx_store_fereVoice"; size: Theme.textSmall; ink: Theme.muted }
+        Section {
+            Layout.minimumHeight: 88
+
+            Paragraph { part: panel.text_Skill }
+        }
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 70
+
+            ActionButton {
+                anchors.centerIn: parent
+                width: 260
+                part: panel.goUnlock
+                labelKey: "tx_store_unlock"
+                note: panel.text_Price.text
+                iconKey: "icon_diamond"
+            }
+            Amount {
+                anchors.centerIn: parent
+                visible: !panel.goUnlock.shown
+                text: Theme.word("tx_store_unlocked")
+                iconKey: "icon_mood"
+                size: Theme.textLarge
+                ink: Theme.cinnabar
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+// The front card between the two arrows, over the heads of all in their turn.
+View {
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        Section {
+            color: Theme.well
+            padding: 9
+
+            Paragraph { key: "tx_store_fereTip" }
+        }
+        Layer {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            part: panel.cards
+
+            RoundButton { x: 18; y: parent.height * 0.3; z: 1; part: panel.btnLeft; iconKey: "icon_back"; size: 56 }
+            RoundButton {
+                x: parent.width - width - 18
+                y: parent.height * 0.3
+                z: 1
+                rotation: 180
+                part: panel.btnRight
+                iconKey: "icon_back"
+                size: 56
+            }
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+
+            move: Transition { NumberAnimation { property: "x"; duration: Theme.motion } }
+
+            Repeater {
+                model: panel.cards.rows
+
+                Card {
+                    required property Part row
+
+                    width: 78
+                    height: 78
+                    chosen: row.shown
+
+                    Picture { anchors.centerIn: parent; path: row.parts.imgHead.picture; size: 70 }
+                    Picture { x: 52; y: 52; visible: row.parts.imgHead.grey; key: "icon_lock"; size: 24 }
+                }
+            }
+        }
+    }
+}
