@@ -84,6 +84,45 @@ TEST_F(VideoTest, AnUnrewardedVideoIsPaidWithTheNextButNeverInAnotherScene) {
     EXPECT_EQ(Profile().diamond, 20);
 }
 
+TEST_F(VideoTest, EachPlacementOfALifeReachesItsOwnFeature) {
+    StartLife();
+    const struct {
+        void (ADManager::*placement)();
+        const int& counter;
+        int change;
+    } cases[] = {{&ADManager::ShowADOnGetPackRoom, GameDataController::getPackRoomTime, -1},
+                 {&ADManager::ShowADOnRefeshFere, GameDataController::refeshFereTime, -1},
+                 {&ADManager::ShowADOnRefeshShop, GameDataController::refeshShopTime, -1},
+                 {&ADManager::ShowRetireADAtOnce, Life().year_Max, 5}};
+    for (const auto& c : cases) {
+        const int before = c.counter;
+        (ADManager::Instance().*c.placement)();
+        WatchToTheEnd();
+        EXPECT_EQ(c.counter - before, c.change);
+    }
+}
+
+TEST_F(VideoTest, ALifeThatHasEndedIsNotExtended) {
+    StartLife();
+    const int retirementAge = Life().year_Max;
+    ADManager::Instance().ShowRetireADAtOnce();
+    LeaveEarly();
+    Game().AheadRetired();
+    ADManager::Instance().ADGetDiamond();
+    WatchToTheEnd();
+    EXPECT_EQ(Profile().diamond, 20);
+    EXPECT_EQ(Life().year_Max, retirementAge);
+}
+
+TEST_F(VideoTest, ARewardWhosePanelIsGoneOnlyLowersItsFlag) {
+    for (const PlacementData& data : PlacementData::All()) data.flag = data.placement < Placement::HeirloomBox;
+    Global::tag_refeshFereAD = Global::tag_DoubelSciencePointAD = Global::tag_avoidAD = true;
+    Ask();
+    WatchToTheEnd();
+    EXPECT_EQ(Profile().diamond, 20);
+    for (const PlacementData& data : PlacementData::All()) EXPECT_FALSE(data.flag) << data.eventName;
+}
+
 TEST_F(VideoTest, RetriesThreeTimesAndThenWaitsToBeAsked) {
     Service().behaviour.hasVideos = false;
     const int before = Service().RequestCount();

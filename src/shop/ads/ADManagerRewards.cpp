@@ -49,7 +49,7 @@ void ADManager::Grant(Placement placement) {
             if (GameCtrl::instance) GameCtrl::instance->goodsPack->m_BuyPackRoom.GrantFreeRooms();
             break;
         case Placement::RefreshSpouses:
-            DateCtrl::instance->ad_Refesh_Ctrl.DoRefeshFere();
+            if (DateCtrl::instance) DateCtrl::instance->ad_Refesh_Ctrl.DoRefeshFere();
             break;
         case Placement::RefreshMarket:
             if (GameCtrl::instance) GameCtrl::instance->goodsShop->ad_Refesh_Ctrl.GrantRefresh();
