@@ -9,6 +9,8 @@
 #include "life/hints/MainHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
+#include "honours/archive/ArchiveCtrl.h"
+#include "honours/calendar/SignInRewardShow_7.h"
 
 namespace {
 constexpr int kPortrayed = 1001;
@@ -56,5 +58,6 @@ void FereChooseSex::OK() {
         MainCtrl::instance->StartLeisureMode();
     }
     hints.ShowHintText();
-    // TODO(honours): Archive_FereCtrl::UpdateFereMsg(true) and, once built, SignInRewardShow_7::UpdateUI_RewardContent
+    MainCtrl::instance->archiveCtrl->archive_FereCtrl.UpdateFereMsg();
+    MainCtrl::instance->signInRewardShow_7->UpdateUI_RewardContent();
 }

@@ -12,6 +12,9 @@
 #include "online/analytics/AttributionManager.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
+#include "honours/calendar/SignInRewardShow_7.h"
+#include "honours/archive/ArchiveCtrl.h"
+#include "honours/achievements/AchievementShow.h"
 
 namespace {
 
@@ -90,12 +93,12 @@ void MainCtrl::CheckQualifyOpen() {
 
 void MainCtrl::ShowSignInRewardShow_7() {
     if (!RequireName()) return;
-    // TODO(honours): show the sign-in calendar
+    signInRewardShow_7->SetActive(true);
 }
 
 void MainCtrl::ShowAchievement() {
     if (!RequireName()) return;
-    // TODO(honours): show the achievement panel
+    achievementShow->SetActive(true);
 }
 
 void MainCtrl::ShowRanklist() {
@@ -105,7 +108,7 @@ void MainCtrl::ShowRanklist() {
 
 void MainCtrl::ShowArchive() {
     StatsSDKInit::SendEvent("showArchive");
-    // TODO(honours): ArchiveCtrl::ShowCtrl
+    archiveCtrl->ShowCtrl();
 }
 
 void MainCtrl::ShowMenu() {

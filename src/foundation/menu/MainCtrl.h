@@ -20,7 +20,6 @@ class HeirloomUpStar;
 class QualifyEnter;
 class RanklistCtrl;
 class SelfSummary;
-class SignInRewardGetHint_7;
 class SignInRewardShow_7;
 class StoreCtrl;
 class TalentShow;
@@ -96,7 +95,6 @@ public:
     ArchiveCtrl* archiveCtrl = nullptr;
     DailyMissionCtrl* dailyMissionCtrl = nullptr;
     SignInRewardShow_7* signInRewardShow_7 = nullptr;
-    SignInRewardGetHint_7* signInRewardGetHint_7 = nullptr;
 
     QualifyEnter* qualifyEnter = nullptr;
     RanklistCtrl* ranklistCtrl = nullptr;
@@ -118,7 +116,6 @@ public:
     ui::Button btnArchive{this, "btnArchive", [this] { ShowArchive(); }};
     ui::Button btnMenu{this, "btnMenu", [this] { ShowMenu(); }};
     ui::Button btnDrama{this, "btnDrama"};
-    ui::Button btnDailyMission{this, "btnDailyMission"};
     ui::Button btnStore{this, "btnStore"};
     ui::Button btnGift{this, "btnGift"};
     ui::Button btnDiamondOffer{this, "btnDiamondOffer"};
@@ -131,7 +128,6 @@ public:
     ui::Node objRedPoint_drama{this, "objRedPoint_drama", ui::hidden};
     ui::Node objRedPoint_Achieve{this, "objRedPoint_Achieve", ui::hidden};
     ui::Node objRedPoint_signIn{this, "objRedPoint_signIn", ui::hidden};
-    ui::Node objRedPoint_mission{this, "objRedPoint_mission", ui::hidden};
     ui::Node objRedPoint_gift{&btnGift, "objRedPoint_gift", ui::hidden};
 
 private:

@@ -23,7 +23,6 @@ View {
         spacing: 12
 
         IconButton { part: panel.btnSignIn; iconKey: "menu_calendar"; labelKey: "tx_ui_menuSignIn"; RedPoint { part: panel.objRedPoint_signIn } }
-        IconButton { part: panel.btnDailyMission; iconKey: "menu_missions"; labelKey: "tx_ui_menuMissions"; RedPoint { part: panel.objRedPoint_mission } }
         IconButton { part: panel.btnArchive; iconKey: "menu_archive"; labelKey: "tx_ui_menuArchive"; RedPoint { part: panel.objRedPoint_Achieve } }
         IconButton { part: panel.btnAchievement; iconKey: "menu_honours"; labelKey: "tx_ui_menuHonours" }
         IconButton { part: panel.btnRanklist; iconKey: "menu_ranklist"; labelKey: "tx_ui_menuRanklist" }
@@ -39,6 +38,8 @@ View {
         IconButton { part: panel.btnDiamondOffer; iconKey: "icon_video"; labelKey: "tx_ui_menuDiamonds" }
         IconButton { part: panel.btnStore; iconKey: "menu_shop"; labelKey: "tx_ui_menuShop" }
     }
+
+    Slot { anchors.horizontalCenter: parent.horizontalCenter; y: start.y - height - 20; part: panel.dailyMissionCtrl }
 
     ActionButton {
         id: start

@@ -18,6 +18,10 @@
 #include "online/analytics/Track.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
+#include "honours/achievements/AchievementCtrl.h"
+#include "honours/calendar/SignInRewardShow_7.h"
+#include "honours/archive/ArchiveCtrl.h"
+#include "honours/missions/DailyMissionCtrl.h"
 
 namespace {
 
@@ -79,7 +83,7 @@ void MainCtrl::Init() {
 Routine MainCtrl::StartInit() {
     PlayerPrfsTools::PlayData.talent_level = TalentShow::GetTalentAllLv();
     writeName->SelNameList();
-    // TODO(honours): CheckAchievement, the lifetime honour lines
+    AchievementCtrl::CheckLifetimeLines();
     co_await Seconds(kStepSeconds);
 
     talentShow->Init();
@@ -122,16 +126,18 @@ Routine MainCtrl::StartInit() {
     co_await Seconds(kStepSeconds);
 
     MainHintCtrl::instance->ShowHintText();
-    // TODO(honours): ArchiveCtrl::Init
+    archiveCtrl->Init();
     co_await Seconds(kStepSeconds);
 
-    // TODO(honours): DailyMissionCtrl::Init
+    dailyMissionCtrl->Init();
+    signInRewardShow_7->UpdateUI();
     co_await Seconds(kStepSeconds);
 
     mainLoading.InitOver();
     co_await Seconds(kStepSeconds);
 
     duringLoad = false;
+    if (std::exchange(MainHintCtrl::instance->tag_showSiginIn, false)) signInRewardShow_7->AutoShowTab();
     if (PlayerPrfsTools::isNewUser) StatsSDKInit::SendEvent("loading_after");
 }
 

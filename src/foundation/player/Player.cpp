@@ -16,6 +16,11 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "honours/achievements/AchievementCtrl.h"
+#include "honours/achievements/AchievementData.h"
+#include "honours/missions/DailyMissionState.h"
+#include "honours/calendar/SignInRewardShow_7.h"
+#include "foundation/menu/MainCtrl.h"
 
 namespace {
 constexpr double kStartMoney = 100'000;
@@ -48,6 +53,7 @@ void Player::Init() {
     recordedWealth = 0;
     industrySeal = shopSeal = salinaSeal = bankSeal = betMoney = 0;
     entertainCount = 0;
+    isFinishAchievement1012 = false;
 
     item_MaxCount = kStartPackRoom;
     item_CurrentCount = totalPackMoney = 0;
@@ -113,9 +119,12 @@ void Player::ChangeReputation(int t_reputation) {
 }
 
 void Player::DetectAchievement1012() {
-    if (isFinishAchievement1012) return;
-    // TODO(honours): unless tag_ignoreAchievement, at honour 1012's value set both flags, ShowAchievementHint, feed
-    // missions
+    const AchievementData* honour = AchievementDataDBModel::GetOriData(HonourId::Reputation);
+    if (isFinishAchievement1012 || !honour || reputation < honour->value || AchievementCtrl::AreIgnored()) return;
+    isFinishAchievement1012 = true;
+    PlayerPrfsTools::PlayData.isCompleteAchievement_1012 = true;
+    if (GameHintCtrl::instance) GameHintCtrl::instance->ShowAchievementHint(HonourId::Reputation);
+    DailyMissionState::Instance().DailyMissionExecute(HonourId::Reputation, honour->value, true);
 }
 
 void Player::ChangeMood(int t_mood) {
@@ -194,7 +203,7 @@ Routine Player::RecordRefreshTime() {
         const std::string stored = PlayerPrfsTools::GetRefreshTime();
         const DayChange change = DayChange::Between(TimeTool::ParseOrEarliest(stored), DateTime::Utc8Now());
         if (change.isRefreshDue) {
-            RefreshSignInTime(stored);
+            RefreshSignInTime();
             PlayerPrfsTools::SaveRefreshTime();
         }
         if (change.days > 0) PlayerPrfsTools::RefreshNewUser();
@@ -204,6 +213,6 @@ Routine Player::RecordRefreshTime() {
     }
 }
 
-void Player::RefreshSignInTime([[maybe_unused]] const std::string& testTime) {
-    // TODO(honours): while the main menu exists, SignInRewardShow_7::RefreshTime(true, testTime)
+void Player::RefreshSignInTime() {
+    if (MainCtrl::instance) MainCtrl::instance->signInRewardShow_7->RefreshTime(true);
 }

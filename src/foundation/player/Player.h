@@ -156,7 +156,7 @@ private:
     void DetectAchievement1012();
     void ReportAssetSwing(int moodChange, const char* textKey);
     Routine RecordRefreshTime();
-    static void RefreshSignInTime(const std::string& testTime);
+    static void RefreshSignInTime();
 
     std::vector<std::string> m_RecordList;
     double totalMoneyMax = 0;

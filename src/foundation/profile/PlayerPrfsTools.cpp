@@ -10,6 +10,7 @@
 #include "foundation/profile/StoredText.h"
 #include "foundation/util/TimeTool.h"
 #include "shop/offers/WatchADGetDiamond.h"
+#include "honours/missions/DailyMissionCtrl.h"
 
 namespace {
 constexpr auto kLongAgo = "2019/6/15";
@@ -226,7 +227,7 @@ void PlayerPrfsTools::SaveRefreshTime() {
     // TODO(heirlooms): while the main menu exists, its tag_allowResetHeirloomFreeTime = true and
     // HeirloomLottery::UpdateUI
     if (WatchADGetDiamond::instance) WatchADGetDiamond::instance->UpdateUI();
-    // TODO(honours): while the main menu exists, DailyMissionCtrl::UpdateUI
+    if (DailyMissionCtrl::instance) DailyMissionCtrl::instance->UpdateUI();
     // TODO(seasons): while the main menu's scenario panel is showing, DramaShow_Main::JumpSeason
     Log::Debug("刷新记录时间，时间点：" + now);
 }

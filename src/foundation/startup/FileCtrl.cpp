@@ -13,6 +13,8 @@
 #include "heirlooms/talents/TalentDataDBModel.h"
 #include "life/game_over/GameOverTables.h"
 #include "shop/store/StoreData.h"
+#include "honours/achievements/AchievementData.h"
+#include "honours/calendar/SignInReward_7_Data.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ Routine FileCtrl::Init() {
     SensitiveWordDBModel::Instance().Init();
     co_await Seconds(kStepSeconds);
 
-    // TODO(honours): AchievementDataDBModel
+    AchievementDataDBModel::Instance().Init();
 
     GoodsDataDBModel::Instance().Init();
 
@@ -50,7 +52,7 @@ Routine FileCtrl::Init() {
     StoreDataDBModel::Instance().Init();
     co_await Seconds(kStepSeconds);
 
-    // TODO(honours): SignInReward_7_DataDBModel
+    SignInReward_7_DataDBModel::Instance().Init();
     GetChildName();
     // TODO(family): CharacterDataDBModel, JobDataDBModel
 

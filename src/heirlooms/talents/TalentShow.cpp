@@ -5,6 +5,7 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
 #include "heirlooms/talents/TalentCtrl.h"
+#include "honours/calendar/SignInRewardShow_7.h"
 
 namespace {
 constexpr int kGuidedTree = 1;
@@ -45,6 +46,11 @@ void TalentShow::CheckRedPoint() {
     const bool isDue =
         !isGuided && GetTalentAllLv() <= kLastRemindedLevel && TalentCtrl::Instance().HasAffordableLeaf();
     MainCtrl::instance->objRedPoint_talent.SetActive(isDue);
+}
+
+// The calendar follows the guided first visit to the talents.
+void TalentShow::OnHidden() {
+    if (!Global::tag_talentGuid) MainCtrl::instance->signInRewardShow_7->CheckSignIn7Guid();
 }
 
 int TalentShow::GetTalentAllLv() {

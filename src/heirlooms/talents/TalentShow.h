@@ -25,6 +25,7 @@ public:
 private:
     void OnCreated() override;
     void OnShown() override { UpdateUI(); }
+    void OnHidden() override;
     void UpdateBalance();
 
     ui::Text txTalentLv{this, "txTalentLv"};

@@ -9,6 +9,13 @@
 #include "honours/achievements/AchievementData.h"
 #include "honours/achievements/HonourLine.h"
 #include "honours/missions/DailyMissionState.h"
+#include "foundation/menu/MainCtrl.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "life/hints/MainHintCtrl.h"
+#include "seasons/DramaCtrl.h"
+#include "online/analytics/StatsSDKInit.h"
+#include "online/analytics/Track.h"
 
 namespace {
 
@@ -24,13 +31,19 @@ bool Reaches(int ID, double amount) {
     return row && amount >= row->value;
 }
 
+void Report(const char* countedEvent, const AchievementData& honour) {
+    const std::string ID = ToText(honour.markID);
+    StatsSDKInit::SendEvent(countedEvent, ID);
+    Track::Event("get_honour", {{"honour_id", ID}, {"honour_name", honour.GetName()}});
+}
+
 void CommonCode1(int saveID, const AchievementData& data) {
     AchievementSave& save = Life().GetAchievementSave(saveID);
     save.count += 1;
     save.tag_get = true;
     PlayerPrfsTools::WriteAchievementSaveData(save);
     DailyMissionState::Instance().DailyMissionExecute(saveID, data.value, true);
-    // TODO(life): GameHintCtrl::ShowAchievementHint(saveID)
+    GameHintCtrl::instance->ShowAchievementHint(saveID);
     Life().RecordAchievement(saveID);
 }
 
@@ -38,7 +51,7 @@ void Gain(int ID) {
     const AchievementData* row = AchievementDataDBModel::GetOriData(ID);
     if (!row) return;
     CommonCode1(ID, *row);
-    // TODO(online): events "user_AchievementT" and "get_honour"
+    Report("user_AchievementT", *row);
 }
 
 // `isOpen` is the life's flag that lets the honour be gained once.
@@ -116,9 +129,11 @@ void AchievementOverallAsc(int ID, double judgeValue) {
     AchievementSave& save = Life().GetAchievementSave(ID);
     if (std::exchange(save.tag_get, true)) return;
     PlayerPrfsTools::WriteAchievementSaveData(save);
-    // TODO(life): MainHintCtrl::ShowMainOtherHint with "tx_code_OnHookCheckPointAchievement"; MainCtrl::CtrlAchieveRed
-    // TODO(online): events "user_AchievementC" and "get_honour"
+    const AchievementData& level = AchievementDataDBModel::Require(ID);
+    MainHintCtrl::instance->ShowMainOtherHint(Util::ToLanguageText("tx_code_OnHookCheckPointAchievement", level.GetName()), SoundType::PopTab, true, HintType_MainOther::Common);
+    Report("user_AchievementC", level);
     Global::achieve_Achievement = true;
+    MainCtrl::instance->CtrlAchieveRed();
 }
 
 void CheckLifetimeLines() {
@@ -130,8 +145,7 @@ void CheckLifetimeLines() {
 }
 
 bool AreIgnored() {
-    // TODO(life): true while a life's DramaCtrl has tag_ignoreAchievement
-    return false;
+    return GameCtrl::instance && GameCtrl::instance->dramaCtrl->tag_ignoreAchievement;
 }
 
 bool IsReached(int ID) {

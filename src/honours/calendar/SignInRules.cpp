@@ -6,14 +6,10 @@
 #include "foundation/profile/LocalSelfJsonData.h"
 
 namespace SignInRules {
-namespace {
 
-// The day that is open, or was claimed today.
 int CurrentIndex(const LocalSelfJsonData& profile) {
     return profile.signInRewardIndex_7 + (profile.tag_signInAllowAward_7 ? 1 : 0);
 }
-
-}  // namespace
 
 SignInState GetState(const LocalSelfJsonData& profile, int index) {
     if (index < CurrentIndex(profile)) return SignInState::Past;

@@ -10,7 +10,9 @@ enum class SignInState { None, Past, Done, Open, Wait };
 // The calendar's rules, on the five fields that the profile keeps of it. Every time is the server's, in UTC+8.
 namespace SignInRules {
 
-// Of the day with that index, from 0.
+// The index, from 0, of the day that is open or was claimed today.
+int CurrentIndex(const LocalSelfJsonData& profile);
+// Of the day with that index.
 SignInState GetState(const LocalSelfJsonData& profile, int index);
 // Of the extra reward that day `markTimeNum` opens.
 SignInState GetExtraState(const LocalSelfJsonData& profile, int markTimeNum);

@@ -5,6 +5,10 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "honours/achievements/AchievementData.h"
+#include "honours/missions/DailyMissionCtrl.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
 
 namespace {
 
@@ -43,14 +47,14 @@ bool& ReachedMark(int ID) {
 }  // namespace
 
 void DailyMissionState::DailyMissionExecute(int ID, double addValue, bool isSetValue) {
-    // TODO(life): return while a life's DramaCtrl has tag_ignoreDailyMission
+    if (GameCtrl::instance && GameCtrl::instance->dramaCtrl->tag_ignoreDailyMission) return;
     if (IsMenuChallenge(ID)) JudgeFinishedAchievement(ID, addValue, isSetValue);
     if (ID != GetID() || SlotOf(ID) >= kHonourSlots || Today().isEligibleForAward) return;
 
     if (Advance(Today().values[SlotOf(ID)], ID, isSetValue ? addValue : 1)) {
         Today().isEligibleForAward = true;
         ReachedMark(ID) = true;
-        // TODO(honours): DailyMissionCtrl::UpdateUI, if the panel exists
+        if (DailyMissionCtrl::instance) DailyMissionCtrl::instance->UpdateUI();
     }
     PlayerPrfsTools::SaveUserData();
 }
@@ -118,6 +122,6 @@ int DailyMissionState::GetIDOfGoodsID(int GoodsID) {
 void DailyMissionState::FinishedAchievement(int ID) {
     if (!std::exchange(ReachedMark(ID), true)) PlayerPrfsTools::SaveUserData();
     if (IsMenuChallenge(ID)) return;
-    // TODO(life): GameHintCtrl::ShowAchievementHint(ID)
+    GameHintCtrl::instance->ShowAchievementHint(ID);
     isShowAchievement[SlotOf(ID)] = true;
 }

@@ -16,6 +16,7 @@
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/store/StoreCtrl.h"
+#include "honours/missions/DailyMissionState.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void GameCtrl::Init() {
 
     storeCtrl->Init();
 
-    // TODO(honours): DailyMissionState::InitValueInGame
+    DailyMissionState::Instance().InitValueInGame();
 }
 
 void GameCtrl::OnClickBeginGame() {

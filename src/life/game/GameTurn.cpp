@@ -18,6 +18,7 @@
 #include "seasons/DramaCtrl.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
+#include "honours/achievements/AchievementCtrl.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();
@@ -101,7 +102,9 @@ void GameCtrl::PlayYear() {
     player.RecordByTotalMoney();
     // TODO(family): BanquetCtrl::SetCanNegotiate
 
-    // TODO(honours): AchievementCtrl::Achievement1003, Achievement1006, Achievement1007
+    AchievementCtrl::Achievement1003();
+    AchievementCtrl::Achievement1006();
+    AchievementCtrl::Achievement1007();
     player.ClearFereLoveTime();
 
     // TODO(ranked): in ranked play QualifyPKMsg::NextYear

@@ -26,6 +26,7 @@
 #include "online/services/LocationByIP.h"
 #include "online/sharing/ShareCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "honours/achievements/AchievementShowItem.h"
 
 namespace {
 
@@ -99,7 +100,10 @@ void GameOverUIController::AwardTalentPoints() {
 }
 
 void GameOverUIController::SetACMDetail() {
-    // TODO(honours): tfACMContent.Spawn<AchievementShowItem>("row").Init(…) for each of dicACMRecord
+    tfACMContent.Clear();
+    for (const auto& [ID, honour] : GameDataController::Instance().dicACMRecord) {
+        tfACMContent.Spawn<AchievementShowItem>("row").Init(*honour);
+    }
 }
 
 Routine GameOverUIController::TypeTextLine() {

@@ -21,6 +21,7 @@
 #include "seasons/DramaCtrl.h"
 #include "shop/hints/Receipt.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
+#include "honours/achievements/AchievementHint.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ bool GameHintCtrl::ShowMessage() {
         hint_UI.SetActive(false);
         // TODO(economy): bankHint->ShowMsg(TakeFirst(bankEventList))
     } else if (!achievementHintList.empty()) {
-        // TODO(honours): return true if achievementHint->IsShowing(); else ShowAchievementHint(TakeFirst(…))
+        if (achievementHint->IsShowing()) return true;
+        achievementHint->ShowAchievementHint(TakeFirst(achievementHintList));
         SoundCtrl::Play(SoundType::ReachAchieve);
     } else if (!banquetEventList.empty()) {
         // TODO(family): BanquetCtrl::ShowHintUpLevel(TakeFirst(banquetEventList))

@@ -7,6 +7,8 @@
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
 #include "shop/store/StoreCtrl.h"
+#include "honours/calendar/SignInRewardShow_7.h"
+#include "foundation/menu/MainCtrl.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;
@@ -65,7 +67,7 @@ void MainHintCtrl::RunDeferredSteps() {
     }
     duringShow = false;
     if (std::exchange(tag_showSiginIn, false)) {
-        // TODO(honours): SignInRewardShow_7::AutoShowTab
+        MainCtrl::instance->signInRewardShow_7->AutoShowTab();
     }
     if (std::exchange(tag_showStartGuid, false)) {
         // TODO(life): StartGuidCtrl::BeginGuid(StartGuidType::start)

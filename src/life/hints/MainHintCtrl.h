@@ -6,6 +6,7 @@
 #include "engine/Ui.h"
 #include "life/hints/HintEvent.h"
 
+class Archive_Challenge_Hint;
 class HintWithFere_Main;
 
 // A hint that is shown with a spouse's portrait.
@@ -39,8 +40,8 @@ public:
 
     // TODO(heirlooms): ShowHeirloomBoxRate
 
-    // TODO(honours): ShowArchive_Heirloom_Hint, ShowArchive_Challenge_Hint, ShowArchive_Market_Hint,
-    // ShowDailyMissionHint
+    // Opened at once by the archive and by the daily mission.
+    Archive_Challenge_Hint* archive_Challenge_Hint = nullptr;
 
     HintWithFere_Main* hintWithFere = nullptr;
 

@@ -12,6 +12,7 @@
 #include "shop/offers/WatchADAddMoney.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/offers/WatchADGetDiamond.h"
+#include "honours/missions/DailyMissionCtrl.h"
 
 void ADManager::Grant(Placement placement) {
     switch (placement) {
@@ -67,7 +68,7 @@ void ADManager::Grant(Placement placement) {
             // TODO(port): HookGetADIncome::GetADIncome
             break;
         case Placement::DailyMission:
-            // TODO(honours): DailyMissionCtrl::GetAwardAD
+            DailyMissionCtrl::instance->GetAwardAD();
             break;
     }
     StatsSDKInit::ADPay();

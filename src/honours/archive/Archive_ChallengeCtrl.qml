@@ -1,0 +1,5 @@
+import QtQuick
+
+View {
+    Rows { anchors.fill: parent; part: panel.cells; columns: 4; spacing: 14 }
+}

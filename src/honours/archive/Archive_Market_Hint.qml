@@ -1,0 +1,13 @@
+import QtQuick
+
+// Asked when the page of goods is left with fewer than eight chosen.
+GameDialog {
+    titleKey: "tx_ui_archiveGoodsShort"
+
+    Paragraph { key: "tx_ui_archiveGoodsPrompt" }
+
+    actions: [
+        ActionButton { part: panel.btnCancel; labelKey: "tx_ui_archiveGoodsKeepOn"; colour: Theme.muted },
+        ActionButton { part: panel.btnRestore; labelKey: "tx_ui_archiveGoodsRestore" }
+    ]
+}

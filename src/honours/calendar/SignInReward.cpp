@@ -1,0 +1,59 @@
+#include "honours/calendar/SignInReward.h"
+
+#include "engine/Numbers.h"
+#include "family/spouses/FerePersonBase.h"
+#include "foundation/menu/MainCtrl.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "honours/archive/ArchiveCtrl.h"
+#include "online/account/DataController.h"
+#include "online/analytics/StatsSDKInit.h"
+
+namespace SignInReward {
+
+std::optional<Payout> GetPayout(const SignInReward_7_Data& row) {
+    if (row.rewardType == SignInReward_Type::Talent) return Payout{Track::Resource::Point, row.value};
+    if (row.rewardType == SignInReward_Type::Diamond) return Payout{Track::Resource::Diamond, row.value};
+    if (row.rewardType == SignInReward_Type::FreeTicket) return Payout{Track::Resource::Ticket, row.value};
+    return std::nullopt;
+}
+
+std::shared_ptr<FerePersonBase> GetFere(const SignInReward_7_Data& row) {
+    if (row.rewardType != SignInReward_Type::Fere) return nullptr;
+    return FerePersonDataDBModel::CopyOf(RoundToInt(row.value), PlayerPrfsTools::PlayData.fereSex);
+}
+
+std::optional<HeirloomFace> GetHeirloom(const SignInReward_7_Data& row) {
+    if (row.rewardType != SignInReward_Type::Heirloom) return std::nullopt;
+    // TODO(heirlooms): return the HeirloomFace of the heirloom whose id is row.value
+    return std::nullopt;
+}
+
+void Grant(const SignInReward_7_Data& row) {
+    switch (row.rewardType) {
+        case SignInReward_Type::Diamond:
+            StatsSDKInit::SendBonus(row.value, "Source9");
+            [[fallthrough]];
+        case SignInReward_Type::Talent:
+            GetPayout(row)->Pay("签到");
+            DataController::AutoUploadUserData();
+            break;
+        case SignInReward_Type::FreeTicket:
+            GetPayout(row)->Pay();
+            break;
+        case SignInReward_Type::Fere:
+            // The claimed day is itself the record that the spouse is unlocked.
+            MainCtrl::instance->archiveCtrl->archive_FereCtrl.UpdateFereMsg();
+            break;
+        case SignInReward_Type::Heirloom:
+            // TODO(heirlooms): Reward_Heirloom: add a new owned heirloom of id row.value, and refresh the collections
+        default:
+            break;
+    }
+}
+
+std::optional<HeirloomFace> Roll() {
+    // TODO(heirlooms): Reward_RollHeirloom: pick from HeirloomLottery::RollBox(1) by weight, add it, return its face
+    return std::nullopt;
+}
+
+}  // namespace SignInReward

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The box shakes through the first half of the animation; the heirloom grows out of it in the second.
+GameDialog {
+    readonly property real reveal: Math.max(0, 2 * panel.pd.value - 1)
+
+    titleKey: "tx_ui_signInBoxOpens"
+    cardWidth: 440
+
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 270
+
+        Picture { anchors.centerIn: parent; key: "honour_casket"; size: 160; rotation: 8 * Math.sin(40 * panel.pd.value); opacity: 1 - reveal }
+        Slot { anchors.centerIn: parent; part: panel.heirloom; scale: reveal }
+    }
+
+    actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_honourTake" }
+}
