@@ -50,7 +50,8 @@ TEST_F(Missions, ADayPaysThreeDifferentMissionsPlainOrDoubled) {
     const std::vector<int>& drawn = Today().ID_MissionList;
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_NE(drawn[0], drawn[1]);
-    EXPECT_THAT((std::array{Row(drawn[0]).grade, Row(drawn[1]).grade, Row(drawn[2]).grade}), testing::ElementsAre(1, 1, 2));
+    EXPECT_THAT((std::array{Row(drawn[0]).grade, Row(drawn[1]).grade, Row(drawn[2]).grade}),
+                testing::ElementsAre(1, 1, 2));
 }
 
 TEST_F(Missions, ANewDayKeepsProgressButTakesTheRewardAndSoNoTicket) {
@@ -69,7 +70,8 @@ TEST_F(Missions, ANewDayKeepsProgressButTakesTheRewardAndSoNoTicket) {
 }
 
 TEST_F(Missions, OnlyWhatIsUnlockedIsDrawn) {
-    for (const int ID : {1015, 1026, 1031, 1036, 1043, 1044, 1048}) EXPECT_FALSE(DailyMissionCtrl::CanMission(ID)) << ID;
+    for (const int ID : {1015, 1026, 1031, 1036, 1043, 1044, 1048})
+        EXPECT_FALSE(DailyMissionCtrl::CanMission(ID)) << ID;
     for (const int ID : {1004, 1018, 1020, 1037, 1049}) EXPECT_TRUE(DailyMissionCtrl::CanMission(ID)) << ID;
     Profile().hookSave.ship_loadLv = 100;
     EXPECT_FALSE(DailyMissionCtrl::CanMission(HonourId::ShipUpgrade));

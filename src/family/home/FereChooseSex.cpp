@@ -6,11 +6,11 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "honours/archive/ArchiveCtrl.h"
+#include "honours/calendar/SignInRewardShow_7.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
-#include "honours/archive/ArchiveCtrl.h"
-#include "honours/calendar/SignInRewardShow_7.h"
 
 namespace {
 constexpr int kPortrayed = 1001;

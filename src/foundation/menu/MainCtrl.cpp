@@ -8,13 +8,13 @@
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "foundation/util/Util.h"
 #include "heirlooms/talents/TalentShow.h"
+#include "honours/achievements/AchievementShow.h"
+#include "honours/archive/ArchiveCtrl.h"
+#include "honours/calendar/SignInRewardShow_7.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/analytics/AttributionManager.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
-#include "honours/calendar/SignInRewardShow_7.h"
-#include "honours/archive/ArchiveCtrl.h"
-#include "honours/achievements/AchievementShow.h"
 
 namespace {
 

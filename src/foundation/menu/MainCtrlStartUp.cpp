@@ -11,6 +11,10 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "heirlooms/talents/TalentShow.h"
+#include "honours/achievements/AchievementCtrl.h"
+#include "honours/archive/ArchiveCtrl.h"
+#include "honours/calendar/SignInRewardShow_7.h"
+#include "honours/missions/DailyMissionCtrl.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/account/AuthController.h"
 #include "online/analytics/StatsSDKInit.h"
@@ -18,10 +22,6 @@
 #include "online/analytics/Track.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
-#include "honours/achievements/AchievementCtrl.h"
-#include "honours/calendar/SignInRewardShow_7.h"
-#include "honours/archive/ArchiveCtrl.h"
-#include "honours/missions/DailyMissionCtrl.h"
 
 namespace {
 

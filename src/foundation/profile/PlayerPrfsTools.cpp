@@ -9,8 +9,8 @@
 #include "foundation/profile/ProfileJson.h"
 #include "foundation/profile/StoredText.h"
 #include "foundation/util/TimeTool.h"
-#include "shop/offers/WatchADGetDiamond.h"
 #include "honours/missions/DailyMissionCtrl.h"
+#include "shop/offers/WatchADGetDiamond.h"
 
 namespace {
 constexpr auto kLongAgo = "2019/6/15";

@@ -11,10 +11,10 @@
 #include "foundation/sound/SoundDBModel.h"
 #include "foundation/util/Util.h"
 #include "heirlooms/talents/TalentDataDBModel.h"
-#include "life/game_over/GameOverTables.h"
-#include "shop/store/StoreData.h"
 #include "honours/achievements/AchievementData.h"
 #include "honours/calendar/SignInReward_7_Data.h"
+#include "life/game_over/GameOverTables.h"
+#include "shop/store/StoreData.h"
 
 namespace {
 

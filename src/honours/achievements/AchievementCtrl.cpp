@@ -1,5 +1,6 @@
 #include "honours/achievements/AchievementCtrl.h"
 
+#include "foundation/menu/MainCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -9,13 +10,12 @@
 #include "honours/achievements/AchievementData.h"
 #include "honours/achievements/HonourLine.h"
 #include "honours/missions/DailyMissionState.h"
-#include "foundation/menu/MainCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "life/hints/MainHintCtrl.h"
-#include "seasons/DramaCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
+#include "seasons/DramaCtrl.h"
 
 namespace {
 
@@ -130,7 +130,9 @@ void AchievementOverallAsc(int ID, double judgeValue) {
     if (std::exchange(save.tag_get, true)) return;
     PlayerPrfsTools::WriteAchievementSaveData(save);
     const AchievementData& level = AchievementDataDBModel::Require(ID);
-    MainHintCtrl::instance->ShowMainOtherHint(Util::ToLanguageText("tx_code_OnHookCheckPointAchievement", level.GetName()), SoundType::PopTab, true, HintType_MainOther::Common);
+    MainHintCtrl::instance->ShowMainOtherHint(
+        Util::ToLanguageText("tx_code_OnHookCheckPointAchievement", level.GetName()), SoundType::PopTab, true,
+        HintType_MainOther::Common);
     Report("user_AchievementC", level);
     Global::achieve_Achievement = true;
     MainCtrl::instance->CtrlAchieveRed();

@@ -1,4 +1,5 @@
 import QtQuick
+import Ledger.Engine
 
 // The root of a cell in a grid of honours: a medal over a name.
 View {

@@ -1,4 +1,5 @@
 import QtQuick
+import Ledger.Engine
 
 // An honour's picture on a medal, which is grey along with it.
 Picture {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Ledger.Engine
 
 GameScreen {
     titleKey: "tx_ui_archiveTitle"

@@ -1,4 +1,5 @@
 import QtQuick
+import Ledger.Engine
 
 // The root of a tile that shows a thing by its picture and name.
 View {

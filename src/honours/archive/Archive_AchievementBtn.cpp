@@ -22,7 +22,8 @@ AchievementState Archive_AchievementBtn::GetState() const {
     if (ClaimedLevels() >= HonourLine::kLevels) return AchievementState::Done;
     // A level once announced stays claimable, though the sum of reputations can fall again.
     const AchievementData& level = CurrentLevel();
-    const bool isMet = PlayerPrfsTools::PlayData.*line.counter >= level.value || AchievementCtrl::IsReached(level.markID);
+    const bool isMet =
+        PlayerPrfsTools::PlayData.*line.counter >= level.value || AchievementCtrl::IsReached(level.markID);
     return isMet ? AchievementState::Award : AchievementState::unfinished;
 }
 

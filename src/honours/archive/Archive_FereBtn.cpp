@@ -7,6 +7,7 @@
 #include "foundation/util/Util.h"
 #include "honours/archive/Archive_FereCtrl.h"
 #include "honours/calendar/SignInRules.h"
+#include "shop/spouses/StoreUnlockFere.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ constexpr auto kSilhouette = "#000000";
 int MarriedCount(int fereID) {
     const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
     const FereMarriedList& lists = profile.fereMarriedList;
-    for (const FereMarried& entry : profile.fereSex == Sex::Female ? lists.FemaleFereMarriedList : lists.MaleFereMarriedList) {
+    for (const FereMarried& entry :
+         profile.fereSex == Sex::Female ? lists.FemaleFereMarriedList : lists.MaleFereMarriedList) {
         if (entry.fereID == fereID) return entry.marriedCount;
     }
     return 0;
@@ -46,10 +48,10 @@ void Archive_FereBtn::ShowMsg() {
 bool Archive_FereBtn::IsLock(int fereID) {
     const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
     if (GameDataController::Appointment_Persons_Datas.at(fereID)->tag_BelongOnHook) return true;
-    if (GameDataController::Instance().dicSignIn7Fere.contains(fereID)) return !SignInRules::CheckFereUnlock(profile, fereID);
+    if (GameDataController::Instance().dicSignIn7Fere.contains(fereID))
+        return !SignInRules::CheckFereUnlock(profile, fereID);
     if (fereID == GameDataController::firstChargeAwardFereID) return !profile.isUnlockFirstChargeFere;
-    // TODO(shop): locked too while it is on the shop's spouse page and not StoreUnlockFere::IsUnlocked
-    return false;
+    return StoreUnlockFere::GetSaveIndex(fereID) >= 0 && !StoreUnlockFere::IsUnlocked(fereID);
 }
 
 void Archive_FereBtn::Btn_ShoweMsg() {

@@ -3,7 +3,8 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "honours/archive/Archive_HeirloomCtrl.h"
 
-Archive_HeirloomBtn::Archive_HeirloomBtn(ui::Node* parent, std::string name, Archive_HeirloomCtrl& page, HeirloomFace heirloom)
+Archive_HeirloomBtn::Archive_HeirloomBtn(ui::Node* parent, std::string name, Archive_HeirloomCtrl& page,
+                                         HeirloomFace heirloom)
     : Panel(parent, std::move(name)), archive_HeirloomCtrl(page), m_HeirloomData(std::move(heirloom)) {
     Img_Head.SetSprite(m_HeirloomData.picture);
     Text_Msg.SetText(m_HeirloomData.name);

@@ -17,7 +17,8 @@ std::vector<GoodsState>& States() {
 
 // Null for a good that the profile does not know.
 GoodsState* StateOf(int goodsID) {
-    const auto found = std::find_if(States().begin(), States().end(), [&](const GoodsState& state) { return state.leafID == goodsID; });
+    const auto found = std::find_if(States().begin(), States().end(),
+                                    [&](const GoodsState& state) { return state.leafID == goodsID; });
     return found == States().end() ? nullptr : &*found;
 }
 

@@ -12,7 +12,8 @@ public:
     // Puts them in place of every "{index}" of a description.
     void FillInto(std::string& description, int index) const {
         const std::string placeholder = "{" + ToText(index) + "}";
-        for (auto at = description.find(placeholder); at != std::string::npos; at = description.find(placeholder, at + joined.size())) {
+        for (auto at = description.find(placeholder); at != std::string::npos;
+             at = description.find(placeholder, at + joined.size())) {
             description.replace(at, placeholder.size(), joined);
         }
     }

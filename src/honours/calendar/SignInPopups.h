@@ -30,7 +30,8 @@ private:
 // Describes a reward, claimed or not. A spouse speaks meanwhile.
 class SignInRewardDetail_7 : public SignInRewardPopup {
 public:
-    SignInRewardDetail_7(ui::Node* parent, std::string name) : SignInRewardPopup(parent, std::move(name), "tx_ui_signInDetail") {}
+    SignInRewardDetail_7(ui::Node* parent, std::string name)
+        : SignInRewardPopup(parent, std::move(name), "tx_ui_signInDetail") {}
 
     void Init(const SignInReward_7_Data& row);
 
@@ -43,7 +44,8 @@ private:
 // Shows what was just claimed.
 class SignInRewardGetHint_7 : public SignInRewardPopup {
 public:
-    SignInRewardGetHint_7(ui::Node* parent, std::string name) : SignInRewardPopup(parent, std::move(name), "tx_ui_signInGot") {}
+    SignInRewardGetHint_7(ui::Node* parent, std::string name)
+        : SignInRewardPopup(parent, std::move(name), "tx_ui_signInGot") {}
 
     void Init(const SignInReward_7_Data& row);
 };

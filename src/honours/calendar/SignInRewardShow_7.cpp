@@ -86,8 +86,10 @@ void SignInRewardShow_7::Build() {
 
 void SignInRewardShow_7::ShowCurrentWeek() {
     const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
-    const auto week = static_cast<std::size_t>(std::clamp(SignInRules::CurrentIndex(profile), 0, LastIndex()) / kDaysPerWeek);
-    const int fereID = layout == Layout::Weeks ? kBannerSpouses[std::min(week, kBannerSpouses.size() - 1)] : FereId::Imitator;
+    const auto week =
+        static_cast<std::size_t>(std::clamp(SignInRules::CurrentIndex(profile), 0, LastIndex()) / kDaysPerWeek);
+    const int fereID =
+        layout == Layout::Weeks ? kBannerSpouses[std::min(week, kBannerSpouses.size() - 1)] : FereId::Imitator;
     fereIcon.SetSprite(FerePersonDataDBModel::CopyOf(fereID, profile.fereSex)->GetHalfIcon());
     weeks.ScrollTo(week);
 }
@@ -105,5 +107,7 @@ void SignInRewardShow_7::SolveOnlineTime(DateTime now) {
 
 int SignInRewardShow_7::LastIndex() const {
     if (layout == Layout::SevenDays) return kDaysPerWeek - 1;
-    return static_cast<int>(std::count_if(Rewards().begin(), Rewards().end(), std::mem_fn(&SignInReward_7_Data::IsDay))) - 1;
+    return static_cast<int>(
+               std::count_if(Rewards().begin(), Rewards().end(), std::mem_fn(&SignInReward_7_Data::IsDay))) -
+           1;
 }

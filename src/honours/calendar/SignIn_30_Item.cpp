@@ -21,7 +21,8 @@ void CountAttempt(int label) {
 
 }  // namespace
 
-SignIn_30_Item::SignIn_30_Item(ui::Node* parent, std::string name, SignInRewardShow_7& calendar, const SignInReward_7_Data& row)
+SignIn_30_Item::SignIn_30_Item(ui::Node* parent, std::string name, SignInRewardShow_7& calendar,
+                               const SignInReward_7_Data& row)
     : Panel(parent, std::move(name)), data(row), calendar(calendar) {
     txTitle.SetText(Util::ToLanguageText(data.dayDiscribe));
     UpdateUI_RewardContent();

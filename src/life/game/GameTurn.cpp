@@ -9,6 +9,7 @@
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "honours/achievements/AchievementCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/game/LifeAnalytics.h"
 #include "life/game_over/GameOverUIController.h"
@@ -18,7 +19,6 @@
 #include "seasons/DramaCtrl.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
-#include "honours/achievements/AchievementCtrl.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();

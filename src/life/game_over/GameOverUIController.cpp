@@ -12,6 +12,7 @@
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "foundation/util/NumConverFunTool.h"
 #include "honours/achievements/AchievementCtrl.h"
+#include "honours/achievements/AchievementShowItem.h"
 #include "life/award/HintForScienceTreePoint.h"
 #include "life/game/GameCtrl.h"
 #include "life/game/LifeAnalytics.h"
@@ -26,7 +27,6 @@
 #include "online/services/LocationByIP.h"
 #include "online/sharing/ShareCtrl.h"
 #include "seasons/DramaCtrl.h"
-#include "honours/achievements/AchievementShowItem.h"
 
 namespace {
 

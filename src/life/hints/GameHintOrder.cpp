@@ -12,6 +12,7 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "honours/achievements/AchievementHint.h"
 #include "life/award/HintForScienceTreePoint.h"
 #include "life/game/GameCtrl.h"
 #include "life/game_over/GameOverUIController.h"
@@ -21,7 +22,6 @@
 #include "seasons/DramaCtrl.h"
 #include "shop/hints/Receipt.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
-#include "honours/achievements/AchievementHint.h"
 
 namespace {
 

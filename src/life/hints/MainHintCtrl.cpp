@@ -4,11 +4,10 @@
 #include "family/home/HintWithFere_Main.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "honours/calendar/SignInRewardShow_7.h"
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
 #include "shop/store/StoreCtrl.h"
-#include "honours/calendar/SignInRewardShow_7.h"
-#include "foundation/menu/MainCtrl.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;

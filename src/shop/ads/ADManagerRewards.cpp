@@ -4,6 +4,7 @@
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
 #include "family/dating/DateCtrl.h"
+#include "honours/missions/DailyMissionCtrl.h"
 #include "life/award/HintForScienceTreePoint.h"
 #include "life/game/GameCtrl.h"
 #include "life/retirement/BeforeGameOver.h"
@@ -12,7 +13,6 @@
 #include "shop/offers/WatchADAddMoney.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/offers/WatchADGetDiamond.h"
-#include "honours/missions/DailyMissionCtrl.h"
 
 void ADManager::Grant(Placement placement) {
     switch (placement) {
