@@ -1,9 +1,9 @@
 #include "shop/spouses/StoreItemUnlockFere.h"
 
-#include "engine/Utf8.h"
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
+#include "honours/archive/Archive_FereCtrl.h"
 #include "online/account/DataController.h"
 #include "online/analytics/Track.h"
 #include "shop/CurrentScene.h"
@@ -15,7 +15,7 @@ StoreItemUnlockFere::StoreItemUnlockFere(ui::Node* parent, std::string name, Sto
                                          const StoreData& curFereData)
     : Panel(parent, std::move(name)), m_StoreUnlockFere(page), curFereStoreData(curFereData) {
     UpdateUI();
-    text_Skill.SetText(Util::ToLanguageText("tx_code_FereSkill_Archive") + GetSkillWord());
+    text_Skill.SetText(Util::ToLanguageText("tx_code_FereSkill_Archive") + Archive_FereCtrl::GetSkillWord(*curFere));
     text_Price.SetText(Util::ToLanguageText("tx_code_StoreUnlockFerePrice", Cost()));
 }
 
@@ -35,19 +35,6 @@ void StoreItemUnlockFere::UpdateUI() {
     text_Name.SetText(curFere->GetName());
     text_Price.SetActive(IsLocked());
     goUnlock.SetActive(IsLocked());
-}
-
-std::string StoreItemUnlockFere::GetSkillWord() const {
-    // What follows a "(" is an annotation.
-    std::string word = utf8::Split(Util::ToLanguageText(curFere->oriData->desc_2), "(").front();
-    for (int skill = 1; skill <= curFere->oriData->skillParamsCount; ++skill) {
-        std::string values;
-        for (int level = 1; level <= FerePersonBase::kTopSkillLevel; ++level) {
-            if (const auto* param = curFere->GetParam(skill, level)) values += (level > 1 ? "/" : "") + param->value;
-        }
-        word = utf8::Replace(word, "{" + ToText(skill - 1) + "}", values);
-    }
-    return utf8::Replace(word, " ", "");
 }
 
 void StoreItemUnlockFere::BtnTryUnlock() {

@@ -19,7 +19,6 @@ public:
     void UpdateUI();
 
 private:
-    std::string GetSkillWord() const;
     void BtnTryUnlock();
     void OnClickFere();
 
