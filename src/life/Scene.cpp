@@ -13,6 +13,8 @@
 #include "life/retirement/BeforeGameOver.h"
 #include "life/retirement/EnsureGameOver.h"
 #include "life/summary/MsgSummaryCtrl.h"
+#include "life/events/DailyEventCtrl.h"
+#include "life/mood/ModEventTip.h"
 
 namespace life {
 
@@ -25,6 +27,8 @@ void AddToMainScene(MainCtrl& main) {
 void AddToGameScene(GameCtrl& game) {
     auto& hints = game.Spawn<GameHintCtrl>("hints");
     hints.assetLvHint = &game.Spawn<AssetLvHint>("assetLvHint");
+hints.modEventTip = &game.Spawn<ModEventTip>("moodEvent");
+game.dailyEventCtrl = &game.Spawn<DailyEventCtrl>("dailyEvents");
 
     auto& summary = game.Spawn<MsgSummaryCtrl>("summary");
     game.msgSummaryCtrl = &summary;

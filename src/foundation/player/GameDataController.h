@@ -15,7 +15,6 @@ class FerePersonBase;
 struct AchievementData;
 struct AchievementSave;
 struct CharacterData;
-struct DailyEventData;
 struct GoodsData;
 struct StoreData;
 
@@ -103,7 +102,6 @@ public:
     static inline std::map<int, std::shared_ptr<FerePersonBase>> Appointment_Persons_Datas;  // spouse prototypes
     static inline std::vector<int> Remark_Reputation_Datas;
     static inline std::map<std::string, std::string> Remark_Content_Datas;  // remark code to text key
-    static inline std::map<int, DailyEventData*> dicDailyEventData_all;
     static inline std::map<int, StoreData*> dicStoreData_talent;
     static inline std::map<int, StoreData*> dicStoreData_Diamond;
     static inline std::map<int, StoreData*> dicStoreData_Ticket;

@@ -21,6 +21,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "life/mood/MoodEventCtrl.h"
 
 namespace {
 constexpr double kStartMoney = 100'000;
@@ -156,7 +157,10 @@ void Player::CalGoodsChangeMood() {
 }
 
 void Player::CalIndustryValueChangeMood() {
-    // TODO(life): nextYearMoodSum += industryAdd or industrySub by the sign of the sum of GameHintCtrl's IncomeHintList
+    double income = 0;
+for (const IncomeHintEvent& line : GameHintCtrl::instance->IncomeHintList) income += line.income;
+if (income > 0) GameDataController::nextYearMoodSum += MoodEventCtrl::industryAdd;
+if (income < 0) GameDataController::nextYearMoodSum += MoodEventCtrl::industrySub;
 }
 
 void Player::UpdateCurrentTotalMoney() {
@@ -164,9 +168,9 @@ void Player::UpdateCurrentTotalMoney() {
     if (lastTotalMoney < moodEventMoney) return;
     const double ratio = currentTotalMoney / lastTotalMoney;
     if (ratio > ill_Height) {
-        // TODO(life): ReportAssetSwing(the mood settings' assetAdd, "tx_code_moodAssetUp")
+        ReportAssetSwing(MoodEventCtrl::assetAdd, "tx_code_moodAssetUp");
     } else if (ratio < ill_low) {
-        // TODO(life): ReportAssetSwing(the mood settings' assetSub, "tx_code_moodAssetDown")
+        ReportAssetSwing(MoodEventCtrl::assetSub, "tx_code_moodAssetDown");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "honours/calendar/SignInReward_7_Data.h"
 #include "life/game_over/GameOverTables.h"
 #include "shop/store/StoreData.h"
+#include "life/events/DailyEventData.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ Routine FileCtrl::Init() {
     // TODO(heirlooms): HeirloomBoxTriggerDataDBModel, HeirloomDataDBModel
     co_await Seconds(kStepSeconds);
 
-    // TODO(life): DailyEventTriggerDataDBModel, DailyEventDataDBModel
+    DailyEventTriggerDataDBModel::Instance();
+DailyEventDataDBModel::Instance();
 
     StoreDataDBModel::Instance().Init();
     co_await Seconds(kStepSeconds);

@@ -41,7 +41,6 @@ class HintForScienceTreePoint_Drama;
 class HintForScienceTreePoint_Qualify;
 class HouseCtrl;
 class IndustryCtrl;
-class MoodEventCtrl;
 class MsgSummaryCtrl;
 class PoetryCtrl;
 class QualifyingSettlement;
@@ -145,7 +144,6 @@ public:
     HintForScienceTreePoint_Drama* hintForScienceTreePoint_drama = nullptr;
 
     DailyEventCtrl* dailyEventCtrl = nullptr;
-    MoodEventCtrl* moodEventCtrl = nullptr;
     GuidCtrl* m_GuidCtrl = nullptr;
 
     GoodsShop* goodsShop = nullptr;

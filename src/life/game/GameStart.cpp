@@ -17,6 +17,7 @@
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/store/StoreCtrl.h"
+#include "life/events/DailyEventCtrl.h"
 
 namespace {
 
@@ -68,7 +69,6 @@ Routine GameCtrl::IEBeginGame() {
 
     // TODO(economy): ArmyCtrl::Init
 
-    // TODO(life): MoodEventCtrl::Init
     co_await EndOfFrame();
 
     // TODO(heirlooms): HeirloomCtrl::SetDicEquipEntity, then HeirloomTaste::CheckTasteHeirloom
@@ -86,7 +86,7 @@ Routine GameCtrl::IEBeginGame() {
 
     entertainCtrl->Init();
 
-    // TODO(life): DailyEventCtrl::Init
+    dailyEventCtrl->Init();
 
     // TODO(economy): BankCtrl::Init
     co_await EndOfFrame();

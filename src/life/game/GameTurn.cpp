@@ -19,6 +19,8 @@
 #include "seasons/DramaCtrl.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
+#include "life/mood/MoodEventCtrl.h"
+#include "life/events/DailyEventCtrl.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();
@@ -65,7 +67,7 @@ void GameCtrl::PlayYear() {
 
     // TODO(heirlooms): HeirloomSkill::ActEquipImdSkill(3003)
 
-    // TODO(life): MoodEventCtrl::CheckEventHappen
+    MoodEventCtrl::CheckEventHappen();
 
     // TODO(family): ChildCtrl::NextYear
 
@@ -85,7 +87,7 @@ void GameCtrl::PlayYear() {
 
     // TODO(family): unless ChildCtrl::CanGrowUpAllChildren, BecomePoorestGrowUp with "tx_code_NoMoneyForChild"
 
-    // TODO(life): DailyEventCtrl::ActDailyEvent(false)
+    dailyEventCtrl->ActDailyEvent(false);
 
     if (!dramaCtrl->BansMood()) {
         player.CalGoodsChangeMood();

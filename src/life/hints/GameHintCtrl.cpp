@@ -12,6 +12,7 @@
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "life/mood/ModEventTip.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ void GameHintCtrl::ShowBankEventHint(const std::string& text, SoundType soundTyp
     bankEventList.push_back(MakeHint(text, soundType, HintType_GameOther::None));
 }
 
-void GameHintCtrl::ShowModEventHint(const std::string& text, std::function<void()> /*doEvent*/, int param,
+void GameHintCtrl::ShowModEventHint(const std::string& text, std::function<void()> doEvent, int param,
                                     SoundType soundType) {
-    // TODO(life): modEventTip->doEvent = doEvent
+    modEventTip->doEvent = std::move(doEvent);
     modEventList.push_back(MakeHint(text, soundType, HintType_GameOther::None, param));
 }
 

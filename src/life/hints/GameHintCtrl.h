@@ -27,7 +27,6 @@ class HeirloomEntity;
 class HeirloomHint_Game;
 class HeirloomTaste;
 class HeirloomTaste_After;
-class ModADResultTip;
 class ModEventTip;
 class WatchADAddMoneyNew;
 struct FightRecord;
@@ -132,11 +131,11 @@ public:
     TextBox hint_UI{this, "hint_UI"};
     TextBox hint_UI_Left{this, "hint_UI_Left", ui::View{"LeftTextBox"}};
     TextBox objGoodsMsg{this, "objGoodsMsg", ui::View{"GoodsNews"}};
+TextBox m_ModADResultTip{this, "m_ModADResultTip", ui::View{"ModADResultTip"}};
 
     // The popups of the areas, set in their Scene.cpp.
     AssetLvHint* assetLvHint = nullptr;
     ModEventTip* modEventTip = nullptr;
-    ModADResultTip* m_ModADResultTip = nullptr;
 
     BBCTip* m_BBCTip = nullptr;
     BankHint* bankHint = nullptr;

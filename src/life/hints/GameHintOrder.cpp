@@ -22,6 +22,8 @@
 #include "seasons/DramaCtrl.h"
 #include "shop/hints/Receipt.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
+#include "life/mood/ModEventTip.h"
+#include "life/events/DailyEventCtrl.h"
 
 namespace {
 
@@ -108,7 +110,7 @@ bool GameHintCtrl::ShowMessage() {
         SoundCtrl::Play(SoundType::ClickFail);
     } else if (!modEventList.empty()) {
         hint_UI.SetActive(false);
-        // TODO(life): modEventTip->Init(TakeFirst(modEventList))
+        modEventTip->Init(TakeFirst(modEventList));
     } else if (!listArmyResultList.empty()) {
         hint_UI.SetActive(false);
         // TODO(economy): armyFightResultHint->ShowHint(TakeFirst(listArmyResultList))
@@ -139,7 +141,7 @@ bool GameHintCtrl::ShowQuestion() {
     // TODO(economy): when BankArea_Main's tag_breakUpWarning is set: clear it, BankRiskAsk::Init, return true
 
     if (std::exchange(tag_ShowDailyEvent, false)) {
-        // TODO(life): show DailyEventCtrl's dailyEventShow
+        GameCtrl::instance->dailyEventCtrl->dailyEventShow.SetActive(true);
         return true;
     }
     if (std::exchange(tag_fereAnnoy, false)) {
@@ -197,7 +199,7 @@ void GameHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
             assetLvHint->Init(e);
             break;
         case HintType_GameOther::Mood:
-            // TODO(life): m_ModADResultTip->Show(e)
+            m_ModADResultTip.Show(e.text);
             break;
         case HintType_GameOther::BBC:
             // TODO(economy): m_BBCTip->Init(e.text)

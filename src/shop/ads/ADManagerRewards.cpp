@@ -13,6 +13,8 @@
 #include "shop/offers/WatchADAddMoney.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/offers/WatchADGetDiamond.h"
+#include "life/mood/ModEventTip.h"
+#include "life/hints/GameHintCtrl.h"
 
 void ADManager::Grant(Placement placement) {
     switch (placement) {
@@ -56,7 +58,7 @@ void ADManager::Grant(Placement placement) {
             if (GameCtrl::instance) GameCtrl::instance->goodsShop->ad_Refesh_Ctrl.GrantRefresh();
             break;
         case Placement::AvoidMoodEvent:
-            // TODO(life): ModEventTip::ModAdReward
+            if (GameHintCtrl::instance) GameHintCtrl::instance->modEventTip->ModAdReward();
             break;
         case Placement::PortSpeed:
             // TODO(port): HookCtrl::AdGetTime with one hour
