@@ -1,6 +1,7 @@
 #include "foundation/Areas.h"
 #include "foundation/menu/MainCtrl.h"
 #include "life/award/HintForScienceTreePoint.h"
+#include "life/events/DailyEventCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/game/HudButton.h"
 #include "life/game_over/GameOverUIController.h"
@@ -10,11 +11,10 @@
 #include "life/menu/GameMenuCtrl.h"
 #include "life/menu/MainMenuCtrl.h"
 #include "life/menu/SelfSummary.h"
+#include "life/mood/ModEventTip.h"
 #include "life/retirement/BeforeGameOver.h"
 #include "life/retirement/EnsureGameOver.h"
 #include "life/summary/MsgSummaryCtrl.h"
-#include "life/events/DailyEventCtrl.h"
-#include "life/mood/ModEventTip.h"
 
 namespace life {
 
@@ -27,8 +27,8 @@ void AddToMainScene(MainCtrl& main) {
 void AddToGameScene(GameCtrl& game) {
     auto& hints = game.Spawn<GameHintCtrl>("hints");
     hints.assetLvHint = &game.Spawn<AssetLvHint>("assetLvHint");
-hints.modEventTip = &game.Spawn<ModEventTip>("moodEvent");
-game.dailyEventCtrl = &game.Spawn<DailyEventCtrl>("dailyEvents");
+    hints.modEventTip = &game.Spawn<ModEventTip>("moodEvent");
+    game.dailyEventCtrl = &game.Spawn<DailyEventCtrl>("dailyEvents");
 
     auto& summary = game.Spawn<MsgSummaryCtrl>("summary");
     game.msgSummaryCtrl = &summary;

@@ -13,6 +13,7 @@
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/mood/MoodEventCtrl.h"
 
 FereIncidentItem::FereIncidentItem(ui::Node* parent, std::string name, FereIncident& owner,
                                    std::shared_ptr<FerePersonBase> fere)
@@ -70,13 +71,13 @@ void FereIncident::CheckFereIncident() {
         if (fere->IfAnnoy()) listFere.push_back(fere);
     }
     if (listFere.empty()) {
-        GameDataController::nextYearMoodSum += FamilyRules::fereIncidentAdd;
+        GameDataController::nextYearMoodSum += MoodEventCtrl::fereIncidentAdd;
         return;
     }
     GameHintCtrl::instance->tag_fereAnnoy = true;
     player.tag_fereIncidentHappen = true;
     ++GameDataController::Instance().fereIncident;
-    GameDataController::nextYearMoodSum += FamilyRules::fereIncidentSub * static_cast<int>(listFere.size());
+    GameDataController::nextYearMoodSum += MoodEventCtrl::fereIncidentSub * static_cast<int>(listFere.size());
 }
 
 void FereIncident::Init() {

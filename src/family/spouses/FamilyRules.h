@@ -8,11 +8,6 @@ namespace FamilyRules {
 inline constexpr int kSetSize = 3;      // Heaven, Earth and Man
 inline constexpr int combineLimit = 3;  // the sets that count, each a flower
 
-// Mood: at every wedding but the first, for a year without a quarrel, and for each annoyed spouse.
-inline constexpr int fereMarryAdd = 15;
-inline constexpr int fereIncidentAdd = 2;
-inline constexpr int fereIncidentSub = -1;
-
 // The price of the next roll for a date.
 double RollPrice(double rollsMade, double share);
 

@@ -16,6 +16,7 @@
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/mood/MoodEventCtrl.h"
 
 namespace {
 constexpr double kLongestPlainValue = 100;
@@ -189,7 +190,7 @@ void FerePersonBase::Marry_Default() {
     // After the skill's own step, so that the line reports the same year.
     if (!oriData->sPropertyLogic.empty())
         game.ExtraAppointmentEventForEveryYear.Subscribe(yearlySteps, [this] { ShowOnSummary(); });
-    if (player.marriredTime > 1) player.ChangeMood(FamilyRules::fereMarryAdd);
+    if (player.marriredTime > 1) player.ChangeMood(MoodEventCtrl::fereMarryAdd);
     if (!PlayerPrfsTools::PlayData.tag_FirstTimeIn) game.familyCtrl->ShowFereRedPoint();
     if (ID != FereId::Imitator) CheckFere3007Divorce();
     if (dateItem) dateItem->SetActive(false);

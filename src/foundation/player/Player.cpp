@@ -20,8 +20,8 @@
 #include "honours/missions/DailyMissionState.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
-#include "seasons/DramaCtrl.h"
 #include "life/mood/MoodEventCtrl.h"
+#include "seasons/DramaCtrl.h"
 
 namespace {
 constexpr double kStartMoney = 100'000;
@@ -158,9 +158,9 @@ void Player::CalGoodsChangeMood() {
 
 void Player::CalIndustryValueChangeMood() {
     double income = 0;
-for (const IncomeHintEvent& line : GameHintCtrl::instance->IncomeHintList) income += line.income;
-if (income > 0) GameDataController::nextYearMoodSum += MoodEventCtrl::industryAdd;
-if (income < 0) GameDataController::nextYearMoodSum += MoodEventCtrl::industrySub;
+    for (const IncomeHintEvent& line : GameHintCtrl::instance->IncomeHintList) income += line.income;
+    if (income > 0) GameDataController::nextYearMoodSum += MoodEventCtrl::industryAdd;
+    if (income < 0) GameDataController::nextYearMoodSum += MoodEventCtrl::industrySub;
 }
 
 void Player::UpdateCurrentTotalMoney() {

@@ -13,9 +13,9 @@
 #include "heirlooms/talents/TalentDataDBModel.h"
 #include "honours/achievements/AchievementData.h"
 #include "honours/calendar/SignInReward_7_Data.h"
+#include "life/events/DailyEventData.h"
 #include "life/game_over/GameOverTables.h"
 #include "shop/store/StoreData.h"
-#include "life/events/DailyEventData.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ Routine FileCtrl::Init() {
     co_await Seconds(kStepSeconds);
 
     DailyEventTriggerDataDBModel::Instance();
-DailyEventDataDBModel::Instance();
+    DailyEventDataDBModel::Instance();
 
     StoreDataDBModel::Instance().Init();
     co_await Seconds(kStepSeconds);

@@ -28,10 +28,12 @@ void DailyEventCtrl::ActDailyEvent(bool tag_mustBingo) {
 bool DailyEventCtrl::CheckHappen() {
     const Player& player = Player::Instance();
     const auto& rows = DailyEventTriggerDataDBModel::Instance().GetList();
-    const auto band = std::ranges::find_if(rows, [&](const auto& row) { return row.triggerSection > player.GetReputation(); });
+    const auto band =
+        std::ranges::find_if(rows, [&](const auto& row) { return row.triggerSection > player.GetReputation(); });
     curSection = band == rows.end() ? DailyEventSection::None : band->section;
 
-    const float chance = (band == rows.end() ? 0 : band->triggerRate) + static_cast<float>(player.adjDailyTriggerRate_fere2003) +
-                         player.adjTalent1008 + player.adjHouse_1010_0;
+    const float chance = (band == rows.end() ? 0 : band->triggerRate) +
+                         static_cast<float>(player.adjDailyTriggerRate_fere2003) + player.adjTalent1008 +
+                         player.adjHouse_1010_0;
     return static_cast<float>(Random::Range(0, 100)) < chance;
 }

@@ -11,7 +11,8 @@ constexpr int kIdsPerSection = 1000;
 
 DailyEventSection SectionOf(int id) {
     const int section = id / kIdsPerSection;
-    const bool known = section >= 1 && section <= static_cast<int>(DailyEventSection::Section5001) && id % kIdsPerSection != 0;
+    const bool known =
+        section >= 1 && section <= static_cast<int>(DailyEventSection::Section5001) && id % kIdsPerSection != 0;
     return known ? static_cast<DailyEventSection>(section) : DailyEventSection::None;
 }
 
@@ -25,7 +26,8 @@ WeightChanges ReadWeightChanges(const GameDataTableParser& row, const std::strin
     return changes;
 }
 
-DailyEventChooseAndResultBase ReadBlock(const GameDataTableParser& row, const char* textColumn, const std::string& block) {
+DailyEventChooseAndResultBase ReadBlock(const GameDataTableParser& row, const char* textColumn,
+                                        const std::string& block) {
     DailyEventChooseAndResultBase read{
         .contentSelf = row.Text(textColumn + block),
         .money = row.Double("money_" + block),
@@ -59,7 +61,9 @@ void AddWord(std::string& words, const char* separator, const char* key, double 
 
 }  // namespace
 
-double DailyEventChooseAndResultBase::Money() const { return money > 0 ? money * (1 + Player::Instance().adjFere_2006) : money; }
+double DailyEventChooseAndResultBase::Money() const {
+    return money > 0 ? money * (1 + Player::Instance().adjFere_2006) : money;
+}
 
 int DailyEventChooseAndResultBase::Reputation() const {
     if (reputation <= 0) return reputation;

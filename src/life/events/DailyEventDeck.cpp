@@ -4,7 +4,8 @@
 
 void DailyEventDeck::Add(const DailyEventData& event) {
     const auto [copy, isNew] = dicDailyEventData_all.emplace(event.ID, event);
-    if (isNew && event.sectionType != DailyEventSection::None) sections[event.sectionType].live.push_back(&copy->second);
+    if (isNew && event.sectionType != DailyEventSection::None)
+        sections[event.sectionType].live.push_back(&copy->second);
 }
 
 const DailyEventData* DailyEventDeck::Draw(DailyEventSection section) {
@@ -24,7 +25,8 @@ const DailyEventData* DailyEventDeck::Draw(DailyEventSection section) {
 
 void DailyEventDeck::ChangeWeight(const WeightChanges& changes) {
     for (const auto& [id, change] : changes) {
-        if (const auto event = dicDailyEventData_all.find(id); event != dicDailyEventData_all.end()) event->second.weight += change;
+        if (const auto event = dicDailyEventData_all.find(id); event != dicDailyEventData_all.end())
+            event->second.weight += change;
     }
 }
 

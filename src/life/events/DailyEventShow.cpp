@@ -17,7 +17,8 @@ void OfferAnswer(ui::Button& button, ui::Text& effects, const DailyEventChooseAn
     const std::string text = choice.contentSelf.empty() ? "" : utf8::Trim(Util::ToLanguageText(choice.contentSelf));
     button.SetActive(!text.empty());
     button.SetText(text);
-    effects.SetText(utf8::Trim(utf8::Trim(choice.GetDefaultPropertyWord_Choice()) + " " + utf8::Trim(choice.GetSpecialWord())));
+    effects.SetText(
+        utf8::Trim(utf8::Trim(choice.GetDefaultPropertyWord_Choice()) + " " + utf8::Trim(choice.GetSpecialWord())));
     effects.SetActive(!effects.GetText().empty());
 }
 
@@ -44,8 +45,12 @@ void DailyEventShow::Init(const DailyEventData& pData) {
     OfferAnswer(btnNo, txContent_noProperty, pData.no.choice);
 }
 
-void DailyEventShow::Yes() { Answer(curData->yes); }
-void DailyEventShow::No() { Answer(curData->no); }
+void DailyEventShow::Yes() {
+    Answer(curData->yes);
+}
+void DailyEventShow::No() {
+    Answer(curData->no);
+}
 
 void DailyEventShow::Answer(const DailyEventAnswer& answer) {
     GameHintCtrl& hints = *GameHintCtrl::instance;
@@ -78,9 +83,11 @@ void DailyEventShow::GetResult(const DailyEventAnswer& answer) {
     outcome.ActDefault_Result();
 
     txContent_resultTitlte.SetText(Util::ToLanguageText(isOne ? "tx_code_ResultOne" : "tx_code_ResultTwo"));
-    txContent_resltRate.SetText(Util::ToLanguageText("tx_code_ResultRateDaily", isOne ? answer.bingoRate : 100 - answer.bingoRate));
+    txContent_resltRate.SetText(
+        Util::ToLanguageText("tx_code_ResultRateDaily", isOne ? answer.bingoRate : 100 - answer.bingoRate));
     txContent_result.SetText(Util::ToLanguageText(outcome.contentSelf));
-    txContent_resultProperty.SetText(utf8::Trim(outcome.GetDefaultPropertyWord_Result() + "\n" + outcome.GetSpecialWord()));
+    txContent_resultProperty.SetText(
+        utf8::Trim(outcome.GetDefaultPropertyWord_Result() + "\n" + outcome.GetSpecialWord()));
     txContent_resultProperty.SetActive(!txContent_resultProperty.GetText().empty());
     objChoose.SetActive(false);
     objResult.SetActive(true);

@@ -12,12 +12,12 @@
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "heirlooms/talents/TalentCtrl.h"
 #include "honours/missions/DailyMissionState.h"
+#include "life/events/DailyEventCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/game/LifeAnalytics.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/store/StoreCtrl.h"
-#include "life/events/DailyEventCtrl.h"
 
 namespace {
 

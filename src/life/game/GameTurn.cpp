@@ -10,17 +10,17 @@
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "honours/achievements/AchievementCtrl.h"
+#include "life/events/DailyEventCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/game/LifeAnalytics.h"
 #include "life/game_over/GameOverUIController.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/mood/MoodEventCtrl.h"
 #include "life/retirement/BeforeGameOver.h"
 #include "life/retirement/EnsureGameOver.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
-#include "life/mood/MoodEventCtrl.h"
-#include "life/events/DailyEventCtrl.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();

@@ -11,8 +11,8 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
-#include "seasons/DramaCtrl.h"
 #include "life/mood/ModEventTip.h"
+#include "seasons/DramaCtrl.h"
 
 namespace {
 

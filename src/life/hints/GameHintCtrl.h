@@ -131,7 +131,7 @@ public:
     TextBox hint_UI{this, "hint_UI"};
     TextBox hint_UI_Left{this, "hint_UI_Left", ui::View{"LeftTextBox"}};
     TextBox objGoodsMsg{this, "objGoodsMsg", ui::View{"GoodsNews"}};
-TextBox m_ModADResultTip{this, "m_ModADResultTip", ui::View{"ModADResultTip"}};
+    TextBox m_ModADResultTip{this, "m_ModADResultTip", ui::View{"ModADResultTip"}};
 
     // The popups of the areas, set in their Scene.cpp.
     AssetLvHint* assetLvHint = nullptr;

@@ -14,16 +14,16 @@
 #include "foundation/util/Util.h"
 #include "honours/achievements/AchievementHint.h"
 #include "life/award/HintForScienceTreePoint.h"
+#include "life/events/DailyEventCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/game_over/GameOverUIController.h"
 #include "life/hints/AssetLvHint.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/mood/ModEventTip.h"
 #include "life/summary/MsgSummaryCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/hints/Receipt.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
-#include "life/mood/ModEventTip.h"
-#include "life/events/DailyEventCtrl.h"
 
 namespace {
 

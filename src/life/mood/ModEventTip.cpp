@@ -39,7 +39,9 @@ void ModEventTip::OnClickOK() {
     Finish();
 }
 
-void ModEventTip::OnClickAd() { ADManager::Instance().ShowADOnAvoid(); }
+void ModEventTip::OnClickAd() {
+    ADManager::Instance().ShowADOnAvoid();
+}
 
 void ModEventTip::GetADRewardFreeTicket() {
     m_StoreAndTicket.SpendTicket([this] { ModAdReward(); });
@@ -47,7 +49,8 @@ void ModEventTip::GetADRewardFreeTicket() {
 
 void ModEventTip::ModAdReward() {
     if (eventID == 0) return;  // it was accepted after a video that was closed early
-    GameHintCtrl::instance->ShowOtherInformEventHint(Util::ToLanguageText("tx_code_AvoidMod"), SoundType::PopTab, true, HintType_GameOther::Mood);
+    GameHintCtrl::instance->ShowOtherInformEventHint(Util::ToLanguageText("tx_code_AvoidMod"), SoundType::PopTab, true,
+                                                     HintType_GameOther::Mood);
     Player::Instance().SetMoodToTarget(Player::initMood);
     Finish();
 }

@@ -25,7 +25,9 @@ class MoodTriggerDataDBModel : public AbstractDBModel<MoodTriggerDataDBModel, Mo
 public:
     static constexpr auto FileName = "MoodEvent/MoodTriggerData.data";
     static MoodTriggerData MakeEntity(const GameDataTableParser& row) {
-        return {.triggerSection = row.Int("triggerSection"), .triggerRate = row.Float("triggerRate"), .specialEventID = row.Int("specialEventID")};
+        return {.triggerSection = row.Int("triggerSection"),
+                .triggerRate = row.Float("triggerRate"),
+                .specialEventID = row.Int("specialEventID")};
     }
 };
 

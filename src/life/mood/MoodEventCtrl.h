@@ -9,13 +9,13 @@ struct MoodEventCtrl {
     static void CheckEventHappen();
 
     // Added to the year's sum.
-    static constexpr int assetAdd = 30;  // total assets have tripled
+    static constexpr int assetAdd = 30;   // total assets have tripled
     static constexpr int assetSub = -30;  // or fallen to a third
     static constexpr int industryAdd = 2;
     static constexpr int industrySub = -2;
-    static constexpr int goodsAdd = 4;  // for each stack whose price is high
-    static constexpr int goodsSub = -8;  // or low
-    static constexpr int salinaAdd = 8;  // for each salt field that earned
+    static constexpr int goodsAdd = 4;     // for each stack whose price is high
+    static constexpr int goodsSub = -8;    // or low
+    static constexpr int salinaAdd = 8;    // for each salt field that earned
     static constexpr int salinaSub = -30;  // or was sealed
     static constexpr int fereIncidentAdd = 2;
     static constexpr int fereIncidentSub = -1;  // for each annoyed spouse

@@ -7,14 +7,14 @@
 #include "honours/missions/DailyMissionCtrl.h"
 #include "life/award/HintForScienceTreePoint.h"
 #include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
+#include "life/mood/ModEventTip.h"
 #include "life/retirement/BeforeGameOver.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoney.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/offers/WatchADGetDiamond.h"
-#include "life/mood/ModEventTip.h"
-#include "life/hints/GameHintCtrl.h"
 
 void ADManager::Grant(Placement placement) {
     switch (placement) {
