@@ -5,7 +5,7 @@ View {
     Spotlight { dims: false }
     Section {
         x: Theme.margin
-        y: 30
+        y: 20
         width: parent.width - 2 * Theme.margin
         color: Theme.card
         border { color: Theme.ink; width: 2.5 }
@@ -14,7 +14,7 @@ View {
             spacing: 14
             Thumbnail { part: panel.fereImg; size: 104 }
             Paragraph { part: panel.txWord; horizontalAlignment: Text.AlignLeft }
+            ActionButton { part: panel.btnNext; labelKey: "tx_ui_continue" }
         }
-        ActionButton { Layout.alignment: Qt.AlignRight; part: panel.btnNext; labelKey: "tx_ui_continue" }
     }
 }

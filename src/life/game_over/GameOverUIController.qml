@@ -17,9 +17,9 @@ View {
             spacing: 12
 
             ScrollColumn {
-                Paragraph { part: panel.base_text; size: Theme.textLarge - 1; horizontalAlignment: Text.AlignLeft }
+                Paragraph { Layout.rightMargin: 8; part: panel.base_text; size: Theme.textLarge - 1; horizontalAlignment: Text.AlignLeft }
                 Divider { visible: honours.visible; key: "tx_over_honours" }
-                Rows { id: honours; visible: part.shown && part.count > 0; part: panel.tfACMContent; columns: 3 }
+                Rows { id: honours; visible: part.shown && part.count > 0; part: panel.tfACMContent; columns: 4; spacing: 2 }
             }
             Section {
                 visible: panel.money_Obj.shown
