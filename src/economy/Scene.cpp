@@ -1,8 +1,15 @@
+#include "economy/army/ArmyCtrl.h"
+#include "economy/army/ArmyFightResultHint.h"
+#include "economy/bank/BankCtrl.h"
+#include "economy/bank/BankHint.h"
+#include "economy/salt/BBCController.h"
+#include "economy/salt/BBCTip.h"
 #include "foundation/Areas.h"
 
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
-#include "life/game/GameCtrl.h"
 
 namespace economy {
 
@@ -14,6 +21,16 @@ void AddToGameScene(GameCtrl& game) {
     game.goodsBuy = &game.goodsShop->goodsBuy;
     game.goodsPack = &game.goodsShop->goodsPack;
     game.goodsSeal = &game.goodsPack->m_SealController;
+
+    game.bbc_Ctrl = &game.AddPage<BBCController>(TabType_Normal::Club, "bbc_Ctrl");
+    game.bbc_salinaCtrl = &game.bbc_Ctrl->m_SalinaCtrl;
+    game.bankCtrl =
+        &game.Spawn<BankCtrl>("bankCtrl", game.AddPage<BankArea_Main>(TabType_Normal::Bank, "bankArea_Main"));
+    game.armyCtrl = &game.AddPage<ArmyCtrl>(TabType_Normal::Army, "armyCtrl");
+
+    GameHintCtrl::instance->m_BBCTip = &game.Spawn<BBCTip>("m_BBCTip");
+    GameHintCtrl::instance->bankHint = &game.Spawn<BankHint>("bankHint");
+    GameHintCtrl::instance->armyFightResultHint = &game.Spawn<ArmyFightResultHint>("armyFightResultHint");
 }
 
 }  // namespace economy

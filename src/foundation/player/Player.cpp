@@ -8,6 +8,8 @@
 #include "economy/market/GoodsPack.h"
 #include "engine/Widgets.h"
 #include "foundation/menu/MainCtrl.h"
+#include "economy/bank/BankCtrl.h"
+#include "economy/salt/BBCController.h"
 #include "foundation/player/DayChange.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
@@ -87,9 +89,11 @@ void Player::ResetData() {
 
 double Player::GetTotalMoney() {
     double total = GetTotalIndustryMoney() + (money + static_cast<double>(totalPackMoney));
-    // TODO(economy): total += BBCController::GetTotalMoney, the salt fields
-    if (GameCtrl::instance) total += GameCtrl::instance->houseCtrl->GetTotalMoney();
-    // TODO(economy): total += allBuildCost of BankArea_Main
+    if (const GameCtrl* game = GameCtrl::instance) {
+        total += game->bbc_Ctrl->GetTotalMoney();
+        total += game->houseCtrl->GetTotalMoney();
+        total += game->bankCtrl->bankArea_Main.allBuildCost;
+    }
     return total;
 }
 

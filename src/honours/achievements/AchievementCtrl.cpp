@@ -1,6 +1,7 @@
 #include "honours/achievements/AchievementCtrl.h"
 
 #include "foundation/menu/MainCtrl.h"
+#include "economy/army/ArmyCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -121,7 +122,14 @@ void Achievement1011(int durantion) {
 }
 
 void Achievement1050() {
-    // TODO(economy): gain HonourId::Unbeaten when ArmyRecordShow's listAll holds six or more fights, all won
+    constexpr std::size_t kLeastBattles = 6;
+    if (!Life().tag_acm1050 || AreIgnored()) return;
+    const auto& battles = GameCtrl::instance->armyCtrl->armyRecordShow.GetRecords();
+    const bool unbeaten =
+        std::all_of(battles.begin(), battles.end(), [](const auto& battle) { return battle->tag_win; });
+    if (!unbeaten || battles.size() < kLeastBattles) return;
+    Life().tag_acm1050 = false;
+    Gain(HonourId::Unbeaten);
 }
 
 void AchievementOverallAsc(int ID, double judgeValue) {

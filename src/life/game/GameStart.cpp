@@ -2,6 +2,9 @@
 #include "economy/house/HouseCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
+#include "economy/army/ArmyCtrl.h"
+#include "economy/bank/BankCtrl.h"
+#include "economy/salt/BBCController.h"
 #include "engine/Random.h"
 #include "family/entertainment/EntertainCtrl.h"
 #include "foundation/player/GameDataController.h"
@@ -67,7 +70,7 @@ Routine GameCtrl::IEBeginGame() {
     GameDataController::Instance().init_game();
     // TODO(family): ChildShow::Init
 
-    // TODO(economy): ArmyCtrl::Init
+    armyCtrl->Init();
 
     co_await EndOfFrame();
 
@@ -88,7 +91,7 @@ Routine GameCtrl::IEBeginGame() {
 
     dailyEventCtrl->Init();
 
-    // TODO(economy): BankCtrl::Init
+    bankCtrl->Init();
     co_await EndOfFrame();
 
     // TODO(family): PoetryCtrl::Init
@@ -108,7 +111,7 @@ Routine GameCtrl::IEBeginGame() {
     Global::isGameStart = true;
     co_await EndOfFrame();
 
-    // TODO(economy): BBCController::Init
+    bbc_Ctrl->Init();
 
     SceneLoadingCtrl::Instance().FinishLoading();
 

@@ -5,6 +5,9 @@
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
 #include "family/home/FereIncident.h"
+#include "economy/army/ArmyCtrl.h"
+#include "economy/bank/BankCtrl.h"
+#include "economy/salt/BBCController.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -80,7 +83,10 @@ void GameCtrl::PlayYear() {
     player.UpdateDuration();
     industryCtrl->NextYear();
 
-    // TODO(economy): BBCController::UpdateBBCIncome, BankArea_Main::NextYear, ArmyCtrl::NextYear, then UpdateNextYear
+    bbc_Ctrl->UpdateBBCIncome();
+    bankCtrl->bankArea_Main.NextYear();
+    armyCtrl->NextYear();
+    bbc_Ctrl->UpdateNextYear();
 
     // TODO(heirlooms): HeirloomSkill::ActEquipImdSkill(4003)
     player.UpdateMoodBoomStateTime();

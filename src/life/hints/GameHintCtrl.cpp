@@ -7,6 +7,7 @@
 #include "economy/industry/IndustryData.h"
 #include "family/entertainment/EntertainCtrl.h"
 #include "family/spouses/FerePersonBase.h"
+#include "economy/salt/BBCTip.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
@@ -57,6 +58,11 @@ void GameHintCtrl::ShowOtherInformEventHint2(const std::string& text, SoundType 
     otherInformEventList2.emplace_back(MakeHint(text, soundType, type)).ifPlaySound = ifPlaySound;
 }
 
+void GameHintCtrl::TellCashNotEnough() {
+    ShowCashNotEnough();
+    ShowHintText();
+}
+
 void GameHintCtrl::ShowCashNotEnough() {
     ShowOtherInformEventHint(Util::ToLanguageText("tx_code_NotEnoughMoney_tip"), SoundType::ClickFail);
 }
@@ -74,8 +80,9 @@ void GameHintCtrl::ShowItemEventHint(const std::string& text) {
     itemEventList.push_back(text);
 }
 
-void GameHintCtrl::ShowBBCOpenHint(const std::string& text, bool /*ifwait*/, bool /*ifOpen*/) {
-    // TODO(economy): m_BBCTip->wait = ifwait; m_BBCTip->ifOpen |= ifOpen
+void GameHintCtrl::ShowBBCOpenHint(const std::string& text, bool ifwait, bool ifOpen) {
+    m_BBCTip->wait = ifwait;
+    m_BBCTip->ifOpen |= ifOpen;
     BBCShowEventList.push_back(MakeHint(text, SoundType::PopTab, HintType_GameOther::BBC));
 }
 

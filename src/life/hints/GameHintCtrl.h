@@ -29,7 +29,7 @@ class HeirloomTaste;
 class HeirloomTaste_After;
 class ModEventTip;
 class WatchADAddMoneyNew;
-struct FightRecord;
+struct ArmyFightRecordData;
 struct IndustryData;
 
 // An heirloom whose skill has just acted.
@@ -61,6 +61,8 @@ public:
     void ShowOtherInformEventHint2(const std::string& text, SoundType soundType = SoundType::PopTab,
                                    bool ifPlaySound = true, HintType_GameOther type = HintType_GameOther::Common);
     void ShowCashNotEnough();
+    // The same, and runs the queue.
+    void TellCashNotEnough();
     void ShowAssetLvHint(const std::string& text, int num);
     void ShowScienceTreeInformEventHint(const std::string& text);
 
@@ -124,7 +126,7 @@ public:
     std::vector<ChildHintEvent> ChildHintList;
 
     // Queues that their features use directly.
-    std::deque<std::shared_ptr<FightRecord>> listArmyResultList;
+    std::deque<std::shared_ptr<ArmyFightRecordData>> listArmyResultList;
     std::deque<std::shared_ptr<ChildEntity>> childAskSetJobEventList;
     std::deque<std::shared_ptr<FerePersonBase>> pregnentFereEventList;
 

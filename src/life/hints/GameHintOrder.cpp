@@ -7,6 +7,10 @@
 #include "family/home/FereEncounter.h"
 #include "family/home/FereIncident.h"
 #include "family/spouses/Fere3007ChooseSkill.h"
+#include "economy/army/ArmyFightResultHint.h"
+#include "economy/bank/BankCtrl.h"
+#include "economy/bank/BankHint.h"
+#include "economy/salt/BBCTip.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
@@ -113,10 +117,10 @@ bool GameHintCtrl::ShowMessage() {
         modEventTip->Init(TakeFirst(modEventList));
     } else if (!listArmyResultList.empty()) {
         hint_UI.SetActive(false);
-        // TODO(economy): armyFightResultHint->ShowHint(TakeFirst(listArmyResultList))
+        armyFightResultHint->ShowHint(*TakeFirst(listArmyResultList));
     } else if (!bankEventList.empty()) {
         hint_UI.SetActive(false);
-        // TODO(economy): bankHint->ShowMsg(TakeFirst(bankEventList))
+        bankHint->ShowMsg(TakeFirst(bankEventList));
     } else if (!achievementHintList.empty()) {
         if (achievementHint->IsShowing()) return true;
         achievementHint->ShowAchievementHint(TakeFirst(achievementHintList));
@@ -138,7 +142,11 @@ bool GameHintCtrl::ShowQuestion() {
         return true;
     }
 
-    // TODO(economy): when BankArea_Main's tag_breakUpWarning is set: clear it, BankRiskAsk::Init, return true
+    BankCtrl& bank = *GameCtrl::instance->bankCtrl;
+    if (std::exchange(bank.bankArea_Main.tag_breakUpWarning, false)) {
+        bank.bankRiskAsk.Init();
+        return true;
+    }
 
     if (std::exchange(tag_ShowDailyEvent, false)) {
         GameCtrl::instance->dailyEventCtrl->dailyEventShow.SetActive(true);
@@ -202,7 +210,7 @@ void GameHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
             m_ModADResultTip.Show(e.text);
             break;
         case HintType_GameOther::BBC:
-            // TODO(economy): m_BBCTip->Init(e.text)
+            m_BBCTip->Init(e.text);
             break;
         case HintType_GameOther::FereEncounter:
             fereEncounter->Init(e.fere.get(), e.text);
