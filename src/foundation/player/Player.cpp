@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "economy/bank/BankCtrl.h"
 #include "economy/house/HouseCtrl.h"
 #include "economy/industry/Industry_Type_pf.h"
 #include "economy/market/GoodsPack.h"

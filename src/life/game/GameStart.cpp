@@ -1,9 +1,9 @@
 // The start of a life.
+#include "economy/army/ArmyCtrl.h"
+#include "economy/bank/BankCtrl.h"
 #include "economy/house/HouseCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
-#include "economy/army/ArmyCtrl.h"
-#include "economy/bank/BankCtrl.h"
 #include "economy/salt/BBCController.h"
 #include "engine/Random.h"
 #include "family/entertainment/EntertainCtrl.h"

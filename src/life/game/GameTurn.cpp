@@ -1,6 +1,8 @@
 // A turn of a life, and the way to its end.
 #include <utility>
 
+#include "economy/army/ArmyCtrl.h"
+#include "economy/bank/BankCtrl.h"
 #include "economy/house/HouseCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
