@@ -122,6 +122,7 @@ TEST_F(ArmyTest, AVictoryIsPaidAfterItsPeriodAndConquersTheArea) {
     EXPECT_TRUE(Army().armyRecordShow.GetRecords().empty());
     Army().NextYear();
     EXPECT_EQ(Life().money, 1e10 + Army().armyRecordShow.GetRecords().at(0)->fightAsset);
+    Hints().ShowHintText();
     EXPECT_THAT(DismissPopups(), testing::Contains(testing::EndsWith("armyFightResultHint")));
     EXPECT_FALSE(CanTap("listAreas/0/btn"));
 }
