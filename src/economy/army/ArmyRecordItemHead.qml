@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+
+View {
+    implicitHeight: head.height + (panel.content.shown ? account.height + 4 : 0)
+
+    Card {
+        id: head
+
+        width: parent.width
+        height: 68
+        chosen: panel.btn.checked
+        color: Theme.paper
+
+        Group {
+            anchors.fill: parent
+            part: panel.objContent
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                spacing: 12
+                Picture { part: panel.iconState; size: 52 }
+                Label { Layout.fillWidth: true; part: panel.txName; size: Theme.textLarge }
+                Tag { key: panel.btn.checked ? "tx_army_fold" : "tx_army_unfold"; colour: Theme.muted }
+            }
+            TapArea { part: panel.btn }
+        }
+    }
+    Slot { id: account; y: head.height + 4; width: parent.width; part: panel.content }
+}

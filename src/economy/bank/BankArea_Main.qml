@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+
+View {
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: 440
+        visible: panel.btnBuild.shown
+        spacing: 20
+
+        Picture { key: "bank_main"; Layout.preferredWidth: 360; Layout.preferredHeight: 272 }
+        Label { Layout.alignment: Qt.AlignCenter; part: panel.txName; size: Theme.textHuge }
+        Paragraph { key: "tx_bank_pitch" }
+        ActionButton { Layout.preferredWidth: 260; part: panel.btnBuild; labelKey: "tx_bank_found"; colour: Theme.jade }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        visible: panel.objBuildContent.shown
+        spacing: Theme.gap
+
+        Section {
+            color: Theme.card
+
+            RowLayout {
+                spacing: Theme.gap
+                Label { Layout.fillWidth: true; part: panel.txName; size: Theme.textTitle }
+                Label { key: "tx_bank_risk"; ink: Theme.muted }
+                RiskTag { part: panel.txDanger; band: panel.bgDanger }
+            }
+            Divider {}
+            RowLayout {
+                spacing: Theme.margin
+
+                ColumnLayout {
+                    Layout.fillWidth: false
+                    spacing: 2
+                    Picture { key: "bank_main"; Layout.preferredWidth: 180; Layout.preferredHeight: 136 }
+                    RowLayout {
+                        Layout.alignment: Qt.AlignCenter
+                        Layout.fillWidth: false
+                        Picture { part: panel.iconHost; size: 30 }
+                        Label { part: panel.txHostName; ink: Theme.muted }
+                    }
+                }
+                ColumnLayout {
+                    spacing: 8
+                    Fact { labelKey: "tx_bank_deposits"; part: panel.txSuck; ink: Theme.jade }
+                    Fact { labelKey: "tx_bank_capital"; part: panel.txBuildCost }
+                    Fact { labelKey: "tx_bank_upkeep"; part: panel.txManage }
+                    ActionButton { Layout.fillWidth: true; part: panel.btnDetail; labelKey: "tx_bank_affairs"; colour: Theme.slate }
+                }
+            }
+        }
+        Divider { key: "tx_ui_fenHao" }
+        Rows { part: panel.listArea; columns: 3 }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+
+View {
+    Card { anchors.fill: parent }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        RowLayout {
+            Layout.fillHeight: false
+            spacing: Theme.gap
+            Label { Layout.preferredWidth: 160; part: panel.name_text; size: Theme.textTitle }
+            Label { Layout.leftMargin: 6; key: "tx_salt_reserves"; ink: Theme.muted }
+            Bar { part: panel.reserves_slider; text: panel.reserves_text.text }
+        }
+        RowLayout {
+            spacing: Theme.margin
+
+            Picture {
+                id: scene
+
+                key: "salt_scene"
+                size: 160
+                grey: panel.bg_bannerState.shown || panel.bg_closeState.shown
+
+                Plaque {
+                    anchors.centerIn: parent
+                    width: 150
+                    height: 48
+                    rotation: -18
+                    visible: scene.grey
+                    color: panel.bg_closeState.shown ? Theme.ink : Theme.cinnabar
+
+                    Label {
+                        anchors.centerIn: parent
+                        key: panel.bg_closeState.shown ? "tx_salt_closedNote" : "tx_salt_sealedNote"
+                        size: Theme.textLarge
+                        ink: Theme.card
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.fillHeight: false
+                spacing: 13
+                Fact { labelKey: "tx_salt_income"; part: panel.incom_text }
+                Fact { labelKey: "tx_salt_yearsLeft"; part: panel.year_text }
+                Fact { labelKey: "tx_salt_ownRisk"; part: panel.risk_text }
+                Fact { labelKey: "tx_salt_totalRisk"; part: panel.riskState_text }
+            }
+        }
+        RowLayout {
+            Layout.fillHeight: false
+            spacing: 6
+            TabButton { part: panel.state_01_button }
+            TabButton { part: panel.state_02_button }
+            TabButton { part: panel.state_03_button }
+            TabButton { part: panel.state_04_button }
+            TabButton { part: panel.state_05_button }
+        }
+        RowLayout {
+            Layout.fillHeight: false
+            Layout.preferredHeight: 62
+            spacing: Theme.gap
+
+            Label { key: "tx_salt_value"; ink: Theme.muted }
+            Amount { part: panel.value_text; size: Theme.textLarge }
+            Item { Layout.fillWidth: true }
+            ActionButton { Layout.preferredWidth: 140; part: panel.buy_Obj; labelKey: "tx_salt_buy"; colour: Theme.jade }
+            ActionButton { Layout.preferredWidth: 140; part: panel.buy_Obj_drama_s3; labelKey: "tx_salt_buyBack"; colour: Theme.jade }
+            ActionButton { Layout.preferredWidth: 140; part: panel.sale_Obj; labelKey: "tx_salt_sell"; colour: Theme.slate }
+        }
+    }
+}
