@@ -9,10 +9,10 @@
 #include "economy/salt/BBCTip.h"
 #include "foundation/Areas.h"
 
-#include "life/game/GameCtrl.h"
-#include "life/hints/GameHintCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
+#include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
 
 namespace economy {
 

@@ -1,7 +1,7 @@
 #include "honours/achievements/AchievementCtrl.h"
 
-#include "foundation/menu/MainCtrl.h"
 #include "economy/army/ArmyCtrl.h"
+#include "foundation/menu/MainCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"

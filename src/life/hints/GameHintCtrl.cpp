@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "economy/industry/IndustryData.h"
+#include "economy/salt/BBCTip.h"
 #include "family/entertainment/EntertainCtrl.h"
 #include "family/spouses/FerePersonBase.h"
-#include "economy/salt/BBCTip.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"

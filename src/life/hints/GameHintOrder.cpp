@@ -1,16 +1,16 @@
 // The order in which the game scene's popup queue shows what is pending.
 #include <utility>
 
+#include "economy/army/ArmyFightResultHint.h"
+#include "economy/bank/BankCtrl.h"
+#include "economy/bank/BankHint.h"
+#include "economy/salt/BBCTip.h"
 #include "family/dating/DateCtrl.h"
 #include "family/home/FereBeginMarry.h"
 #include "family/home/FereCombineTip.h"
 #include "family/home/FereEncounter.h"
 #include "family/home/FereIncident.h"
 #include "family/spouses/Fere3007ChooseSkill.h"
-#include "economy/army/ArmyFightResultHint.h"
-#include "economy/bank/BankCtrl.h"
-#include "economy/bank/BankHint.h"
-#include "economy/salt/BBCTip.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
