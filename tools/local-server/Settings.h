@@ -7,11 +7,15 @@
 
 namespace server {
 
-// How a local server is set up. The ports are those of content/config; 0 takes a free one.
+// Where content/config looks for it.
+inline constexpr std::uint16_t kDefaultGamePort = 2511;
+inline constexpr std::uint16_t kDefaultWebPort = 2512;
+
+// How a local server is set up. Port 0 takes a free one.
 struct Settings {
     std::string databasePath;
-    std::uint16_t gamePort = 2511;
-    std::uint16_t webPort = 2512;
+    std::uint16_t gamePort = kDefaultGamePort;
+    std::uint16_t webPort = kDefaultWebPort;
     int season = 1;  // of ranked play
     std::string latestVersion = LEDGER_LATEST_VERSION;
     std::function<std::int64_t()> unixMilliseconds = QDateTime::currentMSecsSinceEpoch;

@@ -1,0 +1,206 @@
+#include <QCoreApplication>
+#include <QTcpSocket>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "local-server/LocalServer.h"
+#include "online/OnlineConfig.h"
+#include "online/net/Frame.h"
+#include "online/net/GameServer.h"
+#include "online/net/JsonTools.h"
+#include "online/net/NetManager.h"
+#include "online/net/RankingListNationalData.h"
+#include "server/TestNetwork.h"
+#include "support/EngineTest.h"
+
+using nlohmann::json;
+using testing::ElementsAre;
+using Names = std::vector<std::string>;
+
+namespace {
+
+Names NamesIn(const RankingListNationalData& list) {
+    Names names;
+    for (const NationalItemMsg& row : list.ranklist) names.push_back(row.name);
+    return names;
+}
+
+}  // namespace
+
+class RankLists : public testing::Test {
+protected:
+    void Report(const std::string& name, double money) {
+        const json body = {{"openid", name}, {"name", name}, {"province", name}, {"money", money}, {"age", 60}};
+        EXPECT_FALSE(lists.Answer(json{"report_user_data_qualifying_plat", body}.dump()));
+    }
+
+    static RankingListNationalData Ask(server::RankLists& lists, const std::string& message, const json& body) {
+        const std::string reply = lists.Answer(JsonTools::JsonDataToJson(message, body)).value();
+        EXPECT_LE(EncodeFrame(reply).size(), kMaxFrameBytes);
+        return RankingListNationalData::Read(JsonTools::Split(reply).value().body).value();
+    }
+
+    server::Database database{":memory:"};
+    server::RankLists lists{database, 1};
+};
+
+TEST_F(RankLists, KeepEachPlayersBestAndPassToTheNextSeasonAsItsLast) {
+    Report("ann", 50);
+    Report("'); DROP TABLE entries; --", 70);
+    Report("ann", 90);
+    Report("ann", 10);
+    const auto national = Ask(lists, "get_user_ranklist", {{"openid", "ann"}});
+    EXPECT_THAT(NamesIn(national), ElementsAre("ann", "'); DROP TABLE entries; --"));
+    EXPECT_EQ(national.userNo, 1);
+    EXPECT_EQ(national.ranklist[0].money, 90);
+
+    server::RankLists nextSeason(database, 2);
+    EXPECT_TRUE(Ask(nextSeason, "get_user_ranklist", {{"openid", "ann"}}).ranklist.empty());
+    EXPECT_EQ(NamesIn(Ask(nextSeason, "get_user_ranklist_last", {{"openid", "ann"}})), NamesIn(national));
+}
+
+TEST_F(RankLists, TheThirdScenarioRanksLowestFirstAndLookingStoresNothing) {
+    for (const auto& [message, order] : {std::pair{"report_user_plat_s3", Names{"poor", "rich"}},
+                                         std::pair{"report_user_plat_s7", Names{"rich", "poor"}}}) {
+        Ask(lists, message, {{"openid", "rich"}, {"name", "rich"}, {"value", 9}});
+        Ask(lists, message, {{"openid", "poor"}, {"name", "poor"}, {"value", 1}});
+        const auto list = Ask(lists, message, {{"openid", "idle"}, {"name", "idle"}});
+        EXPECT_EQ(NamesIn(list), order);
+        EXPECT_EQ(list.userNo, RankingListNationalData::kNotListed);
+    }
+}
+
+TEST_F(RankLists, HoldAHundredRowsOrWhatFitsAFrame) {
+    for (int i = 0; i < 120; ++i) Report(std::to_string(i), i);
+    EXPECT_EQ(Ask(lists, "get_user_ranklist", {{"openid", "0"}}).ranklist.size(), 100U);
+
+    for (int i = 0; i < 120; ++i) Report(std::string(500, '\1') + std::to_string(i), 1000 + i);
+    EXPECT_THAT(Ask(lists, "get_user_ranklist", {{"openid", "0"}}).ranklist.size(),
+                testing::AllOf(testing::Gt(50U), testing::Lt(100U)));
+}
+
+// The real client and the real server, over loopback.
+class Loopback : public EngineTest, public IRecieveFromServer {
+protected:
+    Loopback() {
+        network.Attach();
+        NetManager::RegisterFromServer(this, GameServer::kNationalReply);
+    }
+
+    void OnRecieve(const std::string& funcbody) override { lists.push_back(RankingListNationalData::Read(funcbody).value()); }
+
+    void Play(double seconds) {
+        for (int frame = 0; frame < seconds * 50; ++frame) {
+            Frames();
+            network.Settle();
+        }
+    }
+
+    bool GetsAList() {
+        lists.clear();
+        runtime.Persistent().StartRoutine(GameServer::RequestNationalList());
+        Play(1);
+        return !lists.empty();
+    }
+
+    engine::WebResponse Fetch(const std::string& method, const std::string& path, const std::string& token = {},
+                              const std::string& body = {}) {
+        engine::WebResponse response;
+        network.Send({OnlineConfig::Instance().cloud_url + path, method, body, {{"Authorization", "Bearer " + token}}},
+                     [&](engine::WebResponse answer) { response = std::move(answer); });
+        network.Settle();
+        return response;
+    }
+
+    engine::WebResponse LogIn(const char* name, const char* password) {
+        return Fetch("POST", "/social/login", {}, json{{"name", name}, {"password", password}}.dump());
+    }
+
+    int argc = 0;
+    QCoreApplication application{argc, nullptr};
+    TestNetwork network{clock, saveFolder.Path()};
+    std::vector<RankingListNationalData> lists;
+};
+
+TEST_F(Loopback, ARequestBeforeTheConnectIsNotLostAndAReportIsListed) {
+    EXPECT_TRUE(GetsAList());
+    PlayerPrfsTools::PlayData.name = "沈万三";
+    GameServer::ReportLife({.age = 65, .money = std::int64_t{5'000'000'000}, .curIntegral = 3, .province = "浙江省"});
+    ASSERT_TRUE(GetsAList());
+    EXPECT_EQ(lists[0].userNo, 1);
+    EXPECT_EQ(lists[0].ranklist.at(0).name, "沈万三");
+    EXPECT_EQ(lists[0].ranklist.at(0).money, 5e9);
+}
+
+TEST_F(Loopback, TheClientRecoversFromAStoppedOrSilentServer) {
+    for (const auto mode : {TestNetwork::Mode::Stopped, TestNetwork::Mode::Silent}) {
+        ASSERT_TRUE(GetsAList());
+        network.SetMode(mode);
+        EXPECT_FALSE(GetsAList());
+        Play(25);
+        network.SetMode(TestNetwork::Mode::Up);
+        Play(14);
+    }
+    EXPECT_TRUE(GetsAList());
+}
+
+TEST_F(Loopback, AListenerThatLeavesIsNotCalledWithWhatWasQueuedForIt) {
+    struct Leaver : IRecieveFromServer {
+        void OnRecieve(const std::string& /*funcbody*/) override {
+            ++calls;
+            NetManager::UnRegisterFromServer(this, GameServer::kNationalReply);
+        }
+        int calls = 0;
+    } leaver;
+    NetManager::RegisterFromServer(&leaver, GameServer::kNationalReply);
+    NetManager::RegisterFromServer(&leaver, GameServer::kNationalReply);
+    EXPECT_TRUE(GetsAList());
+    EXPECT_EQ(leaver.calls, 1);
+}
+
+TEST_F(Loopback, ATokenOpensOnlyItsOwnAccountsRecord) {
+    const std::string ann = LogIn("ann", "one").body;
+    const std::string bob = LogIn("bob", "two").body;
+    EXPECT_EQ(LogIn("ann", "two").status, 403);
+    const std::string path = "/users/" + json::parse(Fetch("GET", "/account", ann).body).at("id").get<std::string>();
+    const std::string record = R"({"binaryTime":-8584340000000000001})";
+
+    EXPECT_EQ(Fetch("GET", path, ann).body, "null");
+    EXPECT_TRUE(Fetch("PUT", path, ann, record).Succeeded());
+    EXPECT_EQ(Fetch("PUT", path, ann, "{").status, 400);
+    for (const std::string& stranger : {bob, std::string()}) {
+        EXPECT_EQ(Fetch("GET", path, stranger).status, 403);
+        EXPECT_EQ(Fetch("PUT", path, stranger, "{}").status, 403);
+    }
+    Fetch("POST", "/social/logout", {}, json{{"token", ann}}.dump());
+    EXPECT_EQ(Fetch("GET", path, ann).status, 403);
+
+    network.SetMode(TestNetwork::Mode::Up);
+    EXPECT_EQ(Fetch("GET", path, LogIn("ann", "one").body).body, record);
+}
+
+TEST_F(Loopback, TheServerSurvivesAnyBytes) {
+    std::string noise(100'000, 0);
+    std::generate(noise.begin(), noise.end(), std::minstd_rand());
+    const std::string attacks[] = {
+        noise,
+        EncodeFrame(noise.substr(0, 999)),
+        EncodeFrame(R"(["report_user_plat_s1",{"openid":7,"value":"x"}])") + EncodeFrame(R"(["get_user_ranklist",[]])"),
+        EncodeFrame(R"(["report_user_plat_s1",{"openid":"a","value":1,"age":)" + std::string(15'000, '[') +
+                    std::string(15'000, ']') + "}]"),
+        "POST /social/login HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n{",
+        "POST /social/login HTTP/1.1\r\nContent-Length: 10\r\n\r\n{\"name\":1}",
+        "GET /users/%00%ff HTTP/1.1\r\n\r\n",
+    };
+    for (const std::uint16_t port : {network.ServerSettings().gamePort, network.ServerSettings().webPort}) {
+        for (const std::string& attack : attacks) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            socket.write(QByteArray::fromStdString(attack));
+            ASSERT_TRUE(socket.waitForBytesWritten());
+            EXPECT_EQ(Fetch("GET", "/cgi-bin/gts/time5a.pr").body, "t=" + std::to_string(clock.UnixMilliseconds()));
+        }
+    }
+    EXPECT_TRUE(GetsAList());
+}

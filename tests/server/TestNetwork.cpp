@@ -1,0 +1,86 @@
+#include "server/TestNetwork.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include "engine/Utf8.h"
+#include "local-server/LocalServer.h"
+#include "online/OnlineConfig.h"
+#include "online/net/NetManager.h"
+
+namespace {
+
+constexpr std::chrono::seconds kPatience{30};
+constexpr std::chrono::milliseconds kTimeToNoticeAClose{30};
+constexpr unsigned long kPollMicroseconds = 100;
+
+std::string WebHost(std::uint16_t port) {
+    return "//127.0.0.1:" + std::to_string(port) + "/";
+}
+
+void Poll() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::usleep(kPollMicroseconds);
+}
+
+}  // namespace
+
+TestNetwork::TestNetwork(const engine::Clock& clock, const std::string& folder)
+    : settings_(std::make_unique<server::Settings>(server::Settings{
+          .databasePath = folder + "/server.sqlite",
+          .gamePort = 0,
+          .webPort = 0,
+          .unixMilliseconds = [&clock] { return clock.UnixMilliseconds(); },
+      })),
+      server_(std::make_unique<server::LocalServer>(*settings_)) {
+    settings_->gamePort = server_->GamePort();
+    settings_->webPort = server_->WebPort();
+}
+
+TestNetwork::~TestNetwork() = default;
+
+engine::Web::Cancel TestNetwork::Send(const engine::WebRequest& request, std::function<void(engine::WebResponse)> answer) {
+    engine::WebRequest local = request;
+    local.url = utf8::Replace(request.url, WebHost(server::kDefaultWebPort), WebHost(settings_->webPort));
+    return client_.Send(local, std::move(answer));
+}
+
+void TestNetwork::Attach() const {
+    OnlineConfig::Instance().server_port = std::to_string(settings_->gamePort);
+}
+
+void TestNetwork::Settle() {
+    if (mode_ == Mode::Silent) return;
+    const QDeadlineTimer deadline(kPatience);
+    while (client_.IsBusy() || NetManager::Instance().IsWaiting()) {
+        if (deadline.hasExpired()) throw std::runtime_error("the local server does not answer");
+        Poll();
+    }
+}
+
+void TestNetwork::SetMode(Mode mode) {
+    // The old server first gets to read what needs no answer.
+    for (const QDeadlineTimer wait(kTimeToNoticeAClose); !wait.hasExpired();) Poll();
+    mode_ = mode;
+    server_.reset();
+    silentPorts_.clear();
+    if (mode == Mode::Up) server_ = std::make_unique<server::LocalServer>(*settings_);
+    if (mode == Mode::Silent) {
+        for (const std::uint16_t port : {settings_->gamePort, settings_->webPort}) {
+            silentPorts_.emplace_back(std::make_unique<QTcpServer>())->listen(QHostAddress::LocalHost, port);
+        }
+    }
+    for (const QDeadlineTimer wait(kTimeToNoticeAClose); !wait.hasExpired();) Poll();
+}
+
+void TestNetwork::SetLatestVersion(const std::string& version) {
+    settings_->latestVersion = version;
+    SetMode(mode_);
+}
+
+void TestNetwork::SetSeason(int season) {
+    settings_->season = season;
+    SetMode(mode_);
+}
