@@ -5,6 +5,9 @@
 #include "online/net/NetManager.h"
 #include "online/services/CommonPlace.h"
 #include "online/services/LocationByIP.h"
+#include "online/announcements/AnnouncementManager.h"
+#include "online/account/AccountCtrl.h"
+#include "foundation/menu/MainCtrl.h"
 
 namespace online {
 namespace {
@@ -23,8 +26,10 @@ void StartServices() {
 
 }  // namespace
 
-void AddToMainScene(MainCtrl& /*main*/) {
+void AddToMainScene(MainCtrl& main) {
     StartServices();
+    main.announcement = &main.Spawn<AnnouncementManager>("announcement");
+    main.account = &main.Spawn<AccountCtrl>("account");
 }
 
 void AddToGameScene(GameCtrl& /*game*/) {}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "server/ServerState.h"
+
 struct Options {
     bool window = false;
     int height = 960;
@@ -20,6 +22,8 @@ struct Progress {
     std::int64_t unixMilliseconds = 0;
     std::size_t nextLine = 0;
     bool restartWanted = false;
+    ServerState server;
+    int device = 1;  // each has a data folder of its own, and all share the server
     long starts = 0;
     long taps = 0;
     long lives = 0;

@@ -67,6 +67,31 @@ void ListTexts() {
     }
 }
 
+void ChangeServer(Session& session, const std::string& change, const std::string& value) {
+    ServerState state = session.GetProgress().server;
+    if (change == "start") {
+        state.mode = ServerState::Mode::Up;
+    } else if (change == "stop") {
+        state.mode = ServerState::Mode::Stopped;
+    } else if (change == "silent") {
+        state.mode = ServerState::Mode::Silent;
+    } else if (change == "season") {
+        state.season = std::stoi(value);
+    } else if (change == "version") {
+        state.latestVersion = {};
+        value.copy(state.latestVersion.data(), state.latestVersion.size() - 1);
+    } else {
+        throw std::runtime_error("the server can start, stop, be silent, or take a season or a version");
+    }
+    session.SetServer(state);
+}
+
+void ExpectOpened(Session& session, const std::string& text) {
+    const auto& urls = session.OpenedUrls();
+    const auto opened = [&] { return !urls.empty() && urls.back().find(text) != std::string::npos; };
+    if (!session.WaitUntil(opened, kPatienceSeconds)) throw std::runtime_error("no such address was opened");
+}
+
 void Execute(Session& session, std::string rest) {
     const std::string verb = TakeWord(rest);
     const std::string all = rest;
@@ -108,6 +133,13 @@ void Execute(Session& session, std::string rest) {
         session.SetPaused(verb == "pause");
     } else if (verb == "restart") {
         session.GetProgress().restartWanted = true;
+    } else if (verb == "device") {
+        session.GetProgress().device = std::stoi(first);
+        session.GetProgress().restartWanted = true;
+    } else if (verb == "server") {
+        ChangeServer(session, first, rest);
+    } else if (verb == "opened") {
+        ExpectOpened(session, all);
     } else if (verb == "shot") {
         session.Shoot(first);
     } else if (verb == "set") {

@@ -1,9 +1,8 @@
 #include "Session.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "Pointer.h"
@@ -22,12 +21,17 @@ constexpr double kFrameSeconds = 0.02;
 // Long enough for a dialog to finish opening, short enough for two taps to be a double tap.
 constexpr double kSettleSeconds = 0.24;
 constexpr int kFramesPerDrawing = 4;
-constexpr int kReplyPatienceMilliseconds = 2000;
 
 Session* running = nullptr;
 
 bool IsMissingKey(std::string_view line) {
     return line.starts_with("不存在文本键值") || line.starts_with("不存在图片键值");
+}
+
+std::string DeviceFolder(const Options& options, const Progress& progress) {
+    const std::string folder = options.dataFolder + (progress.device == 1 ? "" : "/device-" + std::to_string(progress.device));
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
@@ -50,8 +54,9 @@ void Progress::See(const std::string& view) {
 
 Session::Session(const Options& options, Progress& progress)
     : progress_(progress),
-      preferences_(options.dataFolder),
-      runtime_({preferences_, audio_, web_, clock_, device_, ContentFolder(), options.dataFolder}) {
+      preferences_(DeviceFolder(options, progress)),
+      network_(clock_, options.dataFolder, progress.server),
+      runtime_({preferences_, audio_, network_, clock_, device_, ContentFolder(), DeviceFolder(options, progress)}) {
     running = this;
     qInstallMessageHandler(OnQtMessage);
     Log::Redirect([this](Log::Level level, std::string_view line) {
@@ -64,6 +69,7 @@ Session::Session(const Options& options, Progress& progress)
     Random::Seed(options.seed + 1'000'003 * static_cast<std::uint64_t>(progress.starts++));
     if (progress.unixMilliseconds != 0) clock_.utc = DateTime::FromUnixMilliseconds(progress.unixMilliseconds);
 
+    network_.Attach();
     StartGame(runtime_);
     if (options.window) {
         pointer_ = std::make_unique<Pointer>(runtime_, options.height);
@@ -96,7 +102,8 @@ void Session::ReportError(std::string_view text) {
 }
 
 void Session::Frame() {
-    AwaitReplies();
+    // The virtual clock would run past every time-out, so it stands still while a reply is on its way.
+    network_.Settle();
     clock_.utc = clock_.utc.AddSeconds(kFrameSeconds);
     runtime_.Frame(kFrameSeconds);
     audio_.played.clear();
@@ -104,12 +111,9 @@ void Session::Frame() {
     if (std::exchange(inLife_, Global::isGameStart) && !Global::isGameStart) ++progress_.lives;
 }
 
-// The virtual clock would run past every time-out, so it stands still while a reply is on its way.
-void Session::AwaitReplies() {
-    for (const QDeadlineTimer patience(kReplyPatienceMilliseconds); web_.IsBusy() && !patience.hasExpired();) {
-        QCoreApplication::processEvents();
-        QThread::usleep(200);
-    }
+void Session::SetServer(const ServerState& state) {
+    progress_.server = state;
+    network_.SetState(state);
 }
 
 void Session::Wait(double seconds) {

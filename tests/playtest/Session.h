@@ -6,7 +6,7 @@
 #include "Run.h"
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
-#include "platform/services/HttpClient.h"
+#include "server/TestNetwork.h"
 #include "platform/store/SqlitePreferences.h"
 #include "support/Fakes.h"
 
@@ -25,6 +25,10 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     void JumpClock(double seconds);
     void SetPaused(bool paused) { runtime_.SetPaused(paused); }
+
+    // The world outside.
+    void SetServer(const ServerState& state);
+    const std::vector<std::string>& OpenedUrls() const { return device_.openedUrls; }
 
     // Input, through real pointer events when there is a window. Each is followed by a short wait.
     void Tap(ui::Button& button);
@@ -45,7 +49,6 @@ public:
 private:
     bool TakeAllowance(std::string_view text);
     void Frame();
-    void AwaitReplies();
     void Settle();
     void Inspect();
 
@@ -55,8 +58,8 @@ private:
 
     platform::SqlitePreferences preferences_;
     FakeAudio audio_;
-    platform::HttpClient web_;
     FakeClock clock_;
+    TestNetwork network_;
     FakeDevice device_;
     engine::Runtime runtime_;
     std::unique_ptr<Pointer> pointer_;  // null without a window

@@ -134,12 +134,12 @@ TEST_F(Loopback, ARequestBeforeTheConnectIsNotLostAndAReportIsListed) {
 }
 
 TEST_F(Loopback, TheClientRecoversFromAStoppedOrSilentServer) {
-    for (const auto mode : {TestNetwork::Mode::Stopped, TestNetwork::Mode::Silent}) {
+    for (const auto mode : {ServerState::Mode::Stopped, ServerState::Mode::Silent}) {
         ASSERT_TRUE(GetsAList());
-        network.SetMode(mode);
+        network.SetState({mode});
         EXPECT_FALSE(GetsAList());
         Play(25);
-        network.SetMode(TestNetwork::Mode::Up);
+        network.SetState({});
         Play(14);
     }
     EXPECT_TRUE(GetsAList());
@@ -176,7 +176,7 @@ TEST_F(Loopback, ATokenOpensOnlyItsOwnAccountsRecord) {
     Fetch("POST", "/social/logout", {}, json{{"token", ann}}.dump());
     EXPECT_EQ(Fetch("GET", path, ann).status, 403);
 
-    network.SetMode(TestNetwork::Mode::Up);
+    network.SetState({});
     EXPECT_EQ(Fetch("GET", path, LogIn("ann", "one").body).body, record);
 }
 

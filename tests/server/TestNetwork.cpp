@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include "engine/App.h"
 #include "engine/Utf8.h"
 #include "local-server/LocalServer.h"
 #include "online/OnlineConfig.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr std::chrono::seconds kPatience{30};
-constexpr std::chrono::milliseconds kTimeToNoticeAClose{30};
+constexpr std::chrono::milliseconds kShortWhile{30};
 constexpr unsigned long kPollMicroseconds = 100;
 
 std::string WebHost(std::uint16_t port) {
@@ -25,9 +26,13 @@ void Poll() {
     QThread::usleep(kPollMicroseconds);
 }
 
+void PollAWhile() {
+    for (const QDeadlineTimer wait(kShortWhile); !wait.hasExpired();) Poll();
+}
+
 }  // namespace
 
-TestNetwork::TestNetwork(const engine::Clock& clock, const std::string& folder)
+TestNetwork::TestNetwork(const engine::Clock& clock, const std::string& folder, const ServerState& state)
     : settings_(std::make_unique<server::Settings>(server::Settings{
           .databasePath = folder + "/server.sqlite",
           .gamePort = 0,
@@ -37,6 +42,7 @@ TestNetwork::TestNetwork(const engine::Clock& clock, const std::string& folder)
       server_(std::make_unique<server::LocalServer>(*settings_)) {
     settings_->gamePort = server_->GamePort();
     settings_->webPort = server_->WebPort();
+    Start(state);
 }
 
 TestNetwork::~TestNetwork() = default;
@@ -52,7 +58,7 @@ void TestNetwork::Attach() const {
 }
 
 void TestNetwork::Settle() {
-    if (mode_ == Mode::Silent) return;
+    if (!silentPorts_.empty()) return;
     const QDeadlineTimer deadline(kPatience);
     while (client_.IsBusy() || NetManager::Instance().IsWaiting()) {
         if (deadline.hasExpired()) throw std::runtime_error("the local server does not answer");
@@ -60,27 +66,22 @@ void TestNetwork::Settle() {
     }
 }
 
-void TestNetwork::SetMode(Mode mode) {
-    // The old server first gets to read what needs no answer.
-    for (const QDeadlineTimer wait(kTimeToNoticeAClose); !wait.hasExpired();) Poll();
-    mode_ = mode;
+void TestNetwork::SetState(const ServerState& state) {
+    PollAWhile();  // for the old server to read the messages that need no answer
+    Start(state);
+    PollAWhile();  // for the clients to notice that it has gone
+}
+
+void TestNetwork::Start(const ServerState& state) {
     server_.reset();
     silentPorts_.clear();
-    if (mode == Mode::Up) server_ = std::make_unique<server::LocalServer>(*settings_);
-    if (mode == Mode::Silent) {
+    settings_->season = state.season;
+    settings_->latestVersion = state.latestVersion[0] ? state.latestVersion.data() : App::Version();
+    if (state.mode == ServerState::Mode::Up) {
+        server_ = std::make_unique<server::LocalServer>(*settings_);
+    } else if (state.mode == ServerState::Mode::Silent) {
         for (const std::uint16_t port : {settings_->gamePort, settings_->webPort}) {
             silentPorts_.emplace_back(std::make_unique<QTcpServer>())->listen(QHostAddress::LocalHost, port);
         }
     }
-    for (const QDeadlineTimer wait(kTimeToNoticeAClose); !wait.hasExpired();) Poll();
-}
-
-void TestNetwork::SetLatestVersion(const std::string& version) {
-    settings_->latestVersion = version;
-    SetMode(mode_);
-}
-
-void TestNetwork::SetSeason(int season) {
-    settings_->season = season;
-    SetMode(mode_);
 }

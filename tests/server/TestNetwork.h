@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Services.h"
 #include "platform/services/HttpClient.h"
+#include "server/ServerState.h"
 
 class QTcpServer;
 
@@ -17,13 +19,7 @@ struct Settings;
 // It needs a QCoreApplication.
 class TestNetwork : public engine::Web {
 public:
-    enum class Mode {
-        Up,
-        Stopped,  // connections are refused
-        Silent,   // they are accepted, and never answered
-    };
-
-    TestNetwork(const engine::Clock& clock, const std::string& folder);
+    TestNetwork(const engine::Clock& clock, const std::string& folder, const ServerState& state = {});
     ~TestNetwork() override;
 
     Cancel Send(const engine::WebRequest& request, std::function<void(engine::WebResponse)> answer) override;
@@ -34,17 +30,16 @@ public:
     // Waits in real time for all that is under way, so that on a virtual clock every reply comes in the same frame.
     void Settle();
 
-    // Each restarts the server on the same ports and data.
-    void SetMode(Mode mode);
-    void SetLatestVersion(const std::string& version);
-    void SetSeason(int season);
+    // Restarts the server on the same ports and data.
+    void SetState(const ServerState& state);
 
     const server::Settings& ServerSettings() const { return *settings_; }
 
 private:
+    void Start(const ServerState& state);
+
     std::unique_ptr<server::Settings> settings_;
     std::unique_ptr<server::LocalServer> server_;
     std::vector<std::unique_ptr<QTcpServer>> silentPorts_;
     platform::HttpClient client_;
-    Mode mode_ = Mode::Up;
 };

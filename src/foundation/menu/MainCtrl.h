@@ -3,7 +3,9 @@
 #include "engine/Ui.h"
 #include "foundation/startup/MainLoading.h"
 
+class AccountCtrl;
 class AchievementShow;
+class AnnouncementManager;
 class ArchiveCtrl;
 class DailyMissionCtrl;
 class DramaShow_Main;
@@ -95,6 +97,9 @@ public:
     ArchiveCtrl* archiveCtrl = nullptr;
     DailyMissionCtrl* dailyMissionCtrl = nullptr;
     SignInRewardShow_7* signInRewardShow_7 = nullptr;
+
+    AnnouncementManager* announcement = nullptr;
+    AccountCtrl* account = nullptr;
 
     QualifyEnter* qualifyEnter = nullptr;
     RanklistCtrl* ranklistCtrl = nullptr;

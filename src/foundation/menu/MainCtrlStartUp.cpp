@@ -22,6 +22,7 @@
 #include "online/analytics/Track.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
+#include "online/announcements/AnnouncementManager.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void MainCtrl::Load() {
     if (hasLoad) return;
     needUpload = true;
     duringLoad = true;
-    // TODO(online): LoadVersion, which starts the routine GetVisonMsg
+    StartRoutine(AnnouncementManager::GetVisonMsg());
     PlayerPrfsTools::GetUserData();
     RecordRegistration();
     PlayerPrfsTools::RefreshNewUser();

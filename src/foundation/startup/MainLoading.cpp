@@ -3,6 +3,7 @@
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/startup/FileCtrl.h"
+#include "online/announcements/AnnouncementManager.h"
 
 void MainLoading::LoadData() {
     SetActive(!FileCtrl::Instance().IsFinishInit());
@@ -21,6 +22,6 @@ Routine MainLoading::LoadProgress() {
 
 void MainLoading::LoadOver() {
     SoundCtrl::PlayMainBg(true);
-    // TODO(online): CheckAnnounment
+    MainCtrl::instance->announcement->CheckAnnounment();
     MainCtrl::instance->Init();
 }

@@ -8,6 +8,8 @@
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
 #include "shop/store/StoreCtrl.h"
+#include "online/announcements/AnnouncementManager.h"
+#include "foundation/menu/MainCtrl.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;
@@ -37,9 +39,7 @@ void MainHintCtrl::Tell(const std::string& text, SoundType soundType) {
 
 void MainHintCtrl::ShowHintText() {
     duringShow = true;
-    if (std::exchange(tag_showAnnounce, false)) {
-        // TODO(online): AnnouncementManager::ShowAnnouncement
-    }
+    if (std::exchange(tag_showAnnounce, false)) MainCtrl::instance->announcement->ShowAnnouncement();
 
     // An item leaves its queue before it is routed, as routing may come back here.
     if (!listOtherMsg.empty()) {

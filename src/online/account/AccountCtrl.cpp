@@ -173,7 +173,7 @@ void AccountCtrl::DoDownLoad() {
 
     // Start-up runs again, on the downloaded profile.
     MainCtrl::hasLoad = false;
-    FileCtrl::ChangeFinishInit(false);
+    FileCtrl::Instance().ChangeFinishInit(false);
     // TODO(port): clear HookCtrl::tag_init
     Scenes::Load("Main");
 }

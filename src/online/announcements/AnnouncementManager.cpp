@@ -10,6 +10,8 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/tables/ChannelConfig.h"
 #include "online/JsonFields.h"
+#include "life/hints/MainHintCtrl.h"
+#include "foundation/profile/PlayerPrfsTools.h"
 
 namespace {
 
@@ -23,6 +25,32 @@ std::array<int, 3> ReadVersion(const std::string& version) {
 }
 
 }  // namespace
+
+Routine AnnouncementManager::GetVisonMsg() {
+    WebCall call({.url = ChannelConfig::Get(ChannelConfigType::version_url)});
+    co_await call.Finish();
+    try {
+        Net_version = nlohmann::json::parse(call.Response().body).at("version").get<std::string>();
+    } catch (const nlohmann::json::exception&) {
+        Log::Debug("the server's version is unknown");
+    }
+}
+
+void AnnouncementManager::CheckAnnounment() try {
+    LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    if (profile.tag_FirstTimeIn) return;
+    SetAnnouncementType(CheckVersion(App::Version()) ? kUpdateNotice : kOrdinaryNotice);
+    if (type == kOrdinaryNotice) {
+        // An ordinary notice comes once for each version; word of an update comes at every start.
+        if (Net_version == profile.gameVersion || Net_version == kUnknownVersion) return;
+        profile.gameVersion = Net_version;
+        PlayerPrfsTools::SaveUserData();
+    }
+    tag_autoShow = true;
+    MainHintCtrl::instance->ShowAnnounce();
+} catch (const std::exception&) {
+    Log::Debug("unreadable version: " + Net_version);
+}
 
 bool AnnouncementManager::CheckVersion(const std::string& localVersion) {
     return ReadVersion(Net_version) > ReadVersion(localVersion);

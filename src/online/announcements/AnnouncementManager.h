@@ -13,6 +13,10 @@ public:
 
     using Dialog::Dialog;
 
+    // At start-up: asks for the server's version, and then decides whether the board is to open by itself.
+    static Routine GetVisonMsg();
+    void CheckAnnounment();
+
     // Whether the server's version is newer. Throws when either is not three whole numbers.
     static bool CheckVersion(const std::string& localVersion);
     void SetAnnouncementType(int typeInt) { type = typeInt; }
