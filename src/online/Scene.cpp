@@ -1,13 +1,13 @@
 #include "foundation/Areas.h"
+#include "foundation/menu/MainCtrl.h"
+#include "online/account/AccountCtrl.h"
 #include "online/analytics/AttributionManager.h"
 #include "online/analytics/CrashReportController.h"
 #include "online/analytics/StatsSDKInit.h"
+#include "online/announcements/AnnouncementManager.h"
 #include "online/net/NetManager.h"
 #include "online/services/CommonPlace.h"
 #include "online/services/LocationByIP.h"
-#include "online/announcements/AnnouncementManager.h"
-#include "online/account/AccountCtrl.h"
-#include "foundation/menu/MainCtrl.h"
 
 namespace online {
 namespace {

@@ -44,11 +44,13 @@ TEST(Messages, AreSplitIntoNameAndBody) {
     EXPECT_EQ(object.name, "list");
     EXPECT_EQ(object.body, R"({"a":{"b":1}})");
     EXPECT_EQ(JsonTools::Split(R"(["list","a \"text\""])").value().body, R"(a "text")");
-    for (const char* text : {"", R"(["alone"])", R"(["open,{}])", "[1,{}]"}) EXPECT_FALSE(JsonTools::Split(text)) << text;
+    for (const char* text : {"", R"(["alone"])", R"(["open,{}])", "[1,{}]"})
+        EXPECT_FALSE(JsonTools::Split(text)) << text;
 }
 
 TEST(Messages, ARankListKeepsDefaultsForWhatIsMissingAndRefusesNonsense) {
-    const auto list = RankingListNationalData::Read(R"({"err":"ok","userNo":-1,"ranklist":[{"No":1,"money":5}]})").value();
+    const auto list =
+        RankingListNationalData::Read(R"({"err":"ok","userNo":-1,"ranklist":[{"No":1,"money":5}]})").value();
     EXPECT_TRUE(list.IsOk());
     EXPECT_EQ(list.userNo, RankingListNationalData::kNotListed);
     EXPECT_EQ(list.ranklist.at(0).money, 5);

@@ -65,13 +65,15 @@ TEST_F(Analytics, ErrorsAreReportedAndTheJournalStaysBounded) {
     EXPECT_EQ(Reported("call", "error").size(), 1U);
 
     for (int i = 0; i < 300; ++i) StatsSDKInit::SendEvent("long", std::string(10'000, 'x'));
-    EXPECT_LT(std::filesystem::file_size(Journal::Path()) + std::filesystem::file_size(Journal::Path() + ".1"), 1'100'000U);
+    EXPECT_LT(std::filesystem::file_size(Journal::Path()) + std::filesystem::file_size(Journal::Path() + ".1"),
+              1'100'000U);
 }
 
 class ServerTime : public EngineTest {
 protected:
     ServerTime() {
-        CommonPlace::Instance().getOnlineTimeRegister.Subscribe(listener, [this](DateTime time) { heard.push_back(time); });
+        CommonPlace::Instance().getOnlineTimeRegister.Subscribe(listener,
+                                                                [this](DateTime time) { heard.push_back(time); });
     }
 
     Tracked listener;
@@ -81,9 +83,12 @@ protected:
 TEST_F(ServerTime, IsTheReplysMillisecondsInUtc8OrTheFailureValue) {
     const DateTime none = DateTime::MinValue();
     const std::pair<engine::WebResponse, DateTime> cases[] = {
-        {{200, "t=0"}, {1970, 1, 1, 8}}, {{200, "t=1767585600000\n"}, {2026, 1, 5, 12}},
-        {{200, "t="}, none},             {{200, "t=soon"}, none},
-        {{500, "t=0"}, none},            {{200, "t"}, none},
+        {{200, "t=0"}, {1970, 1, 1, 8}},
+        {{200, "t=1767585600000\n"}, {2026, 1, 5, 12}},
+        {{200, "t="}, none},
+        {{200, "t=soon"}, none},
+        {{500, "t=0"}, none},
+        {{200, "t"}, none},
     };
     for (const auto& [reply, expected] : cases) {
         web.Answer("time5a", reply);

@@ -29,7 +29,8 @@ bool IsMissingKey(std::string_view line) {
 }
 
 std::string DeviceFolder(const Options& options, const Progress& progress) {
-    const std::string folder = options.dataFolder + (progress.device == 1 ? "" : "/device-" + std::to_string(progress.device));
+    const std::string folder =
+        options.dataFolder + (progress.device == 1 ? "" : "/device-" + std::to_string(progress.device));
     std::filesystem::create_directories(folder);
     return folder;
 }

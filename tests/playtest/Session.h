@@ -6,8 +6,8 @@
 #include "Run.h"
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
-#include "server/TestNetwork.h"
 #include "platform/store/SqlitePreferences.h"
+#include "server/TestNetwork.h"
 #include "support/Fakes.h"
 
 class Pointer;

@@ -88,7 +88,9 @@ protected:
         NetManager::RegisterFromServer(this, GameServer::kNationalReply);
     }
 
-    void OnRecieve(const std::string& funcbody) override { lists.push_back(RankingListNationalData::Read(funcbody).value()); }
+    void OnRecieve(const std::string& funcbody) override {
+        lists.push_back(RankingListNationalData::Read(funcbody).value());
+    }
 
     void Play(double seconds) {
         for (int frame = 0; frame < seconds * 50; ++frame) {

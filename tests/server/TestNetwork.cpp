@@ -47,7 +47,8 @@ TestNetwork::TestNetwork(const engine::Clock& clock, const std::string& folder, 
 
 TestNetwork::~TestNetwork() = default;
 
-engine::Web::Cancel TestNetwork::Send(const engine::WebRequest& request, std::function<void(engine::WebResponse)> answer) {
+engine::Web::Cancel TestNetwork::Send(const engine::WebRequest& request,
+                                      std::function<void(engine::WebResponse)> answer) {
     engine::WebRequest local = request;
     local.url = utf8::Replace(request.url, WebHost(server::kDefaultWebPort), WebHost(settings_->webPort));
     return client_.Send(local, std::move(answer));

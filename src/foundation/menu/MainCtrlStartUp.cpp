@@ -20,9 +20,9 @@
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/ThirdPluginsInit.h"
 #include "online/analytics/Track.h"
+#include "online/announcements/AnnouncementManager.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
-#include "online/announcements/AnnouncementManager.h"
 
 namespace {
 

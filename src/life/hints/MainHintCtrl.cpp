@@ -5,11 +5,10 @@
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "honours/calendar/SignInRewardShow_7.h"
+#include "online/announcements/AnnouncementManager.h"
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
 #include "shop/store/StoreCtrl.h"
-#include "online/announcements/AnnouncementManager.h"
-#include "foundation/menu/MainCtrl.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;

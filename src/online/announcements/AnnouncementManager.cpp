@@ -7,11 +7,11 @@
 #include "engine/Numbers.h"
 #include "engine/Utf8.h"
 #include "engine/WebCall.h"
+#include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/tables/ChannelConfig.h"
-#include "online/JsonFields.h"
 #include "life/hints/MainHintCtrl.h"
-#include "foundation/profile/PlayerPrfsTools.h"
+#include "online/JsonFields.h"
 
 namespace {
 
