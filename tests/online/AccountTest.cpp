@@ -4,6 +4,7 @@
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
+#include "life/hints/HintEvent.h"
 #include "online/account/AccountCtrl.h"
 #include "online/account/DataController.h"
 #include "support/GameTest.h"
@@ -50,7 +51,7 @@ protected:
 
     void ExpectHints(std::initializer_list<const char*> names) {
         for (const std::string name : names) {
-            EXPECT_EQ(TextOf("objHint/txHint"), Util::ToLanguageText("tx_code_account_" + name));
+            EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Util::ToLanguageText("tx_code_account_" + name)));
             Tap("objHint/btnOK");
         }
         EXPECT_FALSE(IsVisible("objHint"));
