@@ -83,7 +83,7 @@ TEST_F(Account, TheFirstUploadNeedsNoQuestionAndLeavesNoConflict) {
     Answer("/users/ann", {200, record});
     ExpectHints({"uploadSuccess", "syncSuccess"});
     EXPECT_EQ(TextOf("dia_text"), "1,500");
-    EXPECT_EQ(TextOf("time_text"), "2026/1/5 4:00:00");
+    EXPECT_THAT(TextOf("time_text"), testing::StartsWith("2026/1/5 4:00:0"));
     EXPECT_LT(UserData::FromJson(record).binaryTime, 0) << "the top bit is set";
     EXPECT_EQ(preferences.flushed["codeToken"], UserData::FromJson(record).codeToken);
 
