@@ -19,14 +19,14 @@ View {
         id: picture
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 30
+        y: 28
         part: panel.icon
-        size: panel.btnGet.shown ? 44 : 68
+        size: panel.btnGet.shown ? 40 : 68
         opacity: panel.iconGot.shown ? 0.5 : 1
     }
     Label {
         x: 4
-        y: picture.y + picture.height + (panel.btnGet.shown ? -2 : 4)
+        y: picture.y + picture.height + (panel.btnGet.shown ? -1 : 4)
         width: parent.width - 8
         part: panel.txReward
         size: Theme.textSmall + 1
@@ -39,5 +39,5 @@ View {
 
         TapArea { part: panel.btnDetail }
     }
-    ActionButton { x: 6; y: parent.height - 42; width: parent.width - 12; height: 37; part: panel.btnGet; textSize: Theme.textSmall + 1 }
+    ActionButton { x: 6; y: parent.height - 41; width: parent.width - 12; height: 36; part: panel.btnGet; textSize: Theme.textSmall + 1 }
 }
