@@ -154,7 +154,8 @@ void Execute(Session& session, std::string rest) {
         std::vector<double> results;
         for (const std::string& word : utf8::Split(all, " ")) {
             const std::size_t times = word.find('*');
-            results.insert(results.end(), times == std::string::npos ? 1 : std::stoul(word.substr(times + 1)), std::stod(word));
+            results.insert(results.end(), times == std::string::npos ? 1 : std::stoul(word.substr(times + 1)),
+                           std::stod(word));
         }
         Random::Force(results);
     } else if (verb == "allow") {
