@@ -1,3 +1,5 @@
+#include "family/children/ChildCtrl.h"
+#include "family/children/ChildSetName.h"
 #include "family/dating/DateCtrl.h"
 #include "family/entertainment/EntertainCtrl.h"
 #include "family/home/FamilyCtrl.h"
@@ -27,10 +29,15 @@ void AddToGameScene(GameCtrl& game) {
     game.familyCtrl = &game.AddPage<FamilyCtrl>(TabType_Normal::Family, "familyCtrl");
     game.houseCtrl = &game.familyCtrl->houseCtrl;
     game.fereCtrl = &game.familyCtrl->fereCtrl;
+    game.childShow = &game.familyCtrl->childShow;
+    game.childCtrl = &game.Spawn<ChildCtrl>("childCtrl");
+    game.childSetJobAsk = &game.Spawn<ChildSetJobAsk>("childSetJobAsk");
+    game.childDelegate = &game.Spawn<ChildDelegate>("childDelegate");
     game.fereBeginMarry = &game.Spawn<FereBeginMarry>("fereBeginMarry");
     game.fereIncident = &game.Spawn<FereIncident>("fereIncident");
 
     GameHintCtrl& hints = *GameHintCtrl::instance;
+    hints.childSetName = &game.Spawn<ChildSetName>("childSetName");
     hints.fereEncounter = &game.Spawn<FereEncounter>("fereEncounter");
     hints.fereCombineTip = &game.Spawn<FereCombineTip>("fereCombineTip");
     hints.fere3007ChooseSkill = &game.Spawn<Fere3007ChooseSkill>("fere3007ChooseSkill");

@@ -7,6 +7,7 @@
 #include "economy/Bands.h"
 #include "economy/bank/BankCtrl.h"
 #include "engine/Random.h"
+#include "family/children/ChildEntity.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
@@ -189,13 +190,12 @@ void BankArea_Main::CloseDown() {
     allManageCost = 0;
     Suck_last = 0;
     state = BankState::WaitBuild;
-    // TODO(family): a managing childEntity goes back to work with ChildEntity::GoToWork
+    if (childEntity) childEntity->GoToWork();
     UpdateUI();
 }
 
 float BankArea_Main::Rate_FinanciaRisk() const {
-    // TODO(family): with a childEntity, return ManagedRisk(rate_financiaRisk, its hostCoefficient_Bank)
-    return rate_financiaRisk;
+    return childEntity ? ManagedRisk(rate_financiaRisk, childEntity->hostCoefficient_Bank) : rate_financiaRisk;
 }
 
 void BankArea_Main::AddRiskRate(float exRate) {

@@ -4,6 +4,8 @@
 
 #include "economy/Bands.h"
 #include "economy/bank/BankCtrl.h"
+#include "family/children/ChildCtrl.h"
+#include "family/home/FamilyCtrl.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/CommonTools.h"
@@ -37,8 +39,8 @@ bool RefuseBankSale() {
 
 void ShowBankManager(const ChildEntity* manager, ui::Text& name, ui::Image& icon) {
     icon.SetActive(manager != nullptr);
-    name.SetText(Util::ToLanguageText("tx_bank_noManager"));
-    // TODO(family): with a manager, show the child's name and sex icon
+    name.SetText(manager ? manager->GetShownName() : Util::ToLanguageText("tx_bank_noManager"));
+    if (manager) icon.SetSprite(manager->GetSexIcon());
 }
 
 void BankBuildMainBank::Init() {
@@ -109,11 +111,13 @@ void BankAreaDetail_Main::ShowTab() {
 }
 
 void BankAreaDetail_Main::FindHost() {
-    // TODO(family): refuse with ShowError "tx_code_noChildSholdMake" without children, "tx_code_noAdultChild" without
-    // an adult
+    if (GameCtrl::instance->childCtrl->RefuseWithoutAdult()) return;
     SoundCtrl::Play(SoundType::Click);
-    // TODO(family): with a manager, bankChangeHost.Init(its name, its hostCoefficient_Bank) instead
-    Bank().bankChangeHost.TurnToChild();
+    if (const auto& manager = Bank().bankArea_Main.childEntity) {
+        Bank().bankChangeHost.Init(manager->name, manager->hostCoefficient_Bank);
+    } else {
+        Bank().bankChangeHost.TurnToChild();
+    }
 }
 
 void BankAreaDetail_Main::Seal() {
@@ -137,7 +141,7 @@ void BankChangeHost::TurnToChild() {
 void BankChangeHost::OK() {
     SetActive(false);
     Bank().bankAreaDetail_Main.SetActive(false);
-    // TODO(family): open the family panel at its Child tab
+    GameCtrl::instance->familyCtrl->ShowChildren();
 }
 
 void BankSealEnsure::Init(BankArea* pArea) {

@@ -46,7 +46,6 @@ void DivorceEveryone() {
 void HouseCtrl::Init() {
     MoveInto(FirstHouse());
     GameCtrl::instance->fereCtrl->Init();
-    // TODO(family): ChildShow::UpdateUI
 }
 
 void HouseCtrl::OnShown() {
@@ -88,7 +87,6 @@ void HouseCtrl::Upgrade(const HouseData& house, bool tag_sound) {
     SetHouseReputation(house.Reputation());
     MoveInto(house);
     GameCtrl::instance->fereCtrl->CreateFereItem();
-    // TODO(family): ChildShow::UpdateUI
     ++GameDataController::Instance().upGradeHouse;
     if (tag_sound) SoundCtrl::Play(SoundType::UpHouse);
     // TODO(life): GuidCtrl::CheckContinue

@@ -8,7 +8,9 @@
 #include "economy/market/CommonSkill.h"
 #include "economy/market/GoodsData.h"
 #include "engine/Numbers.h"
+#include "family/children/ChildCtrl.h"
 #include "foundation/player/Player.h"
+#include "life/game/GameCtrl.h"
 
 namespace {
 
@@ -40,8 +42,7 @@ void Reset_Default(Player& player) {
 }
 
 int FamilySize() {
-    // TODO(family): add the number of children
-    return static_cast<int>(Player::Instance().listFere.size());
+    return static_cast<int>(Player::Instance().listFere.size() + GameCtrl::instance->childCtrl->allChild.size());
 }
 
 }  // namespace
@@ -49,7 +50,6 @@ int FamilySize() {
 void HouseSkill::ActImdSkill(const HouseData& house, bool tag_off) {
     active = tag_off ? nullptr : &house;
     tag_off ? Reset_Default(Player::Instance()) : SwitchOn(house);
-    // TODO(family): refresh every child's content item, whose figures follow the house
 }
 
 void HouseSkill::SwitchOn(const HouseData& house) {

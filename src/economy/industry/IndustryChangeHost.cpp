@@ -1,13 +1,16 @@
 #include "economy/industry/IndustryChangeHost.h"
 
 #include "economy/industry/IndustryCtrl.h"
+#include "family/children/ChildEntity.h"
+#include "family/home/FamilyCtrl.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/CommonTools.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 
-void IndustryChangeHost::Init([[maybe_unused]] const ChildEntity& manager) {
-    // TODO(family): txTitle = "tx_code_industryExchangHostAsk" with the name and signed floor(hostCoefficient_Industry
-    // * 100)
+void IndustryChangeHost::Init(const ChildEntity& manager) {
+    const std::string sway = CommonTools::ValuePlusOrMinus(FloorToInt(100 * manager.hostCoefficient_Industry));
+    txTitle.SetText(Util::ToLanguageText("tx_code_industryExchangHostAsk", manager.GetShownName(), sway));
     SetActive(true);
 }
 
@@ -20,5 +23,5 @@ void IndustryChangeHost::OK() {
     SoundCtrl::Play(SoundType::Click);
     SetActive(false);
     GameCtrl::instance->industryCtrl->industryDetail.SetActive(false);
-    // TODO(family): open the family page on its Child tab
+    GameCtrl::instance->familyCtrl->ShowChildren();
 }

@@ -1,9 +1,11 @@
 #include "economy/industry/IndustryDetail.h"
 
 #include "economy/industry/Industry_Type_pf.h"
+#include "family/children/ChildCtrl.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
 
 void IndustryChildHelp::Init(const std::string& tipKey) {
     context_text.SetText(Util::ToLanguageText(tipKey));
@@ -15,9 +17,10 @@ void IndustryDetail::Init(Industry_Type_pf& shown) {
     const IndustryData& business = Business();
     txValue.SetText(Util::ToLanguageText("tx_ui_Industryprice", NumConverFunTool::UnitConverMOB(business.cur_Value)));
     txType.SetText(Industry_Type_pf::GetChildPropertyWord(business.industryType));
-    imgZhanggui.SetActive(business.childEntity != nullptr);
-    txZhangguiName.SetText(Util::ToLanguageText("tx_industry_noManager"));
-    // TODO(family): with a manager, its name in txZhangguiName and its picture in imgZhanggui
+    const ChildEntity* manager = business.childEntity.get();
+    imgZhanggui.SetActive(manager != nullptr);
+    txZhangguiName.SetText(manager ? manager->GetShownName() : Util::ToLanguageText("tx_industry_noManager"));
+    if (manager) imgZhanggui.SetSprite(manager->GetSexIcon());
 }
 
 void IndustryDetail::UpdateUI() {
@@ -30,8 +33,7 @@ void IndustryDetail::ShowTip() {
 }
 
 void IndustryDetail::FindHost() {
-    // TODO(family): refuse with "tx_code_noChildSholdMake" without children, "tx_code_noAdultChild" without an adult
-    // one
+    if (GameCtrl::instance->childCtrl->RefuseWithoutAdult()) return;
     SoundCtrl::Play(SoundType::Click);
     const ChildEntity* manager = Business().childEntity.get();
     manager ? industryChangeHost.Init(*manager) : industryChangeHost.TurnToChild();

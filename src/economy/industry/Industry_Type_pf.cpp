@@ -4,6 +4,7 @@
 
 #include "economy/industry/IndustryCtrl.h"
 #include "engine/Numbers.h"
+#include "family/children/ChildEntity.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -21,7 +22,9 @@ constexpr int kOfferLevel = 5;  // the first business to reach it brings the off
 // The manager of a business that is no more looks for other work.
 void DismissManager(const IndustryData& business) {
     if (!business.childEntity) return;
-    // TODO(family): queue "tx_code_childNoHost" with the child's name, then ChildEntity::GoToWork
+    GameHintCtrl::instance->ShowOtherInformEventHint(
+        Util::ToLanguageText("tx_code_childNoHost", business.childEntity->GetShownName()));
+    business.childEntity->GoToWork();
 }
 
 }  // namespace
@@ -112,7 +115,7 @@ double Industry_Type_pf::IncomeMultiplier() const {
     const Player& player = Player::Instance();
     double multiplier = 1;
     // TODO(seasons): multiplier += DramaSeason_S2's mul_lastYear
-    // TODO(family): when m_data->childEntity, multiplier += its hostCoefficient_Industry
+    if (m_data->childEntity) multiplier += m_data->childEntity->hostCoefficient_Industry;
     if (m_data->industryType == ChildPropertyType::Farmer) multiplier += player.adjHouse_1011;
     return multiplier + player.adjFere_3010;
 }
@@ -176,7 +179,9 @@ void Industry_Type_pf::RefreshUI() {
 
 void Industry_Type_pf::UpdateUI_ZhangGui() {
     imgChildIcon.SetActive(m_data && m_data->childEntity);
-    // TODO(family): show the manager's picture in imgChildIcon, and refresh the child's head and content items
+    if (!imgChildIcon.IsActive()) return;
+    imgChildIcon.SetSprite(m_data->childEntity->GetSexIcon());
+    m_data->childEntity->changed();
 }
 
 void Industry_Type_pf::OnUpdate() {

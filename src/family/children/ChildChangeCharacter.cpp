@@ -9,8 +9,12 @@
 
 namespace {
 
-const CharacterData& Trait(int id) { return *GameDataController::dicCharacter_Datas.at(id); }
-bool IsLow(int id) { return Trait(id).characterLvType == CharacterLvType::Low; }
+const CharacterData& Trait(int id) {
+    return *GameDataController::dicCharacter_Datas.at(id);
+}
+bool IsLow(int id) {
+    return Trait(id).characterLvType == CharacterLvType::Low;
+}
 
 }  // namespace
 
@@ -19,7 +23,8 @@ ui::Tone ToneOf(const CharacterData& trait) {
     return trait.characterLvType == CharacterLvType::Mid ? ui::Tone::Good : ui::Tone::Slate;
 }
 
-ChildChangeCharacterItem::ChildChangeCharacterItem(ui::Node* parent, std::string name, const CharacterData& trait) : Panel(parent, std::move(name)) {
+ChildChangeCharacterItem::ChildChangeCharacterItem(ui::Node* parent, std::string name, const CharacterData& trait)
+    : Panel(parent, std::move(name)) {
     Show(trait);
 }
 
@@ -75,5 +80,6 @@ void ChildChangeCharacter::RollCharacter(std::size_t slot, ChildChangeCharacterI
 }
 
 void ChildChangeCharacter::UpdateCount() {
-    txCount.SetText(Util::ToLanguageText("tx_code_rollCharacterSurplus", Player::Instance().adjHeirloom_4008_1 - curRound));
+    txCount.SetText(
+        Util::ToLanguageText("tx_code_rollCharacterSurplus", Player::Instance().adjHeirloom_4008_1 - curRound));
 }

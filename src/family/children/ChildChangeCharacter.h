@@ -27,7 +27,10 @@ private:
     static constexpr float kChangeSeconds = 0.6f;
 
     ui::Blocker objAniMask{this, "objAniMask"};
-    ui::Animator ani{this, "ani", {{"ChildChangeCharacter", kChangeSeconds, {{kChangeSeconds, [this] { objAniMask.SetActive(false); }}}}}};
+    ui::Animator ani{
+        this,
+        "ani",
+        {{"ChildChangeCharacter", kChangeSeconds, {{kChangeSeconds, [this] { objAniMask.SetActive(false); }}}}}};
 };
 
 // Draws a child's traits anew, as often in a life as an heirloom allows. A low trait is never drawn.

@@ -49,13 +49,18 @@ void ChildCtrl::BecomePoorestGrowUp(const std::string& str) {
 }
 
 const ChildEntity* ChildCtrl::GetBestChild() const {
-    return allChild.empty() ? nullptr : std::ranges::max_element(allChild, {}, &ChildEntity::GetMaxPropertyShowValue)->get();
+    return allChild.empty() ? nullptr
+                            : std::ranges::max_element(allChild, {}, &ChildEntity::GetMaxPropertyShowValue)->get();
 }
 
-float ChildCtrl::GetMaxProperty() const { return allChild.empty() ? 0 : GetBestChild()->GetMaxPropertyShowValue(); }
+float ChildCtrl::GetMaxProperty() const {
+    return allChild.empty() ? 0 : GetBestChild()->GetMaxPropertyShowValue();
+}
 
 bool ChildCtrl::RefuseWithoutAdult() const {
-    if (std::ranges::any_of(allChild, [](const auto& child) { return child->age >= ChildEntity::adultAge; })) return false;
-    GameHintCtrl::instance->ShowError(Util::ToLanguageText(allChild.empty() ? "tx_code_noChildSholdMake" : "tx_code_noAdultChild"));
+    if (std::ranges::any_of(allChild, [](const auto& child) { return child->age >= ChildEntity::adultAge; }))
+        return false;
+    GameHintCtrl::instance->ShowError(
+        Util::ToLanguageText(allChild.empty() ? "tx_code_noChildSholdMake" : "tx_code_noAdultChild"));
     return true;
 }

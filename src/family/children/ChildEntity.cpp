@@ -27,7 +27,9 @@ constexpr double payBackMoneyRate = 0.3;
 constexpr int kTutorAge = 3;            // a child of this age lets the player meet the tutor
 constexpr double kRiskPerSkill = -0.6;  // what a manager's coefficient does to the bank's risk
 
-float Score(double property) { return std::min(1.0f, static_cast<float>(std::log(property / 100 + 1) / std::log(15.0))); }
+float Score(double property) {
+    return std::min(1.0f, static_cast<float>(std::log(property / 100 + 1) / std::log(15.0)));
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ void ChildEntity::Grow() {
     const GrowUpData& option = GrowUpDataDBModel::Instance().GetList().at(growUpType);
     ChildPropertyData gain = option.gain;
     const float roll = Random::Range(static_cast<float>(option.rollMin), static_cast<float>(option.rollMax + 1));
-    for (int points = RoundToInt(roll * (1 + Player::Instance().adjChildGrowUpRateMul)); points > 0; --points) ++Random::Pick(gain);
+    for (int points = RoundToInt(roll * (1 + Player::Instance().adjChildGrowUpRateMul)); points > 0; --points)
+        ++Random::Pick(gain);
 
     ChildPropertyData sum{};
     int openTraits = 0;
@@ -99,9 +102,13 @@ void ChildEntity::DrawJob() {
     for (int raises = CeilToInt(Player::Instance().adjHeirloom_4008_0); raises > 0; --raises) RaiseSalary();
 }
 
-double ChildEntity::SalaryRaise(double property, int age) { return std::clamp((property - 35 * (age - adultAge)) / 2200, 0.02, 0.3); }
+double ChildEntity::SalaryRaise(double property, int age) {
+    return std::clamp((property - 35 * (age - adultAge)) / 2200, 0.02, 0.3);
+}
 
-void ChildEntity::RaiseSalary() { annualSalary *= 1 + SalaryRaise(GetValue(curJobData->propertyType), age); }
+void ChildEntity::RaiseSalary() {
+    annualSalary *= 1 + SalaryRaise(GetValue(curJobData->propertyType), age);
+}
 
 void ChildEntity::PayBack() {
     const auto record = [this](const std::string& text, SummaryHintType type, double value) {
@@ -114,7 +121,8 @@ void ChildEntity::PayBack() {
     if (lifeMode == ChildLifeMode::CarveOut_Scholar) {
         Player::Instance().ChangeReputation(annualReputation);
         if (annualReputation <= 0) return;
-        record("+" + ToText(annualReputation) + Util::ToLanguageText("tx_code_reputarionName"), SummaryHintType::Reputation, annualReputation);
+        record("+" + ToText(annualReputation) + Util::ToLanguageText("tx_code_reputarionName"),
+               SummaryHintType::Reputation, annualReputation);
     } else if (lifeMode == ChildLifeMode::CarveOut_NotScholar) {
         const double amount = PayBackMoney();
         Player::Instance().money += amount;
@@ -138,22 +146,31 @@ double ChildEntity::DrawHostCoefficient(ChildPropertyType type) const {
 
 double ChildEntity::GetValue(ChildPropertyType type) const {
     const Player& player = Player::Instance();
-    return std::max(1.0, properties.at(static_cast<std::size_t>(type) - 1) + player.adjHouse_1012 + player.adjBanquet_3004);
+    return std::max(1.0,
+                    properties.at(static_cast<std::size_t>(type) - 1) + player.adjHouse_1012 + player.adjBanquet_3004);
 }
 
 ChildPropertyType ChildEntity::GetBestCharator() const {
-    return std::ranges::max({Scholar, Farmer, Artisan, Merchant}, {}, [this](ChildPropertyType type) { return GetValue(type); });
+    return std::max({Scholar, Farmer, Artisan, Merchant}, [this](auto a, auto b) { return GetValue(a) < GetValue(b); });
 }
 
-float ChildEntity::GetMaxPropertyShowValue() const { return Score(GetValue(GetBestCharator())); }
+float ChildEntity::GetMaxPropertyShowValue() const {
+    return Score(GetValue(GetBestCharator()));
+}
 
 std::vector<double> ChildEntity::GetRadarValues() const {
     return {Score(GetValue(Merchant)), Score(GetValue(Scholar)), Score(GetValue(Farmer)), Score(GetValue(Artisan))};
 }
 
-double ChildEntity::GrowUpCost() const { return GrowUpDataDBModel::Instance().GetList().at(growUpType).cost; }
-double ChildEntity::AnnualSalary() const { return annualSalary * (1 + Player::Instance().adjHouse_1007); }
-double ChildEntity::PayBackMoney() const { return AnnualSalary() * (payBackMoneyRate + Player::Instance().adjFere_2004); }
+double ChildEntity::GrowUpCost() const {
+    return GrowUpDataDBModel::Instance().GetList().at(growUpType).cost;
+}
+double ChildEntity::AnnualSalary() const {
+    return annualSalary * (1 + Player::Instance().adjHouse_1007);
+}
+double ChildEntity::PayBackMoney() const {
+    return AnnualSalary() * (payBackMoneyRate + Player::Instance().adjFere_2004);
+}
 
 void ChildEntity::GoToWork() {
     const auto self = shared_from_this();  // the business that it leaves may be the one who asks
@@ -212,7 +229,15 @@ void ChildEntity::TakenAway(bool tag_mustTakeAway) {
     changed();
 }
 
-std::string ChildEntity::GetShownName() const { return ui::Literal(name); }
-std::string ChildEntity::GetSexName() const { return Util::ToLanguageText(sex == Sex::Female ? "tx_code_childSex_Woman" : "tx_code_childSex_Man"); }
-std::string ChildEntity::GetSexIcon() const { return Util::ToLanguageImg(sex == Sex::Female ? "child_girl" : "child_boy"); }
-std::string ChildEntity::GetJobName() const { return Util::ToLanguageText(curJobData->name); }
+std::string ChildEntity::GetShownName() const {
+    return ui::Literal(name);
+}
+std::string ChildEntity::GetSexName() const {
+    return Util::ToLanguageText(sex == Sex::Female ? "tx_code_childSex_Woman" : "tx_code_childSex_Man");
+}
+std::string ChildEntity::GetSexIcon() const {
+    return Util::ToLanguageImg(sex == Sex::Female ? "child_girl" : "child_boy");
+}
+std::string ChildEntity::GetJobName() const {
+    return Util::ToLanguageText(curJobData->name);
+}

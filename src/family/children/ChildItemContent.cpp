@@ -19,7 +19,9 @@ namespace {
 constexpr int kSalaryHouse = 1007;
 constexpr int kLearningHouse = 1012;
 
-std::string SignedPerCent(int perCent) { return CommonTools::ValuePlusOrMinus(perCent) + "%"; }
+std::string SignedPerCent(int perCent) {
+    return CommonTools::ValuePlusOrMinus(perCent) + "%";
+}
 
 }  // namespace
 
@@ -50,7 +52,9 @@ void ChildItemContent::UpdateUI() {
 void ChildItemContent::UpdateUI_Character() {
     for (std::size_t i = 0; i < txCharacter.size(); ++i) {
         const CharacterData& trait = entity->characters[i];
-        txCharacter[i].SetText(trait.tag_enable ? Util::ToLanguageText(trait.name) : Util::ToLanguageText("tx_ui_characterOpenAge", ChildEntity::openCharacterAge[i]));
+        txCharacter[i].SetText(trait.tag_enable
+                                   ? Util::ToLanguageText(trait.name)
+                                   : Util::ToLanguageText("tx_ui_characterOpenAge", ChildEntity::openCharacterAge[i]));
         txCharacter[i].SetTone(trait.tag_enable ? ToneOf(trait) : ui::Tone::Default);
     }
     objBtnChangeCharacter.SetActive(Player::Instance().adjHeirloom_4008_1 != 0);
@@ -66,17 +70,21 @@ void ChildItemContent::UpdateUI_Post() {
     txEarningTitle.SetActive(entity->lifeMode != ChildLifeMode::Host_Bank);
     if (entity->lifeMode == ChildLifeMode::Host_Bank) {
         txPost.SetText(Util::ToLanguageText("tx_code_childTabAsHostTitle", entity->hostData_bank->GetTitle()));
-        show(txShareTitle, "tx_ui_childRiskSway", txShare, SignedPerCent(-FloorToInt(100 * entity->hostCoefficient_Bank)));
+        show(txShareTitle, "tx_ui_childRiskSway", txShare,
+             SignedPerCent(-FloorToInt(100 * entity->hostCoefficient_Bank)));
     } else if (entity->lifeMode == ChildLifeMode::Host_Industry) {
         const IndustryData& business = *entity->hostData_industry->GetData();
         txPost.SetText(Util::ToLanguageText("tx_code_childTabAsHostTitle", Util::ToLanguageText(business.name)));
         show(txEarningTitle, "tx_ui_childBusinessValue", txEarning, UnitConverMOB(business.cur_Value));
-        show(txShareTitle, "tx_ui_childIncomeSway", txShare, SignedPerCent(FloorToInt(100 * entity->hostCoefficient_Industry)));
+        show(txShareTitle, "tx_ui_childIncomeSway", txShare,
+             SignedPerCent(FloorToInt(100 * entity->hostCoefficient_Industry)));
     } else {
         const bool scholar = entity->lifeMode == ChildLifeMode::CarveOut_Scholar;
         txPost.SetText(Util::ToLanguageText("tx_ui_childCarveOutDiscribe", entity->GetJobName()));
-        show(txEarningTitle, scholar ? "tx_ui_childFame" : "tx_ui_childSalary", txEarning, UnitConverMOB(scholar ? entity->annualReputation : entity->AnnualSalary()));
-        show(txShareTitle, "tx_ui_childPayBack", txShare, UnitConverMOB(scholar ? entity->annualReputation : entity->PayBackMoney()));
+        show(txEarningTitle, scholar ? "tx_ui_childFame" : "tx_ui_childSalary", txEarning,
+             UnitConverMOB(scholar ? entity->annualReputation : entity->AnnualSalary()));
+        show(txShareTitle, "tx_ui_childPayBack", txShare,
+             UnitConverMOB(scholar ? entity->annualReputation : entity->PayBackMoney()));
     }
 }
 
@@ -92,8 +100,12 @@ void ChildItemContent::WorkBySelf() {
     GameHintCtrl::instance->ShowHintText();
 }
 
-void ChildItemContent::ShowAsHostAskTab() { GameCtrl::instance->childDelegate->Init(entity); }
-void ChildItemContent::CallBackHome() { GameCtrl::instance->childShow->childBeBackAsk.Init(entity); }
+void ChildItemContent::ShowAsHostAskTab() {
+    GameCtrl::instance->childDelegate->Init(entity);
+}
+void ChildItemContent::CallBackHome() {
+    GameCtrl::instance->childShow->childBeBackAsk.Init(entity);
+}
 
 void ChildItemContent::ShowChangeCharacterTab() {
     SoundCtrl::Play(SoundType::Click);

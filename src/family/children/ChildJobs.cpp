@@ -19,7 +19,8 @@ void TryHeirloom3004([[maybe_unused]] ChildEntity& child) {
 void SendToWork(ChildEntity& child) {
     SoundCtrl::Play(SoundType::Click);
     child.GoToWork();
-    GameHintCtrl::instance->ShowOtherInformEventHint(Util::ToLanguageText("tx_code_childBecome", child.GetShownName(), child.GetJobName()));
+    GameHintCtrl::instance->ShowOtherInformEventHint(
+        Util::ToLanguageText("tx_code_childBecome", child.GetShownName(), child.GetJobName()));
 }
 
 void ChildSetJobAsk::Init(std::shared_ptr<ChildEntity> child) {
@@ -37,7 +38,9 @@ void ChildSetJobAsk::SelectJob() {
     GameHintCtrl::instance->ShowHintText();
 }
 
-void ChildSetJobAsk::SelectHost() { GameCtrl::instance->childDelegate->Init(entity); }
+void ChildSetJobAsk::SelectHost() {
+    GameCtrl::instance->childDelegate->Init(entity);
+}
 
 void ChildSetJobAsk::Close() {
     SoundCtrl::Play(SoundType::Close);
@@ -45,7 +48,8 @@ void ChildSetJobAsk::Close() {
     GameHintCtrl::instance->ShowHintText();
 }
 
-void ChildDelegateItemBtn::Init(std::string picture, std::string name, std::string calling, const ChildEntity* manager, ui::Control::Handler choose) {
+void ChildDelegateItemBtn::Init(std::string picture, std::string name, std::string calling, const ChildEntity* manager,
+                                ui::Control::Handler choose) {
     imgBusiness.SetSprite(std::move(picture));
     txName.SetText(std::move(name));
     txIndustryProperty.SetText(std::move(calling));
@@ -67,7 +71,8 @@ void ChildDelegate::Init_Industry() {
         if (plot->state != IndustryState::Open) continue;
         const IndustryData& business = *plot->GetData();
         industries.Add().Init(Util::ToLanguageImg(business.open_iconPath), Util::ToLanguageText(business.name),
-                              Industry_Type_pf::GetChildPropertyWord(business.industryType), business.childEntity.get(), [this, plot] {
+                              Industry_Type_pf::GetChildPropertyWord(business.industryType), business.childEntity.get(),
+                              [this, plot] {
                                   entity->AsHost_Industry(*plot);
                                   TryHeirloom3004(*entity);
                                   Finish();
@@ -79,10 +84,11 @@ void ChildDelegate::Init_Bank() {
     banks.Clear();
     BankArea_Main& bank = GameCtrl::instance->bankCtrl->bankArea_Main;
     if (bank.state != BankState::Builded) return;
-    banks.Add().Init(Util::ToLanguageImg("bank_main"), bank.name, Util::ToLanguageText("tx_ui_merchant"), bank.childEntity.get(), [this, &bank] {
-        entity->AsHost_Bank(bank);
-        Finish();
-    });
+    banks.Add().Init(Util::ToLanguageImg("bank_main"), bank.name, Util::ToLanguageText("tx_ui_merchant"),
+                     bank.childEntity.get(), [this, &bank] {
+                         entity->AsHost_Bank(bank);
+                         Finish();
+                     });
 }
 
 void ChildDelegate::Finish() {

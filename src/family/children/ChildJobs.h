@@ -34,7 +34,8 @@ private:
 class ChildDelegateItemBtn : public ui::Panel {
 public:
     using Panel::Panel;
-    void Init(std::string picture, std::string name, std::string calling, const ChildEntity* manager, ui::Control::Handler choose);
+    void Init(std::string picture, std::string name, std::string calling, const ChildEntity* manager,
+              ui::Control::Handler choose);
 
 private:
     ui::Image imgBusiness{this, "imgBusiness"};

@@ -18,7 +18,8 @@ constexpr std::size_t kLongestName = 6;
 
 }  // namespace
 
-ChildSetNameItem::ChildSetNameItem(ui::Node* parent, std::string name, std::shared_ptr<ChildEntity> child, std::shared_ptr<ChildEntity> twin)
+ChildSetNameItem::ChildSetNameItem(ui::Node* parent, std::string name, std::shared_ptr<ChildEntity> child,
+                                   std::shared_ptr<ChildEntity> twin)
     : Panel(parent, std::move(name)), entity(std::move(child)) {
     imgBaby.SetSprite(Util::ToLanguageImg(entity->sex == Sex::Female ? "child_baby_girl" : "child_baby_boy"));
     txSex.SetText(entity->GetSexName());

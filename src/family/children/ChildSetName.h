@@ -9,7 +9,8 @@ class FerePersonBase;
 // A newborn in the naming dialog: its name, and how it is to be brought up.
 class ChildSetNameItem : public ui::Panel {
 public:
-    ChildSetNameItem(ui::Node* parent, std::string name, std::shared_ptr<ChildEntity> child, std::shared_ptr<ChildEntity> twin);
+    ChildSetNameItem(ui::Node* parent, std::string name, std::shared_ptr<ChildEntity> child,
+                     std::shared_ptr<ChildEntity> twin);
 
     const std::shared_ptr<ChildEntity> entity;
     ui::InputField iFd{this, "iFd"};

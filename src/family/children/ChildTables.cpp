@@ -32,11 +32,16 @@ int EvaluationId(int children, double money, int spouses, float score) {
 
 double CharacterInfluenceValue::Apply(double gain) const {
     switch (calType) {
-        case CalType::Add: return gain + value;
-        case CalType::Sub: return gain - value;
-        case CalType::Mul: return gain * value;
-        case CalType::Div: return gain / value;
-        case CalType::None: break;
+        case CalType::Add:
+            return gain + value;
+        case CalType::Sub:
+            return gain - value;
+        case CalType::Mul:
+            return gain * value;
+        case CalType::Div:
+            return gain / value;
+        case CalType::None:
+            break;
     }
     return 0;
 }
@@ -59,11 +64,18 @@ void CharacterDataDBModel::Init() {
 }
 
 GrowUpData GrowUpDataDBModel::MakeEntity(const GameDataTableParser& row) {
-    return {.name = row.Text("name"), .gain = ReadProperties(row, ""), .rollMin = row.Double("rollMin"), .rollMax = row.Double("rollMax"), .cost = row.Double("cost")};
+    return {.name = row.Text("name"),
+            .gain = ReadProperties(row, ""),
+            .rollMin = row.Double("rollMin"),
+            .rollMax = row.Double("rollMax"),
+            .cost = row.Double("cost")};
 }
 
 JobData JobDataDBModel::MakeEntity(const GameDataTableParser& row) {
-    return {.name = row.Text("name"), .propertyType = row.Enum<ChildPropertyType>("jobType"), .earning = row.Double("earning"), .levelSection = row.Double("levelSection")};
+    return {.name = row.Text("name"),
+            .propertyType = row.Enum<ChildPropertyType>("jobType"),
+            .earning = row.Double("earning"),
+            .levelSection = row.Double("levelSection")};
 }
 
 const JobData& JobDataDBModel::Draw(ChildPropertyType calling, double property) {
@@ -82,6 +94,7 @@ ChildEvaluate ChildEvaluateDBModel::MakeEntity(const GameDataTableParser& row) {
     return {.evaluate = row.Text("evaluate"), .childNameType = row.Int("childNameType")};
 }
 
-const ChildEvaluate* ChildEvaluateDBModel::GetEvaluateContent(int childCount, double money, int appointCount, float childProp) {
+const ChildEvaluate* ChildEvaluateDBModel::GetEvaluateContent(int childCount, double money, int appointCount,
+                                                              float childProp) {
     return Get(EvaluationId(childCount, money, appointCount, childProp));
 }

@@ -38,7 +38,8 @@ void GrowUpOptions::ChangeGrowUpType(std::size_t option) {
 }
 
 double GrowUpOptions::GetJudgeCost(std::size_t option) const {
-    return GrowUpDataDBModel::Instance().GetList().at(option).cost + GameCtrl::instance->childCtrl->GetAllOtherChildrenGrowUpCost(entity.get()) +
+    return GrowUpDataDBModel::Instance().GetList().at(option).cost +
+           GameCtrl::instance->childCtrl->GetAllOtherChildrenGrowUpCost(entity.get()) +
            (brotherEntity ? brotherEntity->GrowUpCost() : 0);
 }
 

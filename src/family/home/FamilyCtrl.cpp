@@ -31,3 +31,13 @@ void FamilyCtrl::HideFereRedPoint() {
     tabFere.objRedPoint.SetActive(false);
     tabCtrl_Normal_redPoint.CheckRedPointActive();
 }
+
+void FamilyCtrl::ShowChildRedPoint() {
+    tabChild.objRedPoint.SetActive(true);
+    tabCtrl_Normal_redPoint.objRedPoint->SetActive(true);
+}
+
+void FamilyCtrl::ShowChildren() {
+    GameCtrl::instance->ShowPage(TabType_Normal::Family);
+    tabCtrl_Normal_redPoint.ShowTargetTab(TabType_Normal_RedPoint::Child);
+}

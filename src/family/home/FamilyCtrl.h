@@ -2,6 +2,7 @@
 
 #include "economy/house/HouseCtrl.h"
 #include "engine/Ui.h"
+#include "family/children/ChildShow.h"
 #include "family/home/FereCtrl.h"
 #include "foundation/widgets/Tabs.h"
 
@@ -11,18 +12,23 @@ public:
     using Panel::Panel;
     // The tab's button.
     void ShowFamily();
+    // Opens the page at the children, as to choose a manager.
+    void ShowChildren();
 
     // There is news among the spouses: lights their tab and the family's.
     void ShowFereRedPoint();
     void HideFereRedPoint();
+    void ShowChildRedPoint();
 
     HouseCtrl houseCtrl{this, "houseCtrl"};
     FereCtrl fereCtrl{this, "fereCtrl"};
+    ChildShow childShow{this, "childShow"};
 
     TabCtrl_Normal_RedPoint tabCtrl_Normal_redPoint{this, "tabs"};
     TabBase_Normal_RedPoint tabHouse{&tabCtrl_Normal_redPoint, "tabHouse", TabType_Normal_RedPoint::House, &houseCtrl};
     TabBase_Normal_RedPoint tabFere{&tabCtrl_Normal_redPoint, "tabSpouses", TabType_Normal_RedPoint::Fere, &fereCtrl};
-    // TODO(family): ChildShow as a third page, with a tab of type Child; one more TabButton and Slot in the view
+    TabBase_Normal_RedPoint tabChild{&tabCtrl_Normal_redPoint, "tabChildren", TabType_Normal_RedPoint::Child,
+                                     &childShow};
 
 private:
     void OnCreated() override;

@@ -19,11 +19,18 @@ View {
 
             RedPoint { part: panel.tabSpousesRedPoint }
         }
+        TabButton {
+            part: panel.tabChildren
+            labelKey: "tx_ui_familyTabChildren"
+
+            RedPoint { part: panel.tabChildrenRedPoint }
+        }
     }
     Item {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
 
         Slot { anchors.fill: parent; part: panel.houseCtrl }
         Slot { anchors.fill: parent; part: panel.fereCtrl }
+        Slot { anchors.fill: parent; part: panel.childShow }
     }
 }

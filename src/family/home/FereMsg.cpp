@@ -4,6 +4,7 @@
 
 #include "economy/house/HouseCtrl.h"
 #include "engine/Random.h"
+#include "family/children/ChildCtrl.h"
 #include "family/home/FereCtrl.h"
 #include "family/home/WelcomeVoices.h"
 #include "family/spouses/FamilyRules.h"
@@ -72,7 +73,7 @@ void FereMsg::Love() {
     } else if (CheckMakeCloseSuccess()) {
         ++loveTime;
         SoundCtrl::Play(SoundType::MakeLoveSuccess);
-        // TODO(family): ChildCtrl::SetBornChild(curFere), which sets tag_pregnent and fills listChild_Borning
+        ChildCtrl::SetBornChild(*curFere);
         hints.ShowOtherInformEventHint(Util::ToLanguageText("tx_code_makeCloseSuccess"), SoundType::Click);
         hints.ShowSetChildNameEventHint();
     } else {
@@ -95,6 +96,6 @@ bool FereMsg::HasRoomForChild() {
     const Player::FereList& married = Player::Instance().listFere;
     const auto expected =
         std::count_if(married.begin(), married.end(), [](const auto& fere) { return fere->tag_pregnent; });
-    // TODO(family): count ChildCtrl.allChild as well
-    return expected < GameCtrl::instance->houseCtrl->curHouse->ChildLimit();
+    const GameCtrl& game = *GameCtrl::instance;
+    return expected + std::ssize(game.childCtrl->allChild) < game.houseCtrl->curHouse->ChildLimit();
 }

@@ -5,6 +5,8 @@
 
 #include "engine/Random.h"
 #include "engine/Utf8.h"
+#include "family/children/ChildEntity.h"
+#include "family/children/ChildShow.h"
 #include "family/dating/DateCtrl.h"
 #include "family/home/FamilyCtrl.h"
 #include "family/spouses/FamilyRules.h"
@@ -219,14 +221,18 @@ void FerePersonBase::Divorce_Default() {
 }
 
 void FerePersonBase::TakeAwayChildren() {
-    // TODO(family): ChildEntity::TakenAway, certain for listChild_Borning and by tag_mustTakeChildrenAway for
-    // listChild_Growing; ChildShow::UpdateUI
+    for (const auto& child : std::exchange(listChild_Borning, {})) child->TakenAway(true);
+    for (const auto& child : listChild_Growing) child->TakenAway(tag_mustTakeChildrenAway);
+    GameCtrl::instance->childShow->UpdateUI();
     tag_mustTakeChildrenAway = false;
 }
 
-std::string FerePersonBase::GetChildNames([[maybe_unused]] bool takenAway) const {
-    // TODO(family): ui::Literal(name) of each of listChild_Growing whose tag_takeAway equals takenAway, joined by ","
-    return {};
+std::string FerePersonBase::GetChildNames(bool takenAway) const {
+    std::string names;
+    for (const auto& child : listChild_Growing) {
+        if (child->tag_takeAway == takenAway) names += (names.empty() ? "" : ",") + child->GetShownName();
+    }
+    return names;
 }
 
 bool FerePersonBase::IfAnnoy() {

@@ -3,6 +3,7 @@
 #include "economy/house/HouseData.h"
 #include "economy/industry/IndustryData.h"
 #include "economy/market/GoodsData.h"
+#include "family/children/ChildTables.h"
 #include "family/spouses/FereEvaluate.h"
 #include "family/spouses/FerePersonData.h"
 #include "foundation/menu/MainCtrl.h"
@@ -56,7 +57,8 @@ Routine FileCtrl::Init() {
 
     SignInReward_7_DataDBModel::Instance().Init();
     GetChildName();
-    // TODO(family): CharacterDataDBModel, JobDataDBModel
+    CharacterDataDBModel::Instance().Init();
+    JobDataDBModel::Instance();
 
     // TODO(ranked): the level, rival and reward tables, and QualifyCtrl::RelateDifferentLv
     co_await Seconds(kStepSeconds);

@@ -1,6 +1,7 @@
 #include "honours/achievements/AchievementCtrl.h"
 
 #include "economy/army/ArmyCtrl.h"
+#include "family/children/ChildCtrl.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
@@ -85,7 +86,7 @@ void Achievement1004() {
 void Achievement1005() {
     const Player& player = Player::Instance();
     if (AreIgnored() || GameDataController::year < player.year_Max || !player.listFere.empty()) return;
-    // TODO(family): return unless ChildCtrl's allChild is empty
+    if (!GameCtrl::instance->childCtrl->allChild.empty()) return;
     Gain(HonourId::Alone);
 }
 

@@ -68,7 +68,6 @@ Routine GameCtrl::IEBeginGame() {
     co_await EndOfFrame();
 
     GameDataController::Instance().init_game();
-    // TODO(family): ChildShow::Init
 
     armyCtrl->Init();
 

@@ -7,11 +7,13 @@
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
 #include "economy/salt/BBCController.h"
+#include "family/children/ChildCtrl.h"
 #include "family/home/FereIncident.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "life/events/DailyEventCtrl.h"
 #include "life/game/GameCtrl.h"
@@ -72,7 +74,7 @@ void GameCtrl::PlayYear() {
 
     MoodEventCtrl::CheckEventHappen();
 
-    // TODO(family): ChildCtrl::NextYear
+    childCtrl->NextYear();
 
     houseCtrl->houseSkill.ActEachYearSkill();
     ExtraAppointmentEventForEveryYear();
@@ -91,7 +93,8 @@ void GameCtrl::PlayYear() {
     // TODO(heirlooms): HeirloomSkill::ActEquipImdSkill(4003)
     player.UpdateMoodBoomStateTime();
 
-    // TODO(family): unless ChildCtrl::CanGrowUpAllChildren, BecomePoorestGrowUp with "tx_code_NoMoneyForChild"
+    if (!childCtrl->CanGrowUpAllChildren())
+        childCtrl->BecomePoorestGrowUp(Util::ToLanguageText("tx_code_NoMoneyForChild"));
 
     dailyEventCtrl->ActDailyEvent(false);
 

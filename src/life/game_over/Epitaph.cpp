@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "engine/Widgets.h"
+#include "family/children/ChildCtrl.h"
 #include "family/dating/DateCtrl.h"
 #include "family/spouses/FereEvaluate.h"
 #include "family/spouses/FerePersonBase.h"
@@ -67,8 +68,16 @@ std::string GetFereStr() {
 }
 
 std::string GetChildStr() {
-    // TODO(family): the text of ChildEvaluateDBModel::GetEvaluateContent's row with Highlight(the child it names)
-    return {};
+    const ChildCtrl& children = *GameCtrl::instance->childCtrl;
+    Player& player = Player::Instance();
+    const ChildEvaluate* row = ChildEvaluateDBModel::Instance().GetEvaluateContent(
+        static_cast<int>(children.allChild.size()), player.GetTotalMoney(), static_cast<int>(player.listFere.size()),
+        children.GetMaxProperty());
+    if (!row) return {};
+
+    const ChildEntity* named = row->childNameType == 1 || row->childNameType == 2 ? children.GetBestChild() : nullptr;
+    if (row->childNameType == 3 && !children.allChild.empty()) named = Random::Pick(children.allChild).get();
+    return Util::ToLanguageText(row->evaluate, named ? Highlight(named->name) : "");
 }
 
 }  // namespace
@@ -85,8 +94,7 @@ std::string Write() {
 }
 
 int CountHousehold() {
-    // TODO(family): add the size of ChildCtrl's allChild
-    return 1 + static_cast<int>(Player::Instance().listFere.size());
+    return 1 + static_cast<int>(Player::Instance().listFere.size() + GameCtrl::instance->childCtrl->allChild.size());
 }
 
 int DrawAgeAtDeath(int age, int breakdowns) {

@@ -6,6 +6,7 @@
 
 #include "economy/industry/IndustryData.h"
 #include "economy/salt/BBCTip.h"
+#include "family/children/ChildEntity.h"
 #include "family/entertainment/EntertainCtrl.h"
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/player/Player.h"
@@ -133,7 +134,7 @@ void GameHintCtrl::ShowChildAskJobHint(std::shared_ptr<ChildEntity> child) {
 }
 
 void GameHintCtrl::EnsureChildAskJobHint() {
-    // TODO(family): erase the children whose tag_takeAway is set from childAskSetJobEventList
+    std::erase_if(childAskSetJobEventList, [](const auto& child) { return child->tag_takeAway; });
 }
 
 void GameHintCtrl::GetPregnentFere() {

@@ -5,6 +5,8 @@
 #include "economy/bank/BankCtrl.h"
 #include "economy/bank/BankHint.h"
 #include "economy/salt/BBCTip.h"
+#include "family/children/ChildJobs.h"
+#include "family/children/ChildSetName.h"
 #include "family/dating/DateCtrl.h"
 #include "family/home/FereBeginMarry.h"
 #include "family/home/FereCombineTip.h"
@@ -157,15 +159,17 @@ bool GameHintCtrl::ShowQuestion() {
         SoundCtrl::Play(SoundType::PopTab);
         return true;
     }
+    EnsureChildAskJobHint();
     if (!childAskSetJobEventList.empty()) {
         SoundCtrl::Play(SoundType::PopTab);
-        // TODO(family): ChildSetJobAsk::Init(TakeFirst(childAskSetJobEventList))
+        GameCtrl::instance->childSetJobAsk->Init(TakeFirst(childAskSetJobEventList));
         return true;
     }
 
     std::erase_if(pregnentFereEventList, [](const auto& fere) { return !fere->tag_Marry; });
+    if (childSetName->IsActive()) return true;  // a hint about an empty name has just been closed
     if (!pregnentFereEventList.empty()) {
-        // TODO(family): childSetName->Init(TakeFirst(pregnentFereEventList))
+        childSetName->Init(TakeFirst(pregnentFereEventList));
         return true;
     }
 

@@ -1,5 +1,6 @@
 #include "life/summary/MsgSummaryBox.h"
 
+#include "family/children/ChildEntity.h"
 #include "foundation/util/Util.h"
 
 namespace {
@@ -28,7 +29,8 @@ double MsgSummaryItem::Show(const FereHintEvent& line) {
 }
 
 double MsgSummaryItem::Show(const ChildHintEvent& line) {
-    // TODO(family): icon = line.entity->GetSexIcon(), txName = ui::Literal(line.entity->name)
+    icon.SetSprite(line.entity->GetSexIcon());
+    txName.SetText(line.entity->GetShownName());
     txProperty.SetText(line.strWords);
     return MoneyOf(line);
 }

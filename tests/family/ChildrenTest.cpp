@@ -1,0 +1,176 @@
+#include "FamilyTest.h"
+#include "economy/industry/IndustryCtrl.h"
+#include "engine/Random.h"
+#include "family/children/ChildCtrl.h"
+#include "family/home/FamilyCtrl.h"
+
+namespace {
+
+class Children : public FamilyTest {
+protected:
+    Children() {
+        StartLife();
+        parent = Wed(1002);
+    }
+
+    // Opens the naming dialog; a roll below 5 gives twins.
+    void GiveBirth(double roll) {
+        Random::Force({roll});
+        ChildCtrl::SetBornChild(*parent);
+        Hints().GetPregnentFere();
+        Hints().ShowHintText();
+        Reach("childSetName/btnOK");
+    }
+
+    ChildEntity& NamedChild() {
+        GiveBirth(5);
+        Tap("childSetName/btnOK");
+        DismissPopups();
+        return *Game().childCtrl->allChild.back();
+    }
+
+    ChildEntity& Adult(ChildPropertyData properties) {
+        ChildEntity& child = NamedChild();
+        child.age = ChildEntity::adultAge - 1;
+        child.properties = properties;
+        child.NextYear();
+        Hints().childAskSetJobEventList.clear();
+        return child;
+    }
+
+    static Industry_Type_pf& OpenBusiness() {
+        Industry_Type_pf& plot = *IndustryCtrl::GetIndustryList().front();
+        plot.BuildIndustry(*IndustryDataDBModel::Instance().Get(1010));
+        while (plot.state != IndustryState::Open) plot.NextYear();
+        return plot;
+    }
+
+    DateCtrl::Fere parent;
+};
+
+}  // namespace
+
+TEST_F(Children, TwinsNeedTheirNamesAndShareWhatTheFamilyCanAfford) {
+    Life().money = 160'000;
+    GiveBirth(4);
+    Tap("newborns/0/listTg/3/btn");  // too dear, so it gives the third
+    Tap("newborns/1/listTg/2/btn");  // too dear beside the twin's, as is the second
+    Type("newborns/1/iFd", "");
+    Tap("childSetName/btnOK");
+    EXPECT_TRUE(Game().childCtrl->allChild.empty());
+
+    Reach("childSetName/btnOK");
+    Type("newborns/1/iFd", "阿宝");
+    Tap("childSetName/btnOK");
+    const auto& twins = Game().childCtrl->allChild;
+    ASSERT_EQ(twins.size(), 2U);
+    EXPECT_TRUE(twins[0]->name.starts_with("沈"));
+    EXPECT_EQ(twins[1]->name, "阿宝");
+    EXPECT_EQ(twins[0]->growUpType, 2U);
+    EXPECT_EQ(twins[1]->growUpType, 0U);
+}
+
+TEST_F(Children, AYearsGainIsTheAverageOfWhatTheOpenTraitsMakeOfIt) {
+    ChildEntity& child = NamedChild();
+    child.age = 2;
+    child.characters[0] = {.influence = {{{CalType::Add, 0}, {CalType::Add, 0}}}, .tag_enable = true};
+    child.characters[1] = {.initial = {100}, .influence = {{{CalType::Mul, 2}}}};
+    Random::Force({4, 3, 3, 3, 3});  // the random points all go to the merchant
+    child.NextYear();
+    EXPECT_EQ(child.properties, (ChildPropertyData{1 + 100 + 7.5, 1 + 2.5, 1, 1}));
+}
+
+TEST_F(Children, NineYearsArePaidForAndTheTenthBringsAJobThatPaysBack) {
+    ChildEntity& child = NamedChild();
+    child.properties = {1, 1, 5000, 1};
+    Life().money = 0;
+    for (int year = 0; year < 10; ++year) Game().childCtrl->NextYear();
+    EXPECT_EQ(Life().money, -9 * child.GrowUpCost());
+    EXPECT_EQ(child.curJobData->levelSection, 1100);
+
+    Hints().ShowHintText();
+    Reach("childSetJobAsk/btnWork");
+    Tap("childSetJobAsk/btnWork");
+    Life().money = 0;
+    child.NextYear();
+    EXPECT_DOUBLE_EQ(Life().money, 0.3 * child.curJobData->earning);
+    EXPECT_DOUBLE_EQ(child.annualSalary, 1.3 * child.curJobData->earning);
+    EXPECT_DOUBLE_EQ(ChildEntity::SalaryRaise(1000, 20), 650.0 / 2200);
+    EXPECT_DOUBLE_EQ(ChildEntity::SalaryRaise(20, 30), 0.02);
+}
+
+TEST_F(Children, ABusinessHasOneManagerAndLetsHimGoWhenSold) {
+    Industry_Type_pf& plot = OpenBusiness();
+    ChildEntity& scholar = Adult({900, 1, 1, 1});
+    ChildEntity& farmer = Adult({1, 900, 1, 1});
+    scholar.AsHost_Industry(plot);
+    farmer.AsHost_Industry(plot);
+    farmer.AsHost_Industry(plot);
+    EXPECT_EQ(scholar.lifeMode, ChildLifeMode::CarveOut_Scholar);
+    EXPECT_EQ(plot.GetData()->childEntity.get(), &farmer);
+
+    Random::Force({200, 300});
+    farmer.NextYear();
+    EXPECT_DOUBLE_EQ(farmer.hostCoefficient_Industry, 0.4);
+
+    plot.SaleIndustry();
+    EXPECT_EQ(farmer.lifeMode, ChildLifeMode::CarveOut_NotScholar);
+    EXPECT_FALSE(farmer.hostData_industry);
+}
+
+TEST_F(Children, ADivorceTakesNewbornsAndEachOtherChildAtEvenOdds) {
+    Industry_Type_pf& plot = OpenBusiness();
+    Adult({1, 900, 1, 1}).AsHost_Industry(plot);
+    const ChildEntity& stays = NamedChild();
+    ChildCtrl::SetBornChild(*parent);
+
+    Random::Force({49, 50});
+    parent->Divorce();
+    ASSERT_EQ(Game().childCtrl->allChild.size(), 1U);
+    EXPECT_EQ(Game().childCtrl->allChild[0].get(), &stays);
+    EXPECT_TRUE(parent->children.back()->tag_takeAway);
+    EXPECT_FALSE(plot.GetData()->childEntity);
+}
+
+TEST_F(Children, UpkeepBeyondTheCashPutsEveryChildOnTheCheapestOption) {
+    ChildEntity& child = NamedChild();
+    child.growUpType = 3;
+    Life().money = child.GrowUpCost();
+    EXPECT_TRUE(Game().childCtrl->CanGrowUpAllChildren());
+    NextYear();
+    EXPECT_EQ(child.growUpType, 0U);
+}
+
+TEST_F(Children, ATraitIsDrawnAnewOnlyAsOftenAsAllowedAndNeverLow) {
+    ChildEntity& child = NamedChild();
+    child.NextYear();
+    Life().adjHeirloom_4008_1 = 1;
+    const int before = child.characters[0].characterID;
+    Game().familyCtrl->ShowChildren();
+    Tap("childShow/rows/0/btn");
+    Tap("objBtnChangeCharacter");
+    Tap("traits/0/btn");
+    const int after = child.characters[0].characterID;
+    EXPECT_NE(after, before);
+    EXPECT_NE(child.characters[0].characterLvType, CharacterLvType::Low);
+
+    Wait(1);
+    Tap("traits/0/btn");
+    EXPECT_EQ(child.characters[0].characterID, after);
+}
+
+TEST_F(Children, TheEpitaphsRemarkFollowsTheFamily) {
+    const struct {
+        int children;
+        double money;
+        int spouses;
+        float score;
+        int id;
+    } cases[] = {{0, 0, 0, 1, 1000},       {0, 1e8, 1, 1, 1201},     {1, 1e8, 1, 0.6f, 2229},
+                 {1, 1e8 - 1, 1, 1, 2109}, {2, 1e8, 4, 0.59f, 3213}, {6, 1e7, 3, 0, 3102},
+                 {7, 1e8, 4, 0.59f, 4219}, {7, 1e8, 4, 1, 4223},     {9, 0, 9, 1, 4009}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChildEvaluateDBModel::Instance().GetEvaluateContent(c.children, c.money, c.spouses, c.score)->ID,
+                  c.id);
+    }
+}
