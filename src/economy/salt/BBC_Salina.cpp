@@ -13,15 +13,12 @@
 #include "honours/missions/DailyMissionState.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/mood/MoodEventCtrl.h"
 #include "seasons/DramaCtrl.h"
 
 namespace {
 constexpr double kBuyBackFactor = 1.5;
 constexpr double mulSealSalina = 1.2;  // in its place where fields keep their value, once for each closure
-
-// The mood that a field brings for a year of income, and for a mishap.
-constexpr int salinaAdd = 8;
-constexpr int salinaSub = -30;
 
 // In the scenario that forbids selling fields, a dead one keeps its value as the price of reopening it.
 bool FieldsKeepValue() {
@@ -60,7 +57,7 @@ double BBC_Salina::Income(Player& m_player, int price) {
     }
     if (IsStruck()) {
         if (m_SalinaData.SwitchRiskEvent(FieldsKeepValue())) {
-            GameDataController::nextYearMoodSum += salinaSub;
+            GameDataController::nextYearMoodSum += MoodEventCtrl::salinaSub;
         }
         ReportMishap();
         return 0;
@@ -72,7 +69,7 @@ double BBC_Salina::Income(Player& m_player, int price) {
     if (BanquetSkill_5004Count > 0) {
         needProtect = --BanquetSkill_5004Count > 0;
     } else {
-        if (earned > 0) GameDataController::nextYearMoodSum += salinaAdd;
+        if (earned > 0) GameDataController::nextYearMoodSum += MoodEventCtrl::salinaAdd;
         HightExploitAchievement();
         ExploitOverAchievement();
         isFirstYear = false;

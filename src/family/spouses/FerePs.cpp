@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "economy/army/ArmyCtrl.h"
 #include "economy/house/HouseCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/CommonSkill.h"
@@ -67,8 +68,11 @@ void SetLandDiscount(double share) {
 
 // What was at stake in each fight won in this life.
 std::vector<double> WonFightAssets() {
-    // TODO(economy): the fightAsset of each won record of ArmyRecordShow.listAll
-    return {};
+    std::vector<double> payouts;
+    for (const auto& battle : GameCtrl::instance->armyCtrl->armyRecordShow.GetRecords()) {
+        if (battle->tag_win) payouts.push_back(battle->fightAsset);
+    }
+    return payouts;
 }
 }  // namespace
 

@@ -1,8 +1,10 @@
 #include "foundation/startup/FileCtrl.h"
 
+#include "economy/army/ArmyTables.h"
 #include "economy/house/HouseData.h"
 #include "economy/industry/IndustryData.h"
 #include "economy/market/GoodsData.h"
+#include "economy/salt/SalinaData.h"
 #include "family/children/ChildTables.h"
 #include "family/spouses/FereEvaluate.h"
 #include "family/spouses/FerePersonData.h"
@@ -42,7 +44,10 @@ Routine FileCtrl::Init() {
 
     FerePersonDataDBModel::Instance().Init();
 
-    // TODO(economy): the four salt-field tables
+    SalinaConfigDataDBModel::Instance();
+    SalinaExploitStateDBModel::Instance();
+    SalinaEventDBModel::Instance();
+    SalinaDataDBModel::Instance();
     co_await Seconds(kStepSeconds);
 
     TalentDataDBModel::Instance().Init();
@@ -63,7 +68,9 @@ Routine FileCtrl::Init() {
     // TODO(ranked): the level, rival and reward tables, and QualifyCtrl::RelateDifferentLv
     co_await Seconds(kStepSeconds);
 
-    // TODO(economy): ArmyTypeDataDBModel, ArmyQualityLuckyValueDataDBModel, GeneralDataDBModel
+    ArmyTypeDataDBModel::Instance();
+    ArmyQualityLuckyValueDataDBModel::Instance();
+    GeneralDataDBModel::Instance();
 
     // TODO(ranked): ChallengeDataDBModel
     co_await Seconds(kStepSeconds);

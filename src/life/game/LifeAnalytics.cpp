@@ -1,11 +1,15 @@
 #include "life/game/LifeAnalytics.h"
 
+#include "economy/army/ArmyCtrl.h"
+#include "economy/bank/BankCtrl.h"
+#include "economy/salt/BBCController.h"
 #include "engine/Format.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/EnumNames.h"
 #include "life/game/AssetLevel.h"
+#include "life/game/GameCtrl.h"
 #include "online/analytics/AttributionManager.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
@@ -90,8 +94,13 @@ void LifeReported(double reportedMoney) {
         StatsSDKInit::SendEvent("NewUser_OverMoney", bracket);
         Track::Event("guid_firstOver", {{"money", bracket}});
     }
-    // TODO(economy): Count, each if above 0, "SalinaDetial" (fields owned), "BankDetial" (branches), "ArmyDetial"
-    // (fights)
+    const GameCtrl& game = *GameCtrl::instance;
+    for (const auto& [event, count] :
+         {std::pair{"SalinaDetial", game.bbc_salinaCtrl->GetOwnCount()},
+          std::pair{"BankDetial", game.bankCtrl->bankArea_Main.createCount},
+          std::pair{"ArmyDetial", static_cast<int>(game.armyCtrl->listAllFightRecord.size())}}) {
+        if (count > 0) Count(event, count);
+    }
 
     // TODO(family): if PoetryCtrl's hasPlay: StatsSDKInit::SendEvent and Track::LifeEvent "PoetryDetial"
 }
