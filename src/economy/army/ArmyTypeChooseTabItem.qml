@@ -6,5 +6,5 @@ RowCard {
     chosen: panel.btn.checked
 
     Label { Layout.fillWidth: true; Layout.leftMargin: 12; text: panel.btn.text; size: Theme.textLarge }
-    Thumbnail { size: 38; round: true; key: panel.btn.checked ? "icon_check" : ""; color: panel.btn.checked ? Theme.jade : Theme.well }
+    Thumbnail { size: 38; round: true; key: panel.btn.checked ? "icon_check" : "" }
 }

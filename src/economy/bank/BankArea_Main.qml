@@ -10,7 +10,7 @@ View {
 
         Picture { key: "bank_main"; Layout.preferredWidth: 360; Layout.preferredHeight: 272 }
         Label { Layout.alignment: Qt.AlignCenter; part: panel.txName; size: Theme.textHuge }
-        Paragraph { key: "tx_bank_pitch" }
+        Paragraph { key: "tx_bank_pitch"; horizontalAlignment: Text.AlignHCenter }
         ActionButton { Layout.preferredWidth: 260; part: panel.btnBuild; labelKey: "tx_bank_found"; colour: Theme.jade }
     }
 

@@ -9,7 +9,7 @@ public:
     void Init(const std::string& strWord);
 
     // Set by the popup queue.
-    bool wait = false;    // the player answers that he will bide his time
+    bool wait = false;    // the player answers that he will bear it in mind
     bool ifOpen = false;  // closing refreshes the investment button
 
 private:
