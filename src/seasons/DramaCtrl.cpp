@@ -6,9 +6,7 @@
 void DramaCtrl::Init() {
     curSeason = GameDataController::Instance().drama_season;
     const auto found = seasons.find(curSeason);
-    if (found == seasons.end()) return;
-    running = found->second;
-    if (running->btnSeason) running->btnSeason->SetActive(true);
+    if (found != seasons.end()) running = found->second;
 }
 
 void DramaCtrl::BeforeGameInit() {
@@ -21,4 +19,8 @@ void DramaCtrl::AfterGameInit() {
 
 void DramaCtrl::NextYear() {
     if (running) running->NextYear();
+}
+
+double DramaCtrl::GetEndValue() const {
+    return running ? running->GetEndValue() : 0;
 }

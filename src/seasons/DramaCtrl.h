@@ -8,10 +8,8 @@
 
 class DramaSeason_S1;
 class DramaSeason_S2;
-class DramaSeason_S3;
 class DramaSeason_S4;
 class DramaSeasonBase;
-class DramaTip;
 
 // Runs the scenario of a life, if it has one, and holds the flags by which a scenario changes the rules. Only the
 // running season sets any; the game scene is made anew for every life, so an ordinary life finds them all clear.
@@ -27,6 +25,8 @@ public:
     void BeforeGameInit();
     void AfterGameInit();
     void NextYear();
+    // What the running scenario is judged by.
+    double GetEndValue() const;
 
     // Rules that several scenarios share.
     bool BansMood() const { return tag_s3_banMood || tag_s4_banMood; }
@@ -36,12 +36,9 @@ public:
     bool IgnoresAgeMoney() const { return tag_s2_ignoreAgeMoney || tag_s3_ignoreAgeMoney || tag_s4_ignoreAgeMoney; }
 
     Drama_Season curSeason = Drama_Season::None;
-    DramaTip* dramaTip = nullptr;
     DramaSeason_S1* dramaSeason_S1 = nullptr;
     DramaSeason_S2* dramaSeason_S2 = nullptr;
-    DramaSeason_S3* dramaSeason_S3 = nullptr;
     DramaSeason_S4* dramaSeason_S4 = nullptr;
-    ui::Node* objRanklist = nullptr;  // the game screen's button to the ranked lists, if it has one
 
     // Every scenario.
     bool tag_ignoreAchievement = false;   // no honours, and nothing for the lifetime counters

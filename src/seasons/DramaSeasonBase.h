@@ -2,14 +2,17 @@
 
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/Ui.h"
 #include "foundation/player/Enums.h"
+#include "foundation/widgets/TabTypes.h"
 
 class DramaCtrl;
+class HudButton;
+struct DramaSeasonData;
 
-// What the four scenarios share. Each is spawned on the DramaCtrl in every life, and its hooks run only in a life of
-// its own season. Overrides of the two set-up hooks call these first.
-class DramaSeasonBase : public ui::Node {
+// A scenario's rules, and its panel on the game screen. Each is spawned on the DramaCtrl in every life, and its hooks
+// run only in a life of its own season. Overrides of the two set-up hooks call these first.
+class DramaSeasonBase : public ui::Dialog {
 public:
     // The parent is the DramaCtrl.
     DramaSeasonBase(ui::Node* parent, std::string name, Drama_Season season);
@@ -20,9 +23,41 @@ public:
     virtual void AfterGameInit();
     virtual void NextYear() {}
 
-    ui::Node* btnSeason = nullptr;  // the season's button on the game screen, hidden until its life starts
+    // What the run is judged by; the total assets unless a scenario says otherwise.
+    virtual double GetEndValue() const;
 
 protected:
+    // Steps of a run's start.
+    static void SetAges(int age, int retirementAge);
+    static void SetFortune(double money);
+    static void BanTab(TabType_Normal type);
+    static void BanFamily();
+    // Writes the introduction, which may name the cash.
+    void Introduce();
+
+    // Takes the price, or tells the player that it is too high.
+    static bool Pay(double price);
+    // Queues a few lines of the story.
+    static void Narrate(const std::string& key);
+
     DramaCtrl* const dramaCtrl;
-    std::string spAge;  // the picture key of an age badge of the season's own, if any
+    HudButton* btnSeason = nullptr;  // opens the panel; made when the run starts
+
+private:
+    const DramaSeasonData& SeasonData() const;
+    void ShowTip();
+    void ShowNoRewardRanklist();
+    void Close();
+
+    const Drama_Season season;
+
+    ui::Text txName{this, "txName"};
+    ui::Image icon{this, "icon"};
+    ui::Text txGoal{this, "txGoal"};
+    ui::Button btnTip{this, "btnTip", [this] { ShowTip(); }};
+    ui::Button btnRanklist{this, "btnRanklist", [this] { ShowNoRewardRanklist(); }};
+    ui::Button btnClose{this, "btnClose", [this] { Close(); }};
+    ui::Dialog dramaTip{this, "dramaTip", ui::View{"DramaTip"}};
+    ui::Text txDes{&dramaTip, "txDes"};
+    ui::Button btnCloseTip{&dramaTip, "btnClose", [this] { dramaTip.SetActive(false); }};
 };

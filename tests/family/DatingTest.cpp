@@ -15,7 +15,7 @@ protected:
         Tap("btnRoll");
         Random::Seed(1);
         Random::Force({luck, pick});
-        Tap("objRollFereAskTab/btnOk");
+        Tap("objRollFereAskTab/btnOK");
         DismissPopups();
         return Dating().rollFereTemp ? Dating().rollFereTemp->ID : 0;
     }
@@ -27,9 +27,9 @@ TEST_F(Dates, TheFirstMarriageLeavesTheOtherInTheList) {
     Hints().tag_marryFirst = true;
     Random::Force({0, 0});
     Hints().ShowHintText();
-    EXPECT_FALSE(CanTap("fereBeginMarry/btnOk"));
+    EXPECT_FALSE(CanTap("fereBeginMarry/btnOK"));
     Tap("fereBeginMarry/card2");
-    Tap("fereBeginMarry/btnOk");
+    Tap("fereBeginMarry/btnOK");
 
     EXPECT_EQ(Life().listFere, Player::FereList{Candidate(1002)});
     EXPECT_EQ(Life().mood, Player::initMood);
@@ -103,7 +103,7 @@ TEST_F(Dates, ARefusedProposalCostsNothing) {
     GameDataController::year = 30;
     Life().money = fere->AssociateCost();
     Tap("btnMatchmaker");
-    Tap("dateFereAssociate/btnOk");
+    Tap("dateFereAssociate/btnOK");
     EXPECT_EQ(fere->curGoodFeeling, 100);
     EXPECT_EQ(Life().money, 0);
     EXPECT_EQ(Life().mood, Player::initMood + 15);

@@ -200,7 +200,7 @@ TEST_F(Spouses, TheImitatorRisesAndChoosesEveryFifthYear) {
     Random::Force({1, 0});
     Hints().ShowHintText();
     Tap("fere3007ChooseSkill/card1");
-    Tap("fere3007ChooseSkill/btnOk");
+    Tap("fere3007ChooseSkill/btnOK");
 
     const auto rooms = Life().item_MaxCount;
     SpousesYear();

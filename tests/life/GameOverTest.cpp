@@ -64,7 +64,7 @@ protected:
         Life().money = money;
         Tap("game/btnMenu");
         Tap("gameMenu/btnRetire");
-        Tap("earlyRetirement/btnOk");
+        Tap("earlyRetirement/btnOK");
     }
 
     void SkipTyping() {

@@ -25,7 +25,7 @@ TEST_F(RetirementTest, TheFirstLifeIsExtendedOnceAsAGift) {
     Tap("fere_btn");
     EXPECT_EQ(GameDataController::year, 61);
     ReachRetirementAge();
-    Tap("ensureGameOver/btnOk");
+    Tap("ensureGameOver/btnOK");
     EXPECT_EQ(GameDataController::year, 65);
     EXPECT_TRUE(IsVisible("gameOver"));
 }

@@ -8,6 +8,8 @@
 #include "foundation/util/Util.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
+#include "seasons/scenarios/DramaSeason_S2.h"
 
 namespace {
 // By ArmyAreaState.
@@ -47,13 +49,13 @@ void ArmyArea::NextYear_Fighting() {
 void ArmyArea::EndBattle() {
     if (battle_->tag_win) {
         state = ArmyAreaState::Defeated;
-        // TODO(seasons): credit task1003 with DramaSeason_S1::ActSkill
+        DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1003);
     } else {
         state = ArmyAreaState::Waiting;
         enemyData.RollValue();
         Reset();
     }
-    // TODO(seasons): multiply battle_->fightAsset by 1 + DramaSeason_S2's mul_lastYear
+    battle_->fightAsset *= 1 + DramaSeason_S2::IncomeBonus();
     battle_->RaiseToLeastPayout();
     ctrl_.armyRecordShow.CreateItem(battle_);
     GameHintCtrl::instance->listArmyResultList.push_back(battle_);

@@ -21,6 +21,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S2.h"
 
 using NumConverFunTool::UnitConverMOB;
 
@@ -76,8 +77,7 @@ void BankArea_Main::NextYear() {
 
     const bool storm = DrawStorm();
     finalEearning = YearResult(Suck(), storm ? Random::Range(rate_badDebtMin, rate_badDebtMax) / 100.0 : 0);
-    // TODO(seasons): add DramaSeason_S2's mul_lastYear to this factor
-    if (finalEearning > 0) finalEearning *= 1 + player.adjFere_3011;
+    if (finalEearning > 0) finalEearning *= 1 + player.adjFere_3011 + DramaSeason_S2::IncomeBonus();
     SettleYear(storm);
 
     UpdateUI();

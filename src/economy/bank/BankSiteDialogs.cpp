@@ -14,6 +14,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
 
 using NumConverFunTool::UnitConverMOB;
 
@@ -93,7 +94,7 @@ void BankAreaDetail::Build() {
     }
     SoundCtrl::Play(SoundType::BankCreate);
     area->Build(true);
-    // TODO(seasons): credit task1004 with DramaSeason_S1::ActSkill
+    DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1004);
 }
 
 void BankAreaDetail::Seal() {

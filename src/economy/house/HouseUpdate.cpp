@@ -7,12 +7,15 @@
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S4.h"
 
 namespace {
 
 bool IsOffered(const HouseData& house) {
-    // TODO(seasons): false while tag_s4_banHouse is set and DramaSeason_S4's arrInt_banHouse holds house.ID
-    return !house.tag_hookLock;
+    const bool banned = GameCtrl::instance->dramaCtrl->tag_s4_banHouse &&
+                        std::ranges::count(DramaSeason_S4::arrInt_banHouse, house.ID) > 0;
+    return !house.tag_hookLock && !banned;
 }
 
 }  // namespace

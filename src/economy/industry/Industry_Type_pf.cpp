@@ -14,6 +14,8 @@
 #include "honours/achievements/AchievementCtrl.h"
 #include "honours/missions/DailyMissionState.h"
 #include "life/hints/GameHintCtrl.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
+#include "seasons/scenarios/DramaSeason_S2.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ void Industry_Type_pf::UpLevel(bool tag_cost) {
     IndustryData& business = m_data.value();
     if (tag_cost) Player::Instance().money -= business.GetUpCost();
     business.UpLevel();
-    // TODO(seasons): when business.cur_level == 8, DramaSeason_S1::ActSkill(task1005)
+    if (business.cur_level == 8) DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1005);
     if (business.cur_level == kOfferLevel && !ctrl.tag_hasBeenShowADAni && !Global::tag_firstRound) {
         ctrl.tag_needToShowADAni = true;
     }
@@ -113,8 +115,7 @@ void Industry_Type_pf::DoNextYear() {
 
 double Industry_Type_pf::IncomeMultiplier() const {
     const Player& player = Player::Instance();
-    double multiplier = 1;
-    // TODO(seasons): multiplier += DramaSeason_S2's mul_lastYear
+    double multiplier = 1 + DramaSeason_S2::IncomeBonus();
     if (m_data->childEntity) multiplier += m_data->childEntity->hostCoefficient_Industry;
     if (m_data->industryType == ChildPropertyType::Farmer) multiplier += player.adjHouse_1011;
     return multiplier + player.adjFere_3010;

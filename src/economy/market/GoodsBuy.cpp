@@ -13,6 +13,8 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/Track.h"
+#include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S4.h"
 
 namespace {
 
@@ -55,8 +57,11 @@ void GoodsBuy::UpdateCost() {
 }
 
 void GoodsBuy::OnClickBuyItem() {
-    // TODO(seasons): with tag_s4_requireTargetGoods, at a price from borderGoodMaxPrice on,
-    // DramaBuyGoodWarning_s4::Show instead
+    const DramaCtrl& scenario = *GameCtrl::instance->dramaCtrl;
+    if (scenario.tag_s4_requireTargetGoods &&
+        static_cast<double>(data->currentPrice) >= DramaSeason_S4::borderGoodMaxPrice) {
+        return scenario.dramaSeason_S4->dramaBuyGoodWarning_S4.Show();
+    }
     ActBuy();
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S3.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::vector<double> RangeFactors(const GoodsData& good) {
     std::vector<double> factors;
     if (IsFineRouge(good)) factors.push_back(player.adjGoodMulPrice_1001);
     // TODO(family): while player.isFinishedBanquetSkill_4002, add the awardValue of banquet row 4002 to the factors
-    // TODO(seasons): while drama.tag_s3_mulGood, add DramaSeason_S3's mulGood to the factors
+    if (drama.tag_s3_mulGood) factors.push_back(DramaSeason_S3::mulGood);
     if (drama.tag_s4_mulGood) factors.push_back(good.mul_dramaGoodData_s4);
     return factors;
 }

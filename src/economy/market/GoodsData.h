@@ -7,8 +7,6 @@
 #include "foundation/sound/SoundType.h"
 #include "foundation/tables/AbstractDBModel.h"
 
-struct DramaSeasonData_S4_goods;
-
 // The goods that rules single out.
 namespace GoodsId {
 inline constexpr int Rouge = 1001;
@@ -61,7 +59,6 @@ struct GoodsData : AbstractEntity {
     bool ifNeedPackState = true;  // not traded yet this year, so its stack may point out a high price
     bool needProtect = false;     // bought by a struggling player, who is owed one high price
     double mul_dramaGoodData_s4 = 1;
-    const DramaSeasonData_S4_goods* dramaSeasonData_S4_goods = nullptr;
 };
 
 // A unit price as the market and the warehouse write it.

@@ -9,6 +9,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S4.h"
 
 GoodsPackItem::GoodsPackItem(ui::Node* parent, std::string name, std::shared_ptr<GoodsItem_Pack> shown)
     : Panel(parent, std::move(name)), stack(std::move(shown)) {
@@ -23,8 +24,7 @@ void GoodsPackItem::UpdateHoardMark() {
     const bool hoarded =
         GameCtrl::instance->dramaCtrl->tag_s4_requireTargetGoods && stack->count > Player::Instance().item_MaxCount / 2;
     objImgHoard.SetActive(hoarded);
-    // TODO(seasons): when hoarded and S4's tag_showHoardHint is set, clear it and queue "tx_code_beginHoard"
-    // (Default_Left)
+    if (hoarded) GameCtrl::instance->dramaCtrl->dramaSeason_S4->NoticeHoard();
 }
 
 void GoodsPackItem::UpdateItemState() {

@@ -41,7 +41,6 @@ void GetTargetFactGoods() {
         const GoodsData* row = GoodsDataDBModel::Instance().Get(id);
         if (!row) continue;
         const auto good = std::make_shared<GoodsData>(*row);
-        // TODO(seasons): good->dramaSeasonData_S4_goods = its row of the S4 goods-effect table
         GameDataController::itemMidDatas[id] = good;
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "economy/house/HouseCtrl.h"
+#include "economy/market/CommonSkill.h"
 #include "economy/market/GoodsItem_Pack.h"
 #include "economy/market/GoodsPack.h"
 #include "engine/Numbers.h"
@@ -10,9 +11,15 @@
 #include "family/spouses/FerePs.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
+#include "foundation/util/CommonTools.h"
+#include "foundation/util/Util.h"
 #include "honours/missions/DailyMissionState.h"
 #include "life/game/GameCtrl.h"
+#include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
+#include "seasons/scenarios/DramaSeason_S2.h"
+#include "seasons/scenarios/DramaSeason_S3.h"
 
 namespace {
 
@@ -20,11 +27,12 @@ namespace {
 void ReportSaleToScenario(GoodsItem_Pack& stack) {
     if (!stack.tag_daramaSkillAct) return;
     const GoodsPriceState band = stack.data->goodsPriceState;
-    // TODO(seasons): when band is High, DramaSeason_S1::ActSkill(task1002)
+    if (band == GoodsPriceState::High) DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1002);
     if (band == GoodsPriceState::Low && GameCtrl::instance->dramaCtrl->tag_s3_showSpecialHint &&
         std::exchange(stack.tag_skill_s3_sealAndBuyRoom, false)) {
-        // TODO(seasons): CommonSkill::AddRoom(S3's exBuyRoom); queue "tx_code_drama_s3_hint_good" with ValuePlusOrMinus
-        // of it
+        CommonSkill::AddRoom(DramaSeason_S3::exBuyRoom);
+        GameHintCtrl::instance->ShowOtherInformEventHint(Util::ToLanguageText(
+            "tx_code_drama_s3_hint_good", CommonTools::ValuePlusOrMinus(DramaSeason_S3::exBuyRoom)));
     }
 }
 
@@ -80,8 +88,7 @@ bool Player::IfNeedProtect() {
 }
 
 double Player::SaleBonusRate() const {
-    // TODO(seasons): add DramaSeason_S2's mul_lastYear
-    return sealItemUpRate / 100 + adjHouse_1006;
+    return sealItemUpRate / 100 + adjHouse_1006 + DramaSeason_S2::IncomeBonus();
 }
 
 bool Player::SealItem(const GoodsData& goodsData, std::int64_t count, double sealPrice) {

@@ -15,6 +15,8 @@
 #include "life/hints/GameHintCtrl.h"
 #include "life/mood/MoodEventCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
+#include "seasons/scenarios/DramaSeason_S2.h"
 
 namespace {
 constexpr double kBuyBackFactor = 1.5;
@@ -53,7 +55,7 @@ void BBC_Salina::SaleSuccess() {
 
 double BBC_Salina::Income(Player& m_player, int price) {
     if (m_SalinaData.m_SalinaExploitStats == SalinaExploitStats::state_05) {
-        // TODO(seasons): credit task1001 with DramaSeason_S1::ActSkill
+        DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1001);
     }
     if (IsStruck()) {
         if (m_SalinaData.SwitchRiskEvent(FieldsKeepValue())) {
@@ -63,8 +65,7 @@ double BBC_Salina::Income(Player& m_player, int price) {
         return 0;
     }
 
-    // TODO(seasons): multiply this by 1 + DramaSeason_S2's mul_lastYear
-    const double earned = m_SalinaData.Income(price);
+    const double earned = m_SalinaData.Income(price) * (1 + DramaSeason_S2::IncomeBonus());
     m_player.money += earned;
     if (BanquetSkill_5004Count > 0) {
         needProtect = --BanquetSkill_5004Count > 0;

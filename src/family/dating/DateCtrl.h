@@ -109,6 +109,6 @@ private:
 
     ui::Dialog objRollFereAskTab{this, "objRollFereAskTab", ui::View{"DateRollAsk"}};
     ui::Text txRollFereAsk{&objRollFereAskTab, "txRollFereAsk"};
-    ui::Button btnSureRoll{&objRollFereAskTab, "btnOk", [this] { Sure_RollFere(); }};
+    ui::Button btnSureRoll{&objRollFereAskTab, "btnOK", [this] { Sure_RollFere(); }};
     CloseButton btnCancelRoll{&objRollFereAskTab};
 };

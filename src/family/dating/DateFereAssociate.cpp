@@ -13,7 +13,7 @@ void DateFereAssociate::Init(const FerePersonBase& fere) {
     icon.SetSprite(fere.GetIcon());
     txAsk.SetText(fere.IsReadyForProposal() ? Util::ToLanguageText("tx_code_marryAsk", ToText(price, "N0"))
                                             : Util::ToLanguageText("tx_code_AssociateAsk", price));
-    btnOk.SetInteractable(Player::Instance().money >= price);
+    btnOK.SetInteractable(Player::Instance().money >= price);
     SetActive(true);
 }
 

@@ -18,6 +18,6 @@ private:
     DateFereMsg& dateFereMsg;
     ui::Image icon{this, "icon"};
     ui::Text txAsk{this, "txAsk"};
-    ui::Button btnOk{this, "btnOk", [this] { OK(); }};
+    ui::Button btnOK{this, "btnOK", [this] { OK(); }};
     CloseButton btnClose{this};
 };

@@ -7,5 +7,5 @@ GameDialog {
 
     FerePortrait { part: panel.icon; size: 200 }
     Paragraph { part: panel.txAsk }
-    actions: ActionButton { part: panel.btnOk; labelKey: "tx_ui_ok" }
+    actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_ok" }
 }

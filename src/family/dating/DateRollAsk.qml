@@ -6,5 +6,5 @@ GameDialog {
 
     Picture { key: "img_out_fereBtn_normal"; size: 110 }
     Paragraph { part: panel.txRollFereAsk }
-    actions: ActionButton { part: panel.btnOk; labelKey: "tx_ui_dateRollOk" }
+    actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_dateRollOk" }
 }

@@ -27,7 +27,7 @@ void FereChoice::Offer(const char* captionKey, Pair candidates) {
     ShowCandidate(card2, *feres[1]);
     txWord.SetText(Util::ToLanguageText(captionKey));
     txSkill.SetText({});
-    btnOk.SetActive(false);
+    btnOK.SetActive(false);
     SetActive(true);
 }
 
@@ -35,7 +35,7 @@ void FereChoice::SelectFere(std::size_t index) {
     fereIndex = index;
     card1.SetChecked(index == 0);
     card2.SetChecked(index == 1);
-    btnOk.SetActive(true);
+    btnOK.SetActive(true);
     Preview();
 }
 

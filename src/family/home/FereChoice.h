@@ -38,5 +38,5 @@ private:
     Pair feres;
     std::size_t fereIndex = 0;
     ui::Text txWord{this, "txWord"};
-    ui::Button btnOk{this, "btnOk", [this] { OK(); }};
+    ui::Button btnOK{this, "btnOK", [this] { OK(); }};
 };

@@ -24,7 +24,7 @@ GameDialog {
         Layout.fillWidth: true
         implicitHeight: Theme.touch
 
-        Label { anchors.centerIn: parent; visible: !panel.btnOk.shown; key: "tx_ui_fereChoiceHint"; ink: Theme.muted }
-        ActionButton { anchors.centerIn: parent; width: 240; part: panel.btnOk; labelKey: "tx_ui_fereChoiceOk" }
+        Label { anchors.centerIn: parent; visible: !panel.btnOK.shown; key: "tx_ui_fereChoiceHint"; ink: Theme.muted }
+        ActionButton { anchors.centerIn: parent; width: 240; part: panel.btnOK; labelKey: "tx_ui_fereChoiceOk" }
     }
 }

@@ -16,6 +16,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
 
 namespace {
 std::string DescribeSkill(const FerePersonBase& fere) {
@@ -88,7 +89,7 @@ bool FereMsg::CheckMakeCloseSuccess() {
     const float chance = FamilyRules::ConceptionChance(GameDataController::year, Player::Instance().adjHouse_1004,
                                                        GameCtrl::instance->dramaCtrl->tag_s1_loveHasLeastRate);
     if (Random::Range(0.0f, 1.0f) >= chance) return false;
-    // TODO(seasons): DramaSeason_S1::ActSkill(task1007)
+    DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1007);
     return true;
 }
 

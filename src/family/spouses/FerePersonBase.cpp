@@ -19,6 +19,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "life/mood/MoodEventCtrl.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
 
 namespace {
 constexpr double kLongestPlainValue = 100;
@@ -217,7 +218,7 @@ void FerePersonBase::Divorce_Default() {
     TakeAwayChildren();
     std::erase(Player::Instance().listFere, shared_from_this());
     std::erase(GameHintCtrl::instance->pregnentFereEventList, shared_from_this());
-    // TODO(seasons): DramaSeason_S1::ActSkill(task1006)
+    DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1006);
 }
 
 void FerePersonBase::TakeAwayChildren() {

@@ -21,6 +21,7 @@
 #include "online/analytics/ThirdPluginsInit.h"
 #include "online/analytics/Track.h"
 #include "online/announcements/AnnouncementManager.h"
+#include "seasons/window/DramaShow_Main.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
 
@@ -100,12 +101,10 @@ Routine MainCtrl::StartInit() {
 
     Global::tag_finishRanklistNationalLoad_main = false;
     Global::tag_finishRanklistLastLoad_main = false;
-    Global::tag_finishDRHasRewardLoad_main = Drama_Season::None;
-    Global::tag_finishDRNoRewardLoad_main = Drama_Season::None;
     // TODO(heirlooms): HeirloomShow::Init
     co_await Seconds(kStepSeconds);
 
-    // TODO(seasons): DramaShow_Main::Init
+    dramaShow_Main->Init();
 
     // TODO(ranked): QualifyCtrl::GetPlayerGrade, UpdateLocalQualifyingMsg; QualifyEnter::CheckShowWangzheMedal
     CheckGuid();

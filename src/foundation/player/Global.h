@@ -29,10 +29,6 @@ struct Global {
     static inline bool tag_finishRanklistNationalLoad_game = false;
     static inline bool tag_finishRanklistLastLoad_main = false;
     static inline bool tag_finishRanklistLastLoad_game = false;
-    static inline Drama_Season tag_finishDRHasRewardLoad_main = Drama_Season::None;
-    static inline Drama_Season tag_finishDRHasRewardLoad_game = Drama_Season::None;
-    static inline Drama_Season tag_finishDRNoRewardLoad_main = Drama_Season::None;
-    static inline Drama_Season tag_finishDRNoRewardLoad_game = Drama_Season::None;
 
     // Guides that are due on the main menu.
     static inline bool tag_talentGuid = false;

@@ -5,11 +5,13 @@
 
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "foundation/menu/MainCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/ProfileJson.h"
 #include "foundation/profile/StoredText.h"
 #include "foundation/util/TimeTool.h"
 #include "honours/missions/DailyMissionCtrl.h"
+#include "seasons/window/DramaShow_Main.h"
 #include "shop/offers/WatchADGetDiamond.h"
 
 namespace {
@@ -224,7 +226,8 @@ void PlayerPrfsTools::SaveRefreshTime() {
     PlayData.dailyMissionData.isInitToday = false;
     SaveUserData();
 
-    // TODO(heirlooms): while the main menu exists, its tag_allowResetHeirloomFreeTime = true and
+    if (MainCtrl::instance && MainCtrl::instance->dramaShow_Main->IsVisible())
+        MainCtrl::instance->dramaShow_Main->JumpSeason();
     // HeirloomLottery::UpdateUI
     if (WatchADGetDiamond::instance) WatchADGetDiamond::instance->UpdateUI();
     if (DailyMissionCtrl::instance) DailyMissionCtrl::instance->UpdateUI();

@@ -18,6 +18,7 @@
 #include "honours/calendar/SignInReward_7_Data.h"
 #include "life/events/DailyEventData.h"
 #include "life/game_over/GameOverTables.h"
+#include "seasons/DramaTables.h"
 #include "shop/store/StoreData.h"
 
 namespace {
@@ -75,7 +76,10 @@ Routine FileCtrl::Init() {
     // TODO(ranked): ChallengeDataDBModel
     co_await Seconds(kStepSeconds);
 
-    // TODO(seasons): DramaSeasonDataDBModel, and the S1, S4_Goods and S4_Events tables
+    DramaSeasonDataDBModel::Instance();
+    DramaSeasonData_S1DBModel::Instance();
+    DramaSeasonData_S4_GoodsDBModel::Instance();
+    DramaSeasonData_S4_EventsDBModel::Instance();
 
     FereEvaluateDBModel::Instance();
     co_await NextFrame();

@@ -8,7 +8,10 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/events/DailyEventCtrl.h"
+#include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S2.h"
 
 namespace {
 
@@ -27,7 +30,8 @@ void CheckFere2006Appear() {
 }
 
 void AddDramaS2Hint() {
-    // TODO(seasons): under tag_s2_mustMeetDailyEvent, DramaSeason_S2::PlusSumLuck, UpdateUI and AddIncreseHint
+    const DramaCtrl& scenario = *GameCtrl::instance->dramaCtrl;
+    if (scenario.tag_s2_mustMeetDailyEvent) scenario.dramaSeason_S2->PlusSumLuck();
 }
 
 }  // namespace

@@ -31,8 +31,6 @@ constexpr int kLongestWarmGap = 6;
 void ForgetRankLists() {
     Global::tag_finishRanklistNationalLoad_game = false;
     Global::tag_finishRanklistLastLoad_game = false;
-    Global::tag_finishDRHasRewardLoad_game = Drama_Season::None;
-    Global::tag_finishDRNoRewardLoad_game = Drama_Season::None;
 }
 
 }  // namespace

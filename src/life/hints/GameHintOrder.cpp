@@ -28,6 +28,7 @@
 #include "life/mood/ModEventTip.h"
 #include "life/summary/MsgSummaryCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S4.h"
 #include "shop/hints/Receipt.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
 
@@ -82,7 +83,7 @@ bool GameHintCtrl::ShowUrgent() {
 bool GameHintCtrl::ShowSummary() {
     if (!std::exchange(Player::Instance().tag_ShowIncomeMsgYear, false)) return false;
     if (GameCtrl::instance->dramaCtrl->tag_s4_banSummary) {
-        // TODO(seasons): DramaSeason_S4::ShowMsgTab
+        GameCtrl::instance->dramaCtrl->dramaSeason_S4->ShowMsgTab();
         return true;
     }
     if (!GameCtrl::instance->msgSummaryCtrl->UpdateContent()) return false;

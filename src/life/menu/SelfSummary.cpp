@@ -4,6 +4,9 @@
 #include "foundation/naming/WriteName.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
+#include "seasons/DramaTables.h"
+#include "seasons/results/DramaResult.h"
+#include "seasons/window/DramaShow_Main.h"
 
 namespace {
 
@@ -35,7 +38,14 @@ void SelfSummary::UpdateUI_Qualify() {
 }
 
 void SelfSummary::UpdateUI_Drama() {
-    // TODO(seasons): from ranked big level 3 on show txDramaRecord, a line per scenario: name, best record and unit
+    std::string lines;
+    for (const DramaSeasonData& scenario : DramaSeasonDataDBModel::Instance().GetList()) {
+        if (!lines.empty()) lines += "\n";
+        lines += Util::ToLanguageText(scenario.dramaName) + "  " +
+                 DramaResult::Title(scenario.season, DramaResult::BestRecord(scenario.season));
+    }
+    txDramaRecord.SetText(lines);
+    txDramaRecord.SetActive(DramaShow_Main::IsUnlocked());
 }
 
 void SelfSummary::ShowRewriteName() {

@@ -9,6 +9,7 @@
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void StopAction3Years1001() {
     GameHintCtrl::instance->ShowModEventHint(Util::ToLanguageText("tx_code_moodSpecial1001"), DoStopAction3Years1001,
                                              MoodEventCtrl::kBreakdownEvent, SoundType::LowMood);
     Report(false);
-    // TODO(seasons): DramaSeason_S1::ActSkill(task1010)
+    DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1010);
 }
 
 void DoLoseMoney2001() {
@@ -64,7 +65,7 @@ void LoseMoney2001() {
         const std::string text = Util::ToLanguageText("tx_code_moodSpecial2001", NumConverFunTool::UnitConverMOB(loss));
         GameHintCtrl::instance->ShowModEventHint(text, DoLoseMoney2001, MoodEventCtrl::kLossEvent, SoundType::HighMood);
     }
-    // TODO(seasons): DramaSeason_S1::ActSkill(task1009)
+    DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1009);
     Report(true);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "life/game/GameCtrl.h"
+#include "seasons/results/DramaRanklistCtrl.h"
 
 void EnsureGameOver::Ensure_OK() {
     SoundCtrl::Play(SoundType::Click);
@@ -11,7 +12,7 @@ void EnsureGameOver::Ensure_OK() {
     game.tag_sureRetire = true;
     if (GameDataController::Instance().tag_actDrama) {
         Global::isGameStart = false;
-        // TODO(seasons): DramaRanklistCtrl::ShowTab_HasReward(drama_season, false)
+        game.dramaRanklistCtrl->ShowTab_HasReward(GameDataController::Instance().drama_season, false);
         return;
     }
     // TODO(ranked): in ranked play QualifyPKMsg::CheckAllRetireAge, DailyMissionExecute(1015), and return

@@ -11,7 +11,7 @@ private:
     void Ensure_OK();
     void Cancel();
 
-    ui::Button btnOk{this, "btnOk", [this] { Ensure_OK(); }};
+    ui::Button btnOK{this, "btnOK", [this] { Ensure_OK(); }};
     ui::Button btnClose{this, "btnClose", [this] { Cancel(); }};
 };
 
@@ -23,5 +23,5 @@ public:
 private:
     void Retire();
 
-    ui::Button btnOk{this, "btnOk", [this] { Retire(); }};
+    ui::Button btnOK{this, "btnOK", [this] { Retire(); }};
 };

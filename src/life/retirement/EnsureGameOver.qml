@@ -7,7 +7,7 @@ GameDialog {
     closePart: null
     actions: [
         ActionButton { part: panel.btnClose; labelKey: "tx_retire_no"; colour: Theme.muted },
-        ActionButton { part: panel.btnOk; labelKey: "tx_retire_yes" }
+        ActionButton { part: panel.btnOK; labelKey: "tx_retire_yes" }
     ]
 
     Picture { key: "scene_retirement"; implicitWidth: 420; implicitHeight: 190 }

@@ -4,6 +4,7 @@
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/GoodsShop.h"
 #include "family/dating/DateCtrl.h"
+#include "foundation/menu/MainCtrl.h"
 #include "honours/missions/DailyMissionCtrl.h"
 #include "life/award/HintForScienceTreePoint.h"
 #include "life/game/GameCtrl.h"
@@ -11,6 +12,7 @@
 #include "life/mood/ModEventTip.h"
 #include "life/retirement/BeforeGameOver.h"
 #include "online/analytics/StatsSDKInit.h"
+#include "seasons/window/DramaShow_Main.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoney.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
@@ -46,7 +48,7 @@ void ADManager::Grant(Placement placement) {
             if (GameCtrl::instance) GameCtrl::instance->hintForScienceTreePoint_drama->GrantByVideo();
             break;
         case Placement::ScenarioPlay:
-            // TODO(seasons): AddPlayTime_Drama: one more play today, DramaShow_Main::UpdateUI, the hint
+            if (MainCtrl::instance) MainCtrl::instance->dramaShow_Main->AddPlayTime();
             break;
         case Placement::PackRoom:
             if (GameCtrl::instance) GameCtrl::instance->goodsPack->m_BuyPackRoom.GrantFreeRooms();

@@ -1,0 +1,8 @@
+import QtQuick
+
+GameDialog {
+    titleKey: "tx_ui_dramaRules"
+    titleColour: Theme.slate
+
+    Paragraph { part: panel.txDes }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+View {
+    implicitHeight: 56
+
+    TabButton { anchors.fill: parent; part: panel.btn; textSize: Theme.textBody }
+}

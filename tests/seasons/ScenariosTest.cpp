@@ -1,0 +1,108 @@
+#include "economy/market/GoodsData.h"
+#include "engine/Random.h"
+#include "seasons/DramaCtrl.h"
+#include "seasons/results/DramaRanklistCtrl.h"
+#include "seasons/results/DramaResult.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
+#include "seasons/scenarios/DramaSeason_S2.h"
+#include "seasons/scenarios/DramaSeason_S4.h"
+#include "support/LifeTest.h"
+
+using enum Drama_Season;
+using testing::HasSubstr;
+
+class Scenarios : public LifeTest {
+protected:
+    void Start(Drama_Season season) {
+        GameDataController::Instance().tag_actDrama = true;
+        GameDataController::Instance().drama_season = season;
+        StartLife();
+    }
+
+    static double& Factor(int good) { return GameDataController::itemMidDatas.at(good)->mul_dramaGoodData_s4; }
+};
+
+TEST_F(Scenarios, RefiningDoublesItsPriceEvenWhenItFailsAndTasksMakeItCertain) {
+    Start(S1);
+    EXPECT_EQ(Life().listFere.size(), 3U);
+    Tap("btnSeason/button");
+    Random::Force({60});
+    Tap("s1/btnRefine");
+    EXPECT_EQ(Life().year_Max, 85);
+
+    for (int deed = 2; deed <= 21; ++deed) DramaSeason_S1::ActSkill(static_cast<DramaSeason_S1_Task>(deed / 2));
+    Reach("s1/btnRefine");
+    Random::Force({99});
+    Tap("s1/btnRefine");
+    EXPECT_EQ(Life().year_Max, 88);
+    EXPECT_EQ(Life().money, 5e8 - 1e7 - 2e7);
+    EXPECT_TRUE(IsVisible("s1/txBoundary")) << "the board is new";
+}
+
+TEST_F(Scenarios, AYearsLuckStopsAtTenAndPaysForOneYear) {
+    Start(S2);
+    DramaSeason_S2& season = *Game().dramaCtrl->dramaSeason_S2;
+    for (int event = 0; event < 11; ++event) season.PlusSumLuck();
+    EXPECT_EQ(season.GetEndValue(), 11);
+    EXPECT_EQ(DramaSeason_S2::IncomeBonus(), 0);
+    NextYear();
+    EXPECT_EQ(DramaSeason_S2::IncomeBonus(), 3);
+    EXPECT_DOUBLE_EQ(Life().SaleBonusRate(), 3);
+    NextYear();
+    EXPECT_EQ(DramaSeason_S2::IncomeBonus(), 0);
+}
+
+TEST_F(Scenarios, NewsAndHoardingKeepFactorsBetweenOneAnd1024) {
+    Start(S4);
+    Factor(1009) = 400;
+    Random::Force({100});  // the very top of the roll, which is the blizzard
+    Game().dramaCtrl->NextYear();
+    EXPECT_EQ(Factor(1009), 1024);
+    EXPECT_EQ(Factor(1005), 1.5) << "a warehouse full of charcoal is a hoard";
+
+    Life().item_MaxCount *= 2;  // exactly half is none
+    Random::Force({0});
+    Game().dramaCtrl->NextYear();
+    EXPECT_EQ(Factor(1009), 1);
+    EXPECT_EQ(Factor(1005), 1.5);
+}
+
+TEST_F(Scenarios, ARunPaysOnceAndNothingWhenLeftEarly) {
+    Start(S3);
+    Life().money = 1e10;
+    const double before = Profile().talentPoint;
+    Game().dramaRanklistCtrl->ShowTab_HasReward(S3, true);
+    EXPECT_EQ(Profile().talentPoint, before);
+
+    for (int time = 0; time < 2; ++time) Game().dramaRanklistCtrl->ShowTab_HasReward(S3, false);
+    EXPECT_EQ(Profile().talentPoint, before + 900);
+    EXPECT_EQ(Profile().dramaBestRecord_s3_1, 1e10);
+    EXPECT_THAT(TextOf("txPlayerReward"), HasSubstr("奇才"));
+}
+
+TEST_F(Scenarios, EndValuesFindTheirRewardAndTheirBucket) {
+    const struct {
+        Drama_Season season;
+        double value, reward;
+        const char* bucket;
+    } cases[] = {{S1, 84, 0, "<90"},
+                 {S1, 100, 800, ">=100且<110"},
+                 {S2, 100, 2000, ">=100"},
+                 {S3, -1, 2000, "<0"},
+                 {S3, 2e10 + 1, 550, ">=20000000000且<50000000000"},
+                 {S3, 3e11, 0, ">=200000000000"},
+                 {S4, -5, 0, "<0"},
+                 {S4, 1e9, 550, ">=1000000000 且 <2000000000"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetDramaReward(c.season, c.value), c.reward) << c.value;
+        EXPECT_EQ(DramaResult::BucketOf(c.season, c.value), c.bucket);
+    }
+}
+
+TEST_F(Scenarios, AListThatNeverComesOffersToReconnect) {
+    Start(S1);
+    Game().dramaRanklistCtrl->ShowTab_NoReward(S1);
+    Wait(10.1);
+    Tap("btnReconnect");
+    EXPECT_TRUE(IsVisible("loader/objLoading"));
+}
