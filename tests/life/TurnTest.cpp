@@ -102,9 +102,9 @@ TEST_F(TurnTest, OnlyTheRunningSeasonSetsItsRulesAndSeesTheYears) {
     StartLife();
     DramaCtrl& drama = *Game().dramaCtrl;
     EXPECT_FALSE(drama.tag_ignoreAchievement);
-    const auto& running = drama.Spawn<CountingSeason>("running", Drama_Season::S5);
-    const auto& other = drama.Spawn<CountingSeason>("other", Drama_Season::S6);
-    GameDataController::Instance().drama_season = Drama_Season::S5;
+    const auto& running = drama.Spawn<CountingSeason>("running", Drama_Season::S1);
+    const auto& other = drama.Spawn<CountingSeason>("other", Drama_Season::S2);
+    GameDataController::Instance().drama_season = Drama_Season::S1;
     drama.Init();
     drama.BeforeGameInit();
     drama.AfterGameInit();
