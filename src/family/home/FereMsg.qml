@@ -15,7 +15,7 @@ View {
 
             FerePortrait {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: words.top }
-                size: Math.min(360, words.y - 36)
+                size: Math.min(460, words.y - 36)
                 part: panel.icon
 
                 TapArea { part: panel.icon }
