@@ -6,15 +6,17 @@
 #include "life/hints/MainHintCtrl.h"
 #include "life/menu/SelfSummary.h"
 #include "online/OnlineConfig.h"
+#include "online/account/AccountCtrl.h"
+#include "online/announcements/AnnouncementManager.h"
 
 void MainMenuCtrl::ClickAnnounce() {
-    // TODO(online): AnnouncementManager::ShowAnnouncement
+    MainCtrl::instance->announcement->ShowAnnouncement();
 }
 
 void MainMenuCtrl::ClickAccount() {
     SoundCtrl::Play(SoundType::Click);
     if (OnlineConfig::IsReachable()) {
-        // TODO(online): show the account panel
+        MainCtrl::instance->account->SetActive(true);
         SetActive(false);
         return;
     }

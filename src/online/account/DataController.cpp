@@ -6,12 +6,23 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "online/account/AuthController.h"
 #include "online/analytics/Track.h"
+#include "foundation/menu/MainCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/hints/MainHintCtrl.h"
 
 namespace {
 
 constexpr auto kTokenKey = "codeToken";
 constexpr auto kGuestIdKey = "openid";
 constexpr auto kServiceError = "Handle the error";
+
+void WarnOfConflict() {
+    MainHintCtrl* hints = MainHintCtrl::instance;
+    if (!hints) return;
+    hints->ShowMainOtherHint(Util::ToLanguageText("tx_code_account_confilct"), SoundType::PopTab, false, HintType_MainOther::Common);
+    // Start-up runs the queue itself when the menu is ready.
+    if (!MainCtrl::duringLoad) hints->ShowHintText();
+}
 
 }  // namespace
 
@@ -81,7 +92,7 @@ void DataController::ReportLoad(bool result, const std::string& message) {
     if (LoadDataCallback) {
         std::exchange(LoadDataCallback, {})(result, message);
     } else if (result && tag_isConflict) {
-        // TODO(life): show "tx_code_account_confilct" through MainHintCtrl (PopTab, sound flag off)
+        WarnOfConflict();
     }
 }
 

@@ -31,7 +31,7 @@ GameWindow::GameWindow(engine::Runtime& runtime, Language language) : bridge_(ru
 std::string GameWindow::Capture() {
     Sync();
     QBuffer png;
-    view_.grabWindow().save(&png, "PNG");
+    view_.grabWindow().convertToFormat(QImage::Format_RGB888).save(&png, "PNG");
     return png.data().toStdString();
 }
 
