@@ -3,12 +3,12 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/WebCall.h"
-#include "foundation/profile/PlayerPrfsTools.h"
-#include "online/account/AuthController.h"
-#include "online/analytics/Track.h"
 #include "foundation/menu/MainCtrl.h"
+#include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
+#include "online/account/AuthController.h"
+#include "online/analytics/Track.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ constexpr auto kServiceError = "Handle the error";
 void WarnOfConflict() {
     MainHintCtrl* hints = MainHintCtrl::instance;
     if (!hints) return;
-    hints->ShowMainOtherHint(Util::ToLanguageText("tx_code_account_confilct"), SoundType::PopTab, false, HintType_MainOther::Common);
+    hints->ShowMainOtherHint(Util::ToLanguageText("tx_code_account_confilct"), SoundType::PopTab, false,
+                             HintType_MainOther::Common);
     // Start-up runs the queue itself when the menu is ready.
     if (!MainCtrl::duringLoad) hints->ShowHintText();
 }
