@@ -1,3 +1,4 @@
+#include "family/banquet/BanquetAwardHint.h"
 #include "family/children/ChildCtrl.h"
 #include "family/children/ChildSetName.h"
 #include "family/dating/DateCtrl.h"
@@ -26,6 +27,8 @@ void AddToMainScene(MainCtrl& main) {
 void AddToGameScene(GameCtrl& game) {
     game.dateCtrl = &game.AddPage<DateCtrl>(TabType_Normal::Fere, "dateCtrl");
     game.entertainCtrl = &game.AddPage<EntertainCtrl>(TabType_Normal::Entertain, "entertainCtrl");
+    game.m_BanquetCtrl = &game.entertainCtrl->m_SpendCtrl.m_BanquetCtrl;
+    game.m_PoetryCtrl = &game.entertainCtrl->m_SpendCtrl.m_PoetryCtrl;
     game.familyCtrl = &game.AddPage<FamilyCtrl>(TabType_Normal::Family, "familyCtrl");
     game.houseCtrl = &game.familyCtrl->houseCtrl;
     game.fereCtrl = &game.familyCtrl->fereCtrl;
@@ -38,6 +41,7 @@ void AddToGameScene(GameCtrl& game) {
 
     GameHintCtrl& hints = *GameHintCtrl::instance;
     hints.childSetName = &game.Spawn<ChildSetName>("childSetName");
+    hints.m_BanquetAwardHint = &game.Spawn<BanquetAwardHint>("m_BanquetAwardHint");
     hints.fereEncounter = &game.Spawn<FereEncounter>("fereEncounter");
     hints.fereCombineTip = &game.Spawn<FereCombineTip>("fereCombineTip");
     hints.fere3007ChooseSkill = &game.Spawn<Fere3007ChooseSkill>("fere3007ChooseSkill");

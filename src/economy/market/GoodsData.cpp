@@ -5,6 +5,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/Random.h"
+#include "family/banquet/BanquetData.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
@@ -35,7 +36,7 @@ std::vector<double> RangeFactors(const GoodsData& good) {
     const DramaCtrl& drama = *GameCtrl::instance->dramaCtrl;
     std::vector<double> factors;
     if (IsFineRouge(good)) factors.push_back(player.adjGoodMulPrice_1001);
-    // TODO(family): while player.isFinishedBanquetSkill_4002, add the awardValue of banquet row 4002 to the factors
+    if (player.isFinishedBanquetSkill_4002) factors.push_back(BanquetDataDBModel::Instance().Get(4002)->awardValue);
     if (drama.tag_s3_mulGood) factors.push_back(DramaSeason_S3::mulGood);
     if (drama.tag_s4_mulGood) factors.push_back(good.mul_dramaGoodData_s4);
     return factors;

@@ -14,8 +14,6 @@
 #include "shop/spouses/StoreUnlockFere.h"
 
 namespace {
-constexpr float kNeverRolled = -1;
-
 constexpr float FereBingoRate = 50;              // the weight of meeting somebody…
 constexpr float nullFereBingoRateDaefault = 50;  // …and, before skills, of meeting nobody
 constexpr int mustBingoCalFrontier = 3;          // misses after which a roll is sure
@@ -32,7 +30,7 @@ void DateCtrl::Init() {
     // TODO(heirlooms): HeirloomSkill::ActEquipNotImdSkill_independently(4007)
     for (const auto& [id, prototype] : GameDataController::Appointment_Persons_Datas) {
         const Fere fere = prototype->Clone();
-        if (GameDataController::tag_warm && fere->rollWeight != kNeverRolled)
+        if (GameDataController::tag_warm && fere->rollWeight != FerePersonBase::kNeverRolled)
             fere->rollWeight *= fere->oriData->rateWarmMul;
         fere->sex = PlayerPrfsTools::PlayData.fereSex;
         fere->property.RollType();
@@ -44,8 +42,7 @@ void DateCtrl::Init() {
     CheckDramaJoin();
 
     for (const auto& [id, fere] : dicFere) {
-        const bool rolled = fere->tag_default || fere->tag_roll;
-        if (rolled && fere->rollWeight != kNeverRolled && id != FereId::Nobody) listFactRollFere.push_back(fere);
+        if (fere->CanBeRolled()) listFactRollFere.push_back(fere);
         if (fere->tag_default) listDefaultFere.push_back(fere);
     }
     GetSpecialFieldFere();

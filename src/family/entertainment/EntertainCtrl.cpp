@@ -16,7 +16,6 @@ EntertainCtrl::EntertainCtrl(ui::Node* parent, std::string name) : Panel(parent,
 }
 
 void EntertainCtrl::Init() {
-    // TODO(family): SpendCtrl::Init, a member whose panel fills the body of EntertainCtrl.qml
     GameCtrl::instance->dateCtrl->Init();
 }
 
@@ -28,9 +27,18 @@ void EntertainCtrl::OnClickEntertain() {
     } else if (!hints.RefuseInBreakdown()) {
         SoundCtrl::Play(SoundType::SwitchTab);
         game.ShowPage(TabType_Normal::Entertain);
-        // TODO(family): on a life's first visit (tag_firstIn), unless tag_ignoreEntertainTip,
-        // EntertainmentHint_FirstIn::Show
+        if (!game.dramaCtrl->tag_ignoreEntertainTip && std::exchange(tag_firstIn, false)) GreetFirstVisit();
     }
+}
+
+void EntertainCtrl::GreetFirstVisit() {
+    const auto nameAt = [this](BanquetType seat) {
+        const BanquetData* const guest = m_SpendCtrl.m_BanquetCtrl.GetSeat(seat).GetGuest();
+        return guest ? guest->fere->GetName() : Util::ToLanguageText("tx_banquet_someGuests");
+    };
+    SoundCtrl::Play(SoundType::Click);
+    entertainmentHint_FirstIn.Show(Util::ToLanguageText("tx_code_entertainmentFirstIn", nameAt(BanquetType::SameLevel),
+                                                        nameAt(BanquetType::HighLevel)));
 }
 
 void EntertainCtrl::ShowDateRedPoint() {

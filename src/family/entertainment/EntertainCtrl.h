@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ui.h"
+#include "family/entertainment/SpendCtrl.h"
 
 // The tab of pastimes. It also starts the dating of a life, whose page has a tab of its own beside it.
 class EntertainCtrl : public ui::Panel {
@@ -14,8 +15,13 @@ public:
     static void ShowDateRedPoint();
     static void HideDateRedPoint();
 
+    SpendCtrl m_SpendCtrl{this, "m_SpendCtrl"};
+
 private:
     void OnUpdate() override;
+    void GreetFirstVisit();
 
+    bool tag_firstIn = true;
+    TextBox entertainmentHint_FirstIn{this, "entertainmentHint_FirstIn", ui::View{"EntertainmentHint_FirstIn"}};
     ui::Text money_text{this, "money_text"};
 };

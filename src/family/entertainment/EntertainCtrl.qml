@@ -1,11 +1,67 @@
 import QtQuick
 import QtQuick.Layouts
+import Ledger.Engine
 
-// The page of pastimes.
+// The page of pastimes: three small doors, and the two halls under them.
 View {
+    component Door: Card {
+        id: door
+
+        required property Part part
+        property string name
+
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        color: area.down ? Theme.well : Theme.card
+
+        ColumnLayout {
+            anchors.centerIn: parent
+            spacing: 4
+
+            Picture { key: "pastime_" + door.name; size: 132 }
+            Label { Layout.alignment: Qt.AlignCenter; key: "tx_pastime_" + door.name; size: Theme.textTitle }
+            Label { Layout.alignment: Qt.AlignCenter; key: "tx_pastime_" + door.name + "Note"; size: Theme.textSmall; ink: Theme.muted }
+        }
+        TapArea { id: area; part: door.part }
+    }
+
+    component Hall: Card {
+        id: hall
+
+        required property Part part
+        property alias pictureKey: picture.key
+        property alias titleKey: title.key
+        property alias noteKey: note.key
+
+        implicitHeight: 156
+        color: Theme.ink
+        border.color: Theme.ink
+        scale: hallArea.down ? 0.98 : 1
+
+        Picture { id: picture; anchors { fill: parent; margins: 3 } cover: true }
+        Plaque {
+            x: 42; y: 44; width: 124; height: 54
+
+            Label { id: title; anchors.centerIn: parent; size: Theme.textTitle; ink: Theme.card }
+        }
+        Tag { id: note; x: 14; y: 108; colour: Theme.inkLight }
+        TapArea { id: hallArea; part: hall.part }
+    }
+
     ColumnLayout {
         anchors { fill: parent; margins: Theme.margin }
+        spacing: 12
 
-        Amount { Layout.alignment: Qt.AlignHCenter | Qt.AlignTop; part: panel.money_text }
+        RowLayout {
+            Layout.maximumHeight: 320
+            spacing: Theme.gap
+
+            Door { part: panel.btnDrink; name: "drink" }
+            Door { part: panel.btnTalk; name: "talk" }
+            Door { part: panel.btnBet; name: "bet" }
+        }
+        Hall { part: panel.btnBanquet; pictureKey: "pastime_banquet"; titleKey: "tx_banquet_title"; noteKey: "tx_banquet_note" }
+        Hall { part: panel.btnPoetry; pictureKey: "pastime_poetry"; titleKey: "tx_poetry_title"; noteKey: "tx_poetry_note" }
+        Amount { part: panel.money_text }
     }
 }

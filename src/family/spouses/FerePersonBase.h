@@ -38,6 +38,7 @@ public:
     static constexpr int kProposalFavour = 99;  // courtship goes no higher
     static constexpr int kMarriedFavour = 100;
     static constexpr int kTopSkillLevel = 4;
+    static constexpr float kNeverRolled = -1;  // as `rollWeight`
 
     virtual ~FerePersonBase() = default;
 
@@ -70,6 +71,8 @@ public:
     // Brings a married spouse's modifiers up to date with its set.
     virtual void UpdateSkillForce();
 
+    // Whether a paid roll can bring the spouse.
+    bool CanBeRolled() const { return (tag_default || tag_roll) && rollWeight != kNeverRolled && ID != FereId::Nobody; }
     // Meeting: lists the spouse and queues the encounter, if it is unmet and its own chance allows.
     virtual void CheckAppearCondition();
     // Puts the spouse at the top of the dating list as met, or takes it off as unmet.

@@ -10,6 +10,7 @@
 #include "economy/market/GoodsPack.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "family/entertainment/EntertainCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
@@ -214,8 +215,8 @@ bool FerePs_2005::PassesGate() {
 }
 
 bool FerePs_2005::IsWon() const {
-    // TODO(family): true once BetCtrl.allWinValue is at least 2,000,000
-    return false;
+    constexpr double kWinnings = 2'000'000;
+    return GameCtrl::instance->entertainCtrl->m_SpendCtrl.m_BetCtrl.allWinValue >= kWinnings;
 }
 
 void FerePs_2005::ApplySkill() {
@@ -231,7 +232,7 @@ void FerePs_2005::ActYearly() {
     RemoveSkill();
     tag_skillBingo = tag_allowShowSummary = Param(1) > Percentile();
     ApplySkill();
-    // TODO(family): when tag_skillBingo, show BetCtrl.objRateUp
+    if (tag_skillBingo) GameCtrl::instance->entertainCtrl->m_SpendCtrl.m_BetCtrl.objRateUp.SetActive(true);
 }
 
 bool FerePs_2006::PassesGate() {

@@ -9,6 +9,7 @@
 #include "economy/market/GoodsPack.h"
 #include "economy/salt/BBCController.h"
 #include "engine/Widgets.h"
+#include "family/banquet/BanquetCtrl.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/player/DayChange.h"
 #include "foundation/player/GameDataController.h"
@@ -120,7 +121,7 @@ void Player::ChangeReputation(int t_reputation) {
     const std::int64_t sum = std::int64_t{reputation} + t_reputation;
     reputation = static_cast<int>(std::clamp<std::int64_t>(sum, -kReputationLimit, kReputationLimit));
     DetectAchievement1012();
-    // TODO(family): unless a scenario bans entertainment, BanquetCtrl::UpdateEntertain and its level-up hint
+    if (BanquetCtrl::instance) BanquetCtrl::instance->OnReputationChanged();
 }
 
 void Player::DetectAchievement1012() {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "economy/market/GoodsPack.h"
+#include "family/poetry/PoetryCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -66,7 +67,7 @@ void GameCtrl::UpdateUI_Age() {
 void GameCtrl::UpdateUI_AssetLv() {
     const int level = AssetLevelOf(Player::Instance().GetTotalMoney());
     imgAssetLv.SetSprite(AssetLevelPicture(level));
-    // TODO(family): from level 1 on, PoetryCtrl::SetCanChallenge(level + 1)
+    m_PoetryCtrl->SetCanChallenge(level + 1);
 
     if (level > highestAssetLv) {
         highestAssetLv = level;

@@ -6,7 +6,9 @@
 #include "economy/market/GoodsShop.h"
 #include "economy/salt/BBCController.h"
 #include "engine/Random.h"
+#include "family/banquet/BanquetCtrl.h"
 #include "family/entertainment/EntertainCtrl.h"
+#include "family/poetry/PoetryCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
@@ -62,7 +64,6 @@ Routine GameCtrl::IEBeginGame() {
     dramaCtrl->BeforeGameInit();
     DoShowBBC();
     ForgetRankLists();
-    // TODO(family): BanquetCtrl's tag_allowShowLvUpHintAtOnce = false
     co_await EndOfFrame();
 
     GameDataController::Instance().init_game();
@@ -91,10 +92,10 @@ Routine GameCtrl::IEBeginGame() {
     bankCtrl->Init();
     co_await EndOfFrame();
 
-    // TODO(family): PoetryCtrl::Init
+    m_PoetryCtrl->Init();
     co_await EndOfFrame();
 
-    // TODO(family): BanquetCtrl::Init
+    m_BanquetCtrl->Init();
     co_await EndOfFrame();
 
     // TODO(heirlooms): HeirloomSkill::ActEquipNotImdSkill

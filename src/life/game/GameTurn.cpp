@@ -8,6 +8,7 @@
 #include "economy/market/GoodsShop.h"
 #include "economy/salt/BBCController.h"
 #include "family/children/ChildCtrl.h"
+#include "family/entertainment/EntertainCtrl.h"
 #include "family/home/FereIncident.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
@@ -111,7 +112,6 @@ void GameCtrl::PlayYear() {
     hints.ShowHintText();
     UpdateUI_Age();
     player.RecordByTotalMoney();
-    // TODO(family): BanquetCtrl::SetCanNegotiate
 
     AchievementCtrl::Achievement1003();
     AchievementCtrl::Achievement1006();
@@ -133,7 +133,8 @@ void GameCtrl::ResetYearFlags() {
     player.tag_ShowGoodsMsgYear = true;
     player.tag_ShowIncomeMsgYear = true;
 
-    // TODO(family): BanquetCtrl's tag_allowShowLvUpHintAtOnce = false; hide BetCtrl's objRateUp
+    m_BanquetCtrl->tag_allowShowLvUpHintAtOnce = false;
+    entertainCtrl->m_SpendCtrl.m_BetCtrl.objRateUp.SetActive(false);
 
     WatchADAddMoneyNew::instance->tag_hasTrig = false;
 }

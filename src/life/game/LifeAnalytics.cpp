@@ -4,6 +4,7 @@
 #include "economy/bank/BankCtrl.h"
 #include "economy/salt/BBCController.h"
 #include "engine/Format.h"
+#include "family/poetry/PoetryCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
@@ -102,7 +103,10 @@ void LifeReported(double reportedMoney) {
         if (count > 0) Count(event, count);
     }
 
-    // TODO(family): if PoetryCtrl's hasPlay: StatsSDKInit::SendEvent and Track::LifeEvent "PoetryDetial"
+    if (GameCtrl::instance->m_PoetryCtrl->HasPlay()) {
+        StatsSDKInit::SendEvent("PoetryDetial");
+        Track::LifeEvent("PoetryDetial");
+    }
 }
 
 }  // namespace LifeAnalytics

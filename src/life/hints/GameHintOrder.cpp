@@ -5,6 +5,8 @@
 #include "economy/bank/BankCtrl.h"
 #include "economy/bank/BankHint.h"
 #include "economy/salt/BBCTip.h"
+#include "family/banquet/BanquetAwardHint.h"
+#include "family/banquet/BanquetCtrl.h"
 #include "family/children/ChildJobs.h"
 #include "family/children/ChildSetName.h"
 #include "family/dating/DateCtrl.h"
@@ -57,7 +59,8 @@ bool GameHintCtrl::ShowUrgent() {
         return true;
     }
     if (!banquetAwardEventList.empty()) {
-        // TODO(family): m_BanquetAwardHint->Show(TakeFirst(banquetAwardEventList))
+        if (m_BanquetAwardHint->IsActive()) return true;
+        m_BanquetAwardHint->Show(TakeFirst(banquetAwardEventList));
         SoundCtrl::Play(SoundType::ReachAchieve);
         return true;
     }
@@ -129,7 +132,8 @@ bool GameHintCtrl::ShowMessage() {
         achievementHint->ShowAchievementHint(TakeFirst(achievementHintList));
         SoundCtrl::Play(SoundType::ReachAchieve);
     } else if (!banquetEventList.empty()) {
-        // TODO(family): BanquetCtrl::ShowHintUpLevel(TakeFirst(banquetEventList))
+        if (m_BanquetAwardHint->IsActive()) return true;
+        m_BanquetAwardHint->Show(TakeFirst(banquetEventList));
         SoundCtrl::Play(SoundType::ReachAchieve);
     } else if (!getDiamondHintList.empty()) {
         m_GetDiamondHint->Show(TakeFirst(getDiamondHintList));
@@ -182,7 +186,7 @@ bool GameHintCtrl::ShowQuestion() {
 }
 
 void GameHintCtrl::OnNothingPending() {
-    // TODO(family): BanquetCtrl's tag_allowShowLvUpHintAtOnce = true
+    GameCtrl::instance->m_BanquetCtrl->tag_allowShowLvUpHintAtOnce = true;
 
     if (std::exchange(checkGuid, false)) {
         // TODO(life): GuidCtrl::CheckContinue; for male spouses its fereImg_gameover shows spFereGameover

@@ -1,0 +1,68 @@
+#include "family/banquet/BanquetSelectTap.h"
+
+#include "engine/Random.h"
+#include "family/banquet/BanquetBtn.h"
+#include "family/banquet/BanquetSkill.h"
+#include "family/spouses/FerePersonBase.h"
+#include "foundation/player/Player.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
+#include "life/hints/GameHintCtrl.h"
+#include "online/analytics/StatsSDKInit.h"
+#include "online/analytics/Track.h"
+
+void BanquetSelectTap::ShowMSG(BanquetBtn& seat) {
+    curSelectBanquetBtn = &seat;
+    const BanquetData& guest = *seat.GetGuest();
+    img_Picture.SetSprite(guest.fere->GetIcon());
+    text_Name.SetText(guest.fere->GetName());
+    Text_Top.SetText(GetStr(guest.lobbyHeadDescribe, guest));
+    Text_Decs.SetText(GetStr(guest.lobbyDescribe, guest));
+    ShowCost();
+    SetActive(true);
+}
+
+void BanquetSelectTap::OnClick_Negotiate() {
+    SoundCtrl::Play(SoundType::Click);
+    BanquetBtn& seat = *curSelectBanquetBtn;
+    Player& player = Player::Instance();
+    if (player.money < seat.GetLobbyCost()) {
+        return GameHintCtrl::instance->ShowOnce(Util::ToLanguageText("tx_Code_PoetryNotEnoughMoney"));
+    }
+    player.money -= seat.GetLobbyCost();
+    seat.Negotiate();
+    if (Random::Range(0.0F, 1.0F) <= BanquetData::GetSuccessProbability(seat.m_BanquetType)) {
+        Yes(*seat.GetGuest());
+    } else {
+        NO(*seat.GetGuest());
+    }
+}
+
+void BanquetSelectTap::Yes(const BanquetData& guest) {
+    SetActive(false);
+    StatsSDKInit::SendEvent("Banquet", ToText(guest.ID));
+    Track::LifeEvent("Banquet", {{"result", true}});
+
+    // The guest leaves first, as the award may raise the banquet level and so move the others.
+    curSelectBanquetBtn->Seat(nullptr);
+    awards.ActSkill(guest);
+
+    const std::string& words = awards.FoundNothing() ? guest.skillWithoutItemDes : guest.awardDescribe;
+    GameHintCtrl::instance->ShowBanquetAwardHint(GetStr(words, guest));
+    GameHintCtrl::instance->ShowHintText();
+}
+
+void BanquetSelectTap::NO(const BanquetData& guest) {
+    Track::LifeEvent("Banquet", {{"result", false}});
+    GameHintCtrl::instance->ShowOnce(GetStr(guest.failureDescribe, guest));
+    ShowCost();
+}
+
+void BanquetSelectTap::ShowCost() {
+    text_LobbyCost.SetText(Util::ToLanguageText("tx_code_Banquet_TextThree") + "：" +
+                           NumConverFunTool::UnitConverMOB(curSelectBanquetBtn->GetLobbyCost()));
+}
+
+std::string BanquetSelectTap::GetStr(const std::string& key, const BanquetData& guest) const {
+    return Util::ToLanguageText(key, guest.fere->GetName(), awards.GetAwardName());
+}

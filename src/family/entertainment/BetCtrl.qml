@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Layouts
+
+PastimeOffer {
+    name: "bet"
+    terms: [
+        Fact { labelKey: "tx_pastime_payout"; text: panel.win_text.text + Theme.word("tx_code_liang"); ink: Theme.jade },
+        Tag { Layout.alignment: Qt.AlignCenter; visible: panel.objRateUp.shown; key: "tx_pastime_rateUp"; colour: Theme.jade }
+    ]
+}

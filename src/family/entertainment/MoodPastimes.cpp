@@ -1,0 +1,66 @@
+#include "family/entertainment/MoodPastimes.h"
+
+#include "engine/Random.h"
+#include "family/dating/DateCtrl.h"
+#include "family/entertainment/EntertainBase.h"
+#include "foundation/player/Player.h"
+#include "foundation/util/Util.h"
+#include "life/hints/GameHintCtrl.h"
+#include "online/analytics/StatsSDKInit.h"
+#include "online/analytics/Track.h"
+
+namespace {
+constexpr int kLeastChange = 10;
+constexpr int kGreatestChange = 30;
+}  // namespace
+
+void EntertainTip::Init(int moodChange, std::string tip) {
+    contentText.SetText(std::move(tip));
+    result_mood.SetText(ToText(moodChange));
+    result_mood.SetTone(moodChange < 0 ? ui::Tone::Slate : ui::Tone::Bad);  // the two sides of the mood bar
+    bg_img.SetSprite(Util::ToLanguageImg(moodChange < 0 ? "pastime_talk" : "pastime_drink"));
+    SetActive(true);
+}
+
+void EntertainTip::CloseSelf() {
+    SetActive(false);
+    SoundCtrl::Play(SoundType::Close);
+    GameHintCtrl::instance->ShowHintText();
+}
+
+void MoodPastime::DrawMood(int from, int to) {
+    moodValue = Random::Range(from, to);
+    mood_text.SetText(Format("{0} ~ {1}", from, to));
+}
+
+void MoodPastime::Enjoy(const char* resultKey, SoundType cue, FerePersonBase* company, const char* event) {
+    Player& player = Player::Instance();
+    player.ChangeMood(moodValue);
+    ++player.entertainCount;
+    SetActive(false);
+    SoundCtrl::Play(cue);
+    if (company) company->CheckAppearCondition();
+    m_tip.Init(RoundToInt(moodValue * player.AdjMoodChange()), Util::ToLanguageText(resultKey));
+    StatsSDKInit::SendEvent(event);
+    Track::LifeEvent(event);
+}
+
+void DrinksanhuaCtrl::Show() {
+    DrawMood(kLeastChange, kGreatestChange);
+    Offer(EntertainBase::Get().CalcuteDrinkCost(count), "drink_1001");
+}
+
+void DrinksanhuaCtrl::OnClickCost() {
+    if (!Pay(SoundType::ClickFail)) return;
+    Enjoy("tx_code_drink_rs", SoundType::DrinkSanhua, DateCtrl::instance->ferePs_2001.get(), "user_drink");
+}
+
+void TalkWillCtrl::Show() {
+    DrawMood(-kGreatestChange, -kLeastChange);
+    Offer(EntertainBase::Get().CalcuteTalkCost(count), "talkwill_1001");
+}
+
+void TalkWillCtrl::OnClickCost() {
+    if (!Pay(SoundType::ClickFail)) return;
+    Enjoy("tx_code_talk_rs", SoundType::BurnedIncense, DateCtrl::instance->ferePs_2003.get(), "user_TalkWill");
+}

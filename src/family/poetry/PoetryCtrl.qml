@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Layouts
+
+GameScreen {
+    titleKey: "tx_poetry_title"
+    extras: [
+        Label { part: panel.textMoney; ink: Theme.card },
+        Picture { part: panel.img_LV; size: 52 }
+    ]
+
+    PastimeBanner { Layout.preferredHeight: 150; key: "pastime_poetry" }
+    Paragraph { key: "tx_poetry_explain"; size: Theme.textSmall; ink: Theme.muted }
+    Rows { Layout.fillWidth: true; Layout.fillHeight: true; part: panel.PoetryBtnList }
+}
