@@ -1,5 +1,6 @@
 #include "economy/bank/BankCtrl.h"
 #include "engine/Random.h"
+#include "family/banquet/BanquetCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "support/LifeTest.h"
 
@@ -30,6 +31,7 @@ protected:
     // Returns the change of the cash.
     static double PlayYear(std::initializer_list<double> draws) {
         const double before = Life().money;
+        Game().m_BanquetCtrl->tag_allowShowLvUpHintAtOnce = false;  // as in a turn
         Random::Force(draws);
         Bank().NextYear();
         return Life().money - before;
