@@ -1,9 +1,14 @@
 #include "family/entertainment/Pastime.h"
 
+#include "engine/Random.h"
 #include "foundation/player/Player.h"
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
+#include "life/events/DailyEventCtrl.h"
+#include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "seasons/DramaCtrl.h"
+#include "seasons/scenarios/DramaSeason_S2.h"
 
 void Pastime::Offer(double price, const char* contentKey) {
     costMoney = price;
@@ -21,7 +26,11 @@ bool Pastime::Pay(SoundType refusal) {
         return false;
     }
     player.money -= costMoney;
-    // TODO(seasons): under tag_s2_meetDailyEventOccasionally, ActDailyEvent(false) on a draw below S2's rate
+    const GameCtrl& game = *GameCtrl::instance;
+    if (game.dramaCtrl->tag_s2_meetDailyEventOccasionally &&
+        Random::Range(0.0F, 100.0F) < DramaSeason_S2::rate_meetDailyEventOccationally) {
+        game.dailyEventCtrl->ActDailyEvent(false);
+    }
     ++count;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
 
 void PoetrySelectTap::SetReadyCchallenge(PoetryBtn& entered) {
     grade = &entered;
@@ -38,7 +39,7 @@ void PoetrySelectTap::Answer(bool right) {
             Util::ToLanguageText("tx_Code_PoetryAnswerError", grade->GetGradeNumOfChinese()));
     }
     ShowAward();
-    // TODO(seasons): DramaSeason_S1::ActSkill(task1008)
+    DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1008);
     if (const DateCtrl::Fere& poet = DateCtrl::instance->ferePs_2007) poet->CheckAppearCondition();
 }
 

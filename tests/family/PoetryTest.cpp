@@ -1,0 +1,71 @@
+#include <set>
+
+#include "engine/Random.h"
+#include "family/poetry/PoetryCtrl.h"
+#include "support/LifeTest.h"
+
+namespace {
+
+class PoetryTest : public LifeTest {
+protected:
+    PoetryTest() {
+        StartLife();
+        Game().ShowPage(TabType_Normal::Entertain);
+        Tap("btnPoetry");
+    }
+
+    // Enters the first grade, whose right option will be the first.
+    void Enter() {
+        Tap("PoetryBtnList/0/btn");
+        Random::Force(std::vector<double>(20, 0));
+        Tap("btnChallenge");
+    }
+};
+
+TEST_F(PoetryTest, EveryQuestionHasFourDifferentOptionsAndOneRightOne) {
+    for (const PoetryBtn* grade : Game().m_PoetryCtrl->PoetryBtnList.Rows()) {
+        for (int i = 0; i < 50; ++i) {
+            const PoetryQuestion question = PoetryQuestion::Draw(grade->GetQuestionGrade());
+            EXPECT_EQ(question.poem->grade, grade->m_ChallengeGrade + 1);
+            EXPECT_EQ(std::set(question.options.begin(), question.options.end()).size(), 4U);
+            EXPECT_EQ(question.options.at(question.rightOption), question.poem->GetText(question.answerType));
+        }
+    }
+}
+
+TEST_F(PoetryTest, EveryTryCostsTheFeeAndThePrizeIsPaidOnce) {
+    Life().money = 3000;
+    Enter();
+    Tap("m_PoetrySelectTap/btnClose");
+    EXPECT_FALSE(Game().m_PoetryCtrl->HasPlay());
+    Enter();
+    Tap("options/1/btn");
+    Tap("hint_UI/btnClose");
+    EXPECT_TRUE(Game().m_PoetryCtrl->HasPlay());
+    Enter();
+    Tap("options/0/btn");
+    Tap("m_PoetryHintAward/btnClose");
+    EXPECT_EQ(Life().money, 6000);
+    EXPECT_FALSE(CanTap("PoetryBtnList/0/btn"));
+}
+
+TEST_F(PoetryTest, TooLittleCashEntersNothing) {
+    Life().money = 999;
+    Enter();
+    EXPECT_FALSE(IsVisible("m_PoetrySelectTap"));
+    EXPECT_EQ(Life().money, 999);
+}
+
+TEST_F(PoetryTest, WealthOpensGradesForGood) {
+    for (const double money : {1e8, 0.0}) {
+        Life().money = money;
+        Game().UpdateUI_AssetLv();
+    }
+    Tap("PoetryBtnList/3/btn");
+    EXPECT_TRUE(CanTap("btnChallenge"));
+    Tap("m_PoetryHint/btnClose");
+    Tap("PoetryBtnList/4/btn");
+    EXPECT_FALSE(CanTap("btnChallenge"));
+}
+
+}  // namespace
