@@ -7,14 +7,14 @@ View {
     Card { anchors.fill: parent; chosen: panel.tipImg.shown; color: area.down ? Theme.paper : Theme.card }
     Column {
         x: 4
-        y: 8
+        y: 20
         width: parent.width - 8
-        spacing: 1
+        spacing: 0
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             part: panel.icon
-            size: 68
+            size: 56
             opacity: panel.offMarket.shown ? 0.45 : 1
         }
         Label { width: parent.width; part: panel.count_UI; horizontalAlignment: Text.AlignHCenter }
@@ -28,11 +28,11 @@ View {
     }
     Tag {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 50
+        y: 0
         visible: panel.tipImg.shown || panel.offMarket.shown
         key: panel.tipImg.shown ? "tx_market_high" : "tx_pack_offMarket"
         colour: panel.tipImg.shown ? Theme.cinnabar : Theme.muted
     }
-    Tag { x: 3; y: 3; visible: panel.objImgHoard.shown; key: "tx_pack_hoard"; colour: Theme.goldDark }
+    Tag { x: 3; y: 50; visible: panel.objImgHoard.shown; key: "tx_pack_hoard"; colour: Theme.goldDark }
     TapArea { id: area; part: panel.btn }
 }

@@ -158,7 +158,11 @@ void Player::UpdateMoodBoomStateTime() {
 }
 
 void Player::CalGoodsChangeMood() {
-    // TODO(economy): for each of m_Items, nextYearMoodSum += the mood settings' goodsAdd (High price) or goodsSub (Low)
+    for (const auto& stack : m_Items) {
+        const GoodsPriceState band = stack->data->goodsPriceState;
+        if (band == GoodsPriceState::High) GameDataController::nextYearMoodSum += MoodEventCtrl::goodsAdd;
+        if (band == GoodsPriceState::Low) GameDataController::nextYearMoodSum += MoodEventCtrl::goodsSub;
+    }
 }
 
 void Player::CalIndustryValueChangeMood() {

@@ -177,6 +177,16 @@ TEST_F(MarketTest, AGoodOffTheMarketCannotBeSoldExceptByTheBanquetsAward) {
     EXPECT_EQ(Life().item_CurrentCount, 0);
 }
 
+TEST_F(MarketTest, TheBandsOfTheGoodsInStoreMoveTheMood) {
+    OpenMarket();
+    Buy(0, 10, "1");
+    Buy(1, 10, "1");
+    Offered(0).goodsPriceState = GoodsPriceState::High;
+    Offered(1).goodsPriceState = Offered(2).goodsPriceState = GoodsPriceState::Low;
+    Life().CalGoodsChangeMood();
+    EXPECT_EQ(GameDataController::nextYearMoodSum, 4 - 8);
+}
+
 TEST_F(MarketTest, NoTradeDuringABreakdown) {
     OpenMarket();
     Life().moodState = MoodState::Boom;
