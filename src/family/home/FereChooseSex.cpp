@@ -49,7 +49,6 @@ void FereChooseSex::OK() {
         StatsSDKInit::SendEvent("newuser_SelectSex", gender);
         Track::Event("gender_choose", {{"gender", gender}});
     }
-    // TODO(port): HookRewardCtrl::UpdateUI_AllItem
     SetActive(false);
 
     MainHintCtrl& hints = *MainHintCtrl::instance;

@@ -15,6 +15,8 @@
 #include "online/analytics/AttributionManager.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
+#include "port/screen/HookUICtrl.h"
+#include "port/state/HookCtrl.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ void MainCtrl::CheckHeirloomOpen() {
 
 void MainCtrl::ShowHook() {
     if (!RequireName() || !RequireTalentLevel(GameDataController::hookUnlockLv, "code_tx_HookTalentNeed")) return;
-    // TODO(port): HookCtrl::OnClickShow
+    HookUICtrl::instance->OnClickShow();
 }
 
 void MainCtrl::ShowQualify() {
@@ -138,8 +140,7 @@ void MainCtrl::CtrlAchieveRed() {
 void MainCtrl::CheckHookOpen() {
     const bool open = HasTalentLevel(GameDataController::hookUnlockLv);
     imgHookBtnLock.SetActive(!open);
-    // TODO(port): the red point also shows when HookCtrl::ifNeedRedTip
-    CtrlHookRed(open && !PlayerPrfsTools::PlayData.tag_onHookGuid);
+    CtrlHookRed(open && (!PlayerPrfsTools::PlayData.tag_onHookGuid || HookCtrl::ifNeedRedTip));
 }
 
 void MainCtrl::CheckHeirloomBtnColor() {

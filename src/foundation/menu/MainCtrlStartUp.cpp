@@ -24,6 +24,7 @@
 #include "seasons/window/DramaShow_Main.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
+#include "port/state/HookCtrl.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ Routine MainCtrl::StartInit() {
     GameDataController::sceneType = SceneType::Main;
     co_await Seconds(kStepSeconds);
 
-    // TODO(port): HookCtrl::Init, when the profile's tag_onHookGuid is set
+    if (PlayerPrfsTools::PlayData.tag_onHookGuid) HookCtrl::Instance().Init();
     CheckHookOpen();
     co_await Seconds(kStepSeconds);
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundDBModel.h"
+#include "port/screen/HookUICtrl.h"
 
 namespace {
 constexpr float kMainMusicVolume = 0.5F;
@@ -84,7 +85,7 @@ void SoundCtrl::PlayGameBg(bool ifPlay) {
 void SoundCtrl::CtrlBgState(bool ifPlay) {
     if (!MusicOn()) return;
     if (Instance().bg_sate == BgState::Main) {
-        // TODO(port): PlayHookSpeedBg(ifPlay) instead while the port is shown and HookCtrl's adTime_remain > 0
+        if (EffectsOn() && HookUICtrl::instance && HookUICtrl::instance->PlaysBoostMusic()) return PlayChallengeBg(ifPlay);
         PlayMainBg(ifPlay);
     } else if (Instance().bg_sate == BgState::Game) {
         PlayGameBg(ifPlay);

@@ -4,11 +4,14 @@
 #include "family/home/HintWithFere_Main.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/Util.h"
 #include "honours/calendar/SignInRewardShow_7.h"
 #include "online/announcements/AnnouncementManager.h"
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
 #include "shop/store/StoreCtrl.h"
+#include "port/offers/IncomePopups.h"
+#include "port/rewards/HookGetRewardTip.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;
@@ -29,6 +32,20 @@ void MainHintCtrl::ShowTalentNotEnough() {
 }
 void MainHintCtrl::ShowDiamondNotEnough() {
     ShowMainOtherHint("", SoundType::ClickFail, true, HintType_MainOther::DiamondNotEnough);
+}
+
+void MainHintCtrl::ShowHookIncome(double income, int seconds) {
+ShowMainOtherHint(ToText(income), SoundType::PopTab, true, HintType_MainOther::HookOffIncomeTip);
+listOtherMsg.back().param = seconds;
+}
+
+void MainHintCtrl::ShowHookIncome_2(double income) {
+ShowMainOtherHint(ToText(income), SoundType::PopTab, true, HintType_MainOther::HookOffIncomeTipAD);
+}
+
+void MainHintCtrl::ShowHookReward(const std::string& text, int rewardID) {
+ShowMainOtherHint(text, SoundType::PopTab, true, HintType_MainOther::HookReward);
+listOtherMsg.back().param = rewardID;
 }
 
 void MainHintCtrl::Tell(const std::string& text, SoundType soundType) {
@@ -96,9 +113,13 @@ void MainHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
             return SoundCtrl::Play(e.soundType);
 
         case Kind::HookOffIncomeTip:
-        case Kind::HookOffIncomeTipAD:
-        case Kind::HookReward:
-            // TODO(port): HookOfflineTip::Init, HookOfflineForAD::Init, HookGetRewardTip::Init
+HookOfflineTip::instance->Init(Util::ToDouble(e.text), e.param);
+return SoundCtrl::Play(e.soundType);
+case Kind::HookOffIncomeTipAD:
+HookOfflineForAD::instance->Init(Util::ToDouble(e.text));
+return SoundCtrl::Play(e.soundType);
+case Kind::HookReward:
+HookGetRewardTip::instance->Init(e.text, e.param);
             return SoundCtrl::Play(e.soundType);
 
         case Kind::Common:

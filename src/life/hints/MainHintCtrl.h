@@ -32,7 +32,10 @@ public:
     void ShowTalentNotEnough();
     void ShowDiamondNotEnough();
     void ShowAnnounce() { tag_showAnnounce = true; }
-    // TODO(port): ShowHookIncome, ShowHookIncome_2, ShowHookReward
+    // The port's: the income of an absence, the same with its bonus, and a claimed reward.
+    void ShowHookIncome(double income, int seconds);
+    void ShowHookIncome_2(double income);
+    void ShowHookReward(const std::string& text, int rewardID);
 
     void ShowHintText();
     // Queues an ordinary hint and runs the queue.

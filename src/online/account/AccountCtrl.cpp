@@ -10,6 +10,7 @@
 #include "online/account/AuthController.h"
 #include "online/account/DataController.h"
 #include "online/analytics/Track.h"
+#include "port/state/HookCtrl.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void AccountCtrl::DoDownLoad() {
     // Start-up runs again, on the downloaded profile.
     MainCtrl::hasLoad = false;
     FileCtrl::Instance().ChangeFinishInit(false);
-    // TODO(port): clear HookCtrl::tag_init
+    HookCtrl::Instance().Stop();
     Scenes::Load("Main");
 }
 

@@ -17,6 +17,8 @@
 #include "shop/offers/WatchADAddMoney.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/offers/WatchADGetDiamond.h"
+#include "port/offers/IncomePopups.h"
+#include "port/screen/HookUICtrl.h"
 
 void ADManager::Grant(Placement placement) {
     switch (placement) {
@@ -63,13 +65,13 @@ void ADManager::Grant(Placement placement) {
             if (GameHintCtrl::instance) GameHintCtrl::instance->modEventTip->ModAdReward();
             break;
         case Placement::PortSpeed:
-            // TODO(port): HookCtrl::AdGetTime with one hour
+            if (HookUICtrl::instance) HookUICtrl::instance->m_adSpeedCtrl.GrantHour();
             break;
         case Placement::PortOfflineIncome:
-            // TODO(port): HookOfflineTip::DoubleOffIncome
+            if (HookOfflineTip::instance) HookOfflineTip::instance->DoubleOffIncome();
             break;
         case Placement::PortIncome:
-            // TODO(port): HookGetADIncome::GetADIncome
+            if (HookGetADIncome::instance) HookGetADIncome::instance->GetADIncome();
             break;
         case Placement::DailyMission:
             DailyMissionCtrl::instance->GetAwardAD();

@@ -25,11 +25,11 @@ void StoreAndTicket::SpendTicket(const std::function<void()>& grant, Shortage sh
 
     --tickets;
     StatsSDKInit::SendEvent("useTicket");
-    PlayerPrfsTools::SaveUserData();
     Track::Spent(Track::Resource::Ticket, 1, "广告");
     UpdateUI();
     shop::RefreshBalances();
     grant();
+    PlayerPrfsTools::SaveUserData();  // the ticket and what it bought, in one write
     DataController::AutoUploadUserData();
 }
 

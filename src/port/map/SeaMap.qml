@@ -1,0 +1,90 @@
+import QtQuick
+
+// The sea. Everything on it is placed in the units of the chart, which lies in its middle.
+View {
+    id: sea
+
+    clip: true
+
+    Item {
+        id: chart
+
+        // Seconds, for whatever drifts or rocks. They stand still while the map is hidden.
+        property real time
+        readonly property var sails: panel.fleet.values
+        readonly property int valuesPerSail: 5
+
+        anchors.centerIn: parent
+        width: 540
+        height: 680
+
+        FrameAnimation { running: sea.part.visible; onTriggered: chart.time += frameTime * (panel.boosted.shown ? 2 : 1) }
+
+        Picture { y: -130; width: 540; height: 940; key: "port_chart" }
+
+        Canvas {
+            readonly property var curves: panel.routes.values
+
+            width: chart.width * Theme.density
+            height: chart.height * Theme.density
+            scale: 1 / Theme.density
+            transformOrigin: Item.TopLeft
+            onCurvesChanged: requestPaint()
+            onPaint: {
+                const pen = getContext("2d"), c = curves
+                pen.reset()
+                pen.scale(Theme.density, Theme.density)
+                pen.strokeStyle = Theme.card
+                pen.lineWidth = 2.5
+                pen.lineCap = "round"
+                pen.setLineDash([2, 3.5])
+                pen.beginPath()
+                for (let i = 0; i < c.length; i += 8) {
+                    pen.moveTo(c[i], c[i + 1])
+                    pen.bezierCurveTo(c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6], c[i + 7])
+                }
+                pen.stroke()
+            }
+        }
+
+        Picture { x: 452; y: Math.round(372 + 3 * Math.sin(chart.time)); key: "port_whale"; size: 76 }
+        Layer { anchors.fill: parent; part: panel.towns }
+
+        Item {
+            Repeater {
+                model: 10
+
+                SeaMapShip {
+                    required property int index
+                    readonly property int first: index * chart.valuesPerSail
+
+                    visible: first < chart.sails.length
+                    x: chart.sails[first] ?? 0
+                    y: chart.sails[first + 1] ?? 0
+                    z: Math.round(y / 20)
+                    heading: chart.sails[first + 2] ?? 0
+                    ships: chart.sails[first + 3] ?? 1
+                    underWay: chart.sails[first + 4] === 1
+                    swell: Math.sin(2.4 * chart.time + index)
+                }
+            }
+        }
+
+        Picture { x: (chart.time * 14 + 300) % 700 - 80; y: 52 + 10 * Math.sin(chart.time / 2); key: "port_gulls"; size: 56 }
+
+        // The fair wind of a boost.
+        Repeater {
+            model: panel.boosted.shown ? 4 : 0
+
+            Picture {
+                required property int index
+
+                x: (chart.time * 60 + index * 263) % 700 - 80
+                y: 110 + index * 135
+                key: "port_gust"
+            }
+        }
+
+        Layer { anchors.fill: parent; part: panel.labels }
+    }
+}

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "economy/house/HouseData.h"
+#include "economy/industry/IndustryData.h"
+#include "economy/market/GoodsData.h"
+#include "engine/Random.h"
+#include "family/spouses/FerePersonBase.h"
+#include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
+#include "port/offers/WheelUses.h"
+#include "port/rewards/HookReward.h"
+#include "port/state/HookCtrl.h"
+#include "support/LifeTest.h"
+
+namespace {
+
+// A port past its guide, with one ship that earns 2 a second.
+class Port : public LifeTest {
+protected:
+    Port() {
+        Profile().tag_onHookGuid = true;
+        Profile().talent_level = 5;
+        Profile().allRound = 2;
+        ctrl.Init();
+    }
+
+    HookCtrl& ctrl = HookCtrl::Instance();
+    HookSaveData& save = Profile().hookSave;
+};
+
+TEST_F(Port, ALevelNeedsMoreThanItsThresholdAndUpgradesEndWithTheirTable) {
+    ctrl.AddIncome(ctrl.m_data.GetUpLvCost());
+    EXPECT_EQ(save.hook_Lv, 1);
+    ctrl.AddIncome(1);
+    EXPECT_EQ(save.hook_Lv, 2);
+    ctrl.AddIncome(1e30);
+    EXPECT_EQ(save.hook_Lv, 101);
+    for (int i = 0; i < 120; ++i) ctrl.UpShip(ShipUpgrade::Load);
+    EXPECT_EQ(save.ship_loadLv, 100);
+}
+
+TEST_F(Port, AnAbsencePaysWithinItsLimitsAndUsesUpTheBoost) {
+    const struct {
+        double away;
+        float boost;
+        double paid;
+        float boostLeft;
+    } cases[] = {
+        {120, -1, 0, 0}, {121, -1, 242, 0}, {36'000, -1, 57'600, 0}, {1000, 600, 3200, 0}, {1000, 3000, 4000, 2000}};
+    for (const auto& absence : cases) {
+        save = {.hook_money = 0, .adTime_remain = absence.boost};
+        ctrl.PayOfflineIncome(absence.away);
+        EXPECT_EQ(save.hook_money, absence.paid) << absence.away;
+        EXPECT_EQ(ctrl.BoostLeft(), absence.boostLeft) << absence.away;
+    }
+}
+
+TEST_F(Port, TripsPayForTheirTimeWithoutTouchingAView) {
+    ctrl.AddIncome(100);  // lights the red point beforehand
+    Wait(1);
+    const auto revision = ui::Node::LatestRevision();
+    Wait(200);
+    EXPECT_NEAR(save.hook_LvMoney, 100 + 400, 40);
+    EXPECT_EQ(ui::Node::LatestRevision(), revision);
+
+    save.hook_LvMoney = 0;
+    ctrl.AdGetTime(100);
+    Wait(200);
+    EXPECT_NEAR(save.hook_LvMoney, 400 + 200, 50);
+}
+
+TEST_F(Port, TheFleetIsGroupedUnderTenSailsOfTwenty) {
+    save.ship_countLv = 201;
+    Frames(210);
+    EXPECT_THAT(ctrl.m_shipCtrl.Ships(),
+                testing::AllOf(testing::SizeIs(10), testing::Each(testing::Field(&HookShip::real_count, 20))));
+}
+
+TEST_F(Port, HarboursOpenInAnyOrderWithARoute) {
+    for (const char* name : {"Port_01", "Port_02", "Port_05", "Port_07", "Port_08"}) {
+        std::vector<std::string> saved{"Port_04", name};
+        HookPortCtrl ports;
+        ports.Init(saved, 1);
+        EXPECT_THAT(saved, testing::ElementsAre(name));
+        for (const PortName port : ports.OpenPorts()) EXPECT_FALSE(ports.OpenLinesAt(port).empty()) << name;
+        ports.AddPort(saved, 9);
+        EXPECT_EQ(saved.size(), 5U);
+    }
+}
+
+TEST_F(Port, RewardsUnlockAllThatIsLockedUntilAnotherProfileIsLoaded) {
+    const auto locked = [] {
+        using std::ranges::count_if;
+        return count_if(GoodsDataDBModel::Instance().GetList(), [](auto& row) { return !row.tag_unlock; }) +
+               count_if(IndustryDataDBModel::Instance().GetList(), [](auto& row) { return !row.tag_show; }) +
+               count_if(HouseDataDBModel::Instance().GetList(), [](auto& row) { return row.tag_hookLock; }) +
+               count_if(GameDataController::Appointment_Persons_Datas,
+                        [](auto& entry) { return entry.second->tag_BelongOnHook; });
+    };
+    const auto atFirst = locked();
+    ctrl.Stop();
+    for (const auto* reward : HookRewardDBModel::Instance().Offered()) {
+        Profile().hookReward.rewardRecord.push_back(reward->ID);
+    }
+    ctrl.Init();
+    EXPECT_EQ(locked(), 0);
+    EXPECT_EQ(Global::industryYearUp_ext, 2);
+    ctrl.Stop();
+    EXPECT_EQ(locked(), atFirst);
+    EXPECT_EQ(Global::industryYearUp_ext, 0);
+}
+
+TEST_F(Port, TheWheelOffersWhatItDrewAndItsUsesComeBack) {
+    Profile().hook_Income_ADCount = 1;
+    Profile().freeWatchTicket = 1;
+    Tap("main/btnHook");
+    Tap("m_ad30");
+    Random::Force({45});
+    Tap("btnRoll");
+    EXPECT_FALSE(CanTap("wheel/btnClose"));
+    Wait(5);
+    const double before = save.hook_money;
+    Tap("portWheelIncome/btnTicket");
+    EXPECT_EQ(save.hook_money - before, 60 * 60 * 2);
+
+    Profile().hook_adTime_remain = 100;
+    WheelUses::Refill(3800);
+    EXPECT_EQ(Profile().hook_Income_ADCount, 2);
+    EXPECT_EQ(Profile().hook_adTime_remain, 3498);
+}
+
+}  // namespace
