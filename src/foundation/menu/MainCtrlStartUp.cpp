@@ -21,10 +21,10 @@
 #include "online/analytics/ThirdPluginsInit.h"
 #include "online/analytics/Track.h"
 #include "online/announcements/AnnouncementManager.h"
+#include "port/state/HookCtrl.h"
 #include "seasons/window/DramaShow_Main.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
-#include "port/state/HookCtrl.h"
 
 namespace {
 

@@ -85,7 +85,8 @@ void SoundCtrl::PlayGameBg(bool ifPlay) {
 void SoundCtrl::CtrlBgState(bool ifPlay) {
     if (!MusicOn()) return;
     if (Instance().bg_sate == BgState::Main) {
-        if (EffectsOn() && HookUICtrl::instance && HookUICtrl::instance->PlaysBoostMusic()) return PlayChallengeBg(ifPlay);
+        if (EffectsOn() && HookUICtrl::instance && HookUICtrl::instance->PlaysBoostMusic())
+            return PlayChallengeBg(ifPlay);
         PlayMainBg(ifPlay);
     } else if (Instance().bg_sate == BgState::Game) {
         PlayGameBg(ifPlay);

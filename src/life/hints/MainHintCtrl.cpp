@@ -7,11 +7,11 @@
 #include "foundation/util/Util.h"
 #include "honours/calendar/SignInRewardShow_7.h"
 #include "online/announcements/AnnouncementManager.h"
+#include "port/offers/IncomePopups.h"
+#include "port/rewards/HookGetRewardTip.h"
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
 #include "shop/store/StoreCtrl.h"
-#include "port/offers/IncomePopups.h"
-#include "port/rewards/HookGetRewardTip.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;
@@ -35,17 +35,17 @@ void MainHintCtrl::ShowDiamondNotEnough() {
 }
 
 void MainHintCtrl::ShowHookIncome(double income, int seconds) {
-ShowMainOtherHint(ToText(income), SoundType::PopTab, true, HintType_MainOther::HookOffIncomeTip);
-listOtherMsg.back().param = seconds;
+    ShowMainOtherHint(ToText(income), SoundType::PopTab, true, HintType_MainOther::HookOffIncomeTip);
+    listOtherMsg.back().param = seconds;
 }
 
 void MainHintCtrl::ShowHookIncome_2(double income) {
-ShowMainOtherHint(ToText(income), SoundType::PopTab, true, HintType_MainOther::HookOffIncomeTipAD);
+    ShowMainOtherHint(ToText(income), SoundType::PopTab, true, HintType_MainOther::HookOffIncomeTipAD);
 }
 
 void MainHintCtrl::ShowHookReward(const std::string& text, int rewardID) {
-ShowMainOtherHint(text, SoundType::PopTab, true, HintType_MainOther::HookReward);
-listOtherMsg.back().param = rewardID;
+    ShowMainOtherHint(text, SoundType::PopTab, true, HintType_MainOther::HookReward);
+    listOtherMsg.back().param = rewardID;
 }
 
 void MainHintCtrl::Tell(const std::string& text, SoundType soundType) {
@@ -113,13 +113,13 @@ void MainHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
             return SoundCtrl::Play(e.soundType);
 
         case Kind::HookOffIncomeTip:
-HookOfflineTip::instance->Init(Util::ToDouble(e.text), e.param);
-return SoundCtrl::Play(e.soundType);
-case Kind::HookOffIncomeTipAD:
-HookOfflineForAD::instance->Init(Util::ToDouble(e.text));
-return SoundCtrl::Play(e.soundType);
-case Kind::HookReward:
-HookGetRewardTip::instance->Init(e.text, e.param);
+            HookOfflineTip::instance->Init(Util::ToDouble(e.text), e.param);
+            return SoundCtrl::Play(e.soundType);
+        case Kind::HookOffIncomeTipAD:
+            HookOfflineForAD::instance->Init(Util::ToDouble(e.text));
+            return SoundCtrl::Play(e.soundType);
+        case Kind::HookReward:
+            HookGetRewardTip::instance->Init(e.text, e.param);
             return SoundCtrl::Play(e.soundType);
 
         case Kind::Common:

@@ -1,8 +1,8 @@
 #include "port/offers/Hook30ADAsk.h"
 
+#include <cmath>
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include <cmath>
 
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"

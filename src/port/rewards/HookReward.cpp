@@ -20,7 +20,8 @@ constexpr int kSpousesWonElsewhere[] = {2001, 2007, 3011, 3012};
 
 // Null unless the reward is a spouse who exists.
 std::shared_ptr<FerePersonBase> SpouseOf(const HookReward& reward) {
-    if (reward.rewardType != "fere" || !GameDataController::Appointment_Persons_Datas.contains(reward.fereId)) return {};
+    if (reward.rewardType != "fere" || !GameDataController::Appointment_Persons_Datas.contains(reward.fereId))
+        return {};
     return FerePersonDataDBModel::CopyOf(reward.fereId, PlayerPrfsTools::PlayData.fereSex);
 }
 

@@ -17,7 +17,8 @@ void HookUICtrl::OnClickShow() {
     SetActive(true);
     RefeshUI();
     ctrl.ReportLevel();
-    if (!PlayerPrfsTools::PlayData.tag_onHookGuid) guide.BeginGuid({&count.btnUp, &load.btnUp, &speed.btnUp, &adTime_btn});
+    if (!PlayerPrfsTools::PlayData.tag_onHookGuid)
+        guide.BeginGuid({&count.btnUp, &load.btnUp, &speed.btnUp, &adTime_btn});
 }
 
 void HookUICtrl::OnHidden() {

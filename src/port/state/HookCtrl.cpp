@@ -1,10 +1,10 @@
 #include "port/state/HookCtrl.h"
 
+#include <cmath>
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/Numbers.h"
-#include <cmath>
+#include "engine/Time.h"
 
 #include "engine/DateTime.h"
 #include "engine/PlayerPrefs.h"
@@ -143,7 +143,8 @@ void HookCtrl::PayOfflineIncome(double seconds) {
     const double factor = m_data.IncomeFactor();
     const bool boostRunsOut = seconds >= BoostLeft();
     const double boosted = boostRunsOut ? BoostLeft() : seconds;
-    const double total = Round(Round((seconds - boosted) * base) * factor) + Round(boosted * base * factor * kBoostRate);
+    const double total =
+        Round(Round((seconds - boosted) * base) * factor) + Round(boosted * base * factor * kBoostRate);
     if (total >= kLargestPayment) {
         return Log::Error(Format("挂机系统数值结算溢出{0}:{1} {2}", boostRunsOut ? 1 : 2, seconds, base));
     }

@@ -18,7 +18,8 @@ struct Ladder {
 };
 
 Ladder LadderOf(ShipUpgrade upgrade) {
-    if (upgrade == ShipUpgrade::Count) return {&HookSaveData::ship_countLv, HookCountLevelDBModel::Instance().GetList()};
+    if (upgrade == ShipUpgrade::Count)
+        return {&HookSaveData::ship_countLv, HookCountLevelDBModel::Instance().GetList()};
     if (upgrade == ShipUpgrade::Load) return {&HookSaveData::ship_loadLv, HookLoadLevelDBModel::Instance().GetList()};
     return {&HookSaveData::ship_speedLv, HookSpeedLevelDBModel::Instance().GetList()};
 }

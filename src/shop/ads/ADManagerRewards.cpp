@@ -12,13 +12,13 @@
 #include "life/mood/ModEventTip.h"
 #include "life/retirement/BeforeGameOver.h"
 #include "online/analytics/StatsSDKInit.h"
+#include "port/offers/IncomePopups.h"
+#include "port/screen/HookUICtrl.h"
 #include "seasons/window/DramaShow_Main.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoney.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
 #include "shop/offers/WatchADGetDiamond.h"
-#include "port/offers/IncomePopups.h"
-#include "port/screen/HookUICtrl.h"
 
 void ADManager::Grant(Placement placement) {
     switch (placement) {
