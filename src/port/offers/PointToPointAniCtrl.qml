@@ -5,7 +5,7 @@ View {
     id: root
 
     readonly property real seconds: panel.ani.value * 3.6
-    readonly property point target: panel.toPurse.shown ? Qt.point(358, 38) : Qt.point(165, height - 70)
+    readonly property point target: panel.toPurse.shown ? Qt.point(358, 38) : Qt.point(166, height - 80)
 
     Repeater {
         model: panel.createCount.value
