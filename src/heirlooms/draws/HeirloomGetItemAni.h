@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "heirlooms/collection/HeirloomCard.h"
+#include "heirlooms/collection/HeirloomData.h"
+
+class TenLotteryResultItem : public HeirloomCard {
+public:
+    using HeirloomCard::HeirloomCard;
+    std::string ViewName() const override { return "HeirloomTile"; }
+};
+
+// Opens the box of a draw. The ten of a ten-draw open one after another, unless skipped, and are then shown together.
+class HeirloomGetItemAni : public ui::Dialog {
+public:
+    using Dialog::Dialog;
+    using Heirlooms = std::vector<std::shared_ptr<HeirloomEntity>>;
+
+    void ShowAni(Heirlooms drawn, HeirloomBox box);
+
+    Event<> closed;  // a single draw was taken
+    ui::Button btnClose{this, "btnClose", [this] { Close(); }};
+
+private:
+    static constexpr float kOpenSeconds = 1.5f;
+    static constexpr float kLidOpensAt = 0.6f;
+
+    void OpenNext();
+    void ChangeBoxImage();
+    void Callback_OverAni();
+    void ShowTenLotterResult();
+    void Close();
+
+    Heirlooms heirlooms;
+    std::size_t opened = 0;
+    std::string boxKey;
+
+    ui::Image box{this, "box"};
+    HeirloomCard card{this, "card"};
+    ui::Animator ani{this, "ani", {{"HeirloomAni_OpenBox", kOpenSeconds, {{kLidOpensAt, [this] { ChangeBoxImage(); }}, {kOpenSeconds, [this] { Callback_OverAni(); }}}}}};
+    ui::Button btnSkip{this, "btnSkip", [this] { ShowTenLotterResult(); }};
+
+    ui::Dialog go_TenLotteryResult{Parent(), "tenResult", ui::View{"TenLotteryResult"}};
+    ui::List<TenLotteryResultItem> results{&go_TenLotteryResult, "results"};
+    ui::Button btnTake{&go_TenLotteryResult, "btnOK", [this] { go_TenLotteryResult.SetActive(false); }};
+};
