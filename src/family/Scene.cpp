@@ -33,6 +33,7 @@ void AddToGameScene(GameCtrl& game) {
     game.houseCtrl = &game.familyCtrl->houseCtrl;
     game.fereCtrl = &game.familyCtrl->fereCtrl;
     game.childShow = &game.familyCtrl->childShow;
+    game.heirloomShow_Game = &game.familyCtrl->heirloomShow_Game;
     game.childCtrl = &game.Spawn<ChildCtrl>("childCtrl");
     game.childSetJobAsk = &game.Spawn<ChildSetJobAsk>("childSetJobAsk");
     game.childDelegate = &game.Spawn<ChildDelegate>("childDelegate");

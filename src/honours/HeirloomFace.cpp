@@ -2,6 +2,7 @@
 
 #include "foundation/player/Global.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/collection/HeirloomData.h"
 #include "honours/archive/SkillRange.h"
 
 namespace {
@@ -9,6 +10,17 @@ namespace {
 constexpr int kHighestStar = 4;
 
 }  // namespace
+
+HeirloomFace HeirloomFace::Of(const HeirloomData& kind) {
+    return {kind.ID,
+            kind.GetName(),
+            Util::ToLanguageImg(kind.iconName),
+            kind.quality,
+            kind.starLimit,
+            Util::ToLanguageText(kind.skillDescribe),
+            kind.skillParamsCount,
+            kind.skillParams};
+}
 
 std::string HeirloomFace::GetSpecialWord() const {
     std::vector<StringToStruct> listSkillParams;

@@ -5,8 +5,12 @@
 #include "engine/Ui.h"
 #include "foundation/profile/SaveRecords.h"
 
+struct HeirloomData;
+
 // What the archive and the calendar show of a kind of heirloom.
 struct HeirloomFace {
+    static HeirloomFace Of(const HeirloomData& kind);
+
     int ID = 0;
     std::string name;
     std::string picture;  // a resource path

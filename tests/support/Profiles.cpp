@@ -8,7 +8,7 @@ LocalSelfJsonData SeasonedProfile() {
     LocalSelfJsonData profile;
     profile.name = "沈万三";
     profile.tag_FirstTimeIn = false;
-    profile.allRound = 1;
+    profile.allRound = 2;
     return profile;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Services.h"
 #include "foundation/profile/LocalSelfJsonData.h"
 
-// A named player who has ended a life and is past its guides, and is otherwise new.
+// A named player who has ended two lives, and so is past the guides and the first trial heirloom, and is otherwise new.
 LocalSelfJsonData SeasonedProfile();
 
 // Puts the profile where start-up looks for it.

@@ -6,6 +6,7 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/skills/HeirloomSkill.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
@@ -54,8 +55,7 @@ void IndustryCtrl::BuyOneLand(std::int64_t costMoney) {
     if (player.money < cost) return hints.ShowError(Util::ToLanguageText("tx_code_NotEnoughMoney_tip"));
     if (!curLand) return hints.ShowError(Util::ToLanguageText("tx_code_maxLands"));
 
-    // TODO(heirlooms): pay nothing when HeirloomSkill::ActEquipImdSkill(2003) fires
-    player.money -= cost;
+    if (!HeirloomSkill::ActEquipImdSkill(HeirloomSkill::kFreeLand)) player.money -= cost;
     AddLand();
     ++GameDataController::Instance().bugLand;
     AchievementCtrl::Achievement1004();

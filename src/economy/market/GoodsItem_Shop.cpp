@@ -4,6 +4,7 @@
 #include "foundation/player/Global.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/skills/HeirloomSkill.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 
@@ -27,7 +28,8 @@ void GoodsItem_Shop::EnterBand(GoodsPriceState band) {
     const bool high = band == GoodsPriceState::High;
     data->goodsPriceState = band;
     tag_triggerHeirloomSkill4006 = false;
-    // TODO(heirlooms): tag_triggerHeirloomSkill4006 = high && HeirloomSkill::ActEquipImdSkill(4006)
+    tag_triggerHeirloomSkill4006 =
+        band == GoodsPriceState::High && HeirloomSkill::ActEquipImdSkill(HeirloomSkill::kDoublePrice);
     if (tag_triggerHeirloomSkill4006) data->currentPrice *= 2;
     if (band != GoodsPriceState::Normal) {
         GameHintCtrl::instance->ShowItemEventHint(Util::ToLanguageText(high ? data->height_Text : data->low_Text));

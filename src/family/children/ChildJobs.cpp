@@ -5,13 +5,15 @@
 #include "family/children/ChildEntity.h"
 #include "foundation/player/Player.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/skills/HeirloomSkill.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 
 namespace {
 
-void TryHeirloom3004([[maybe_unused]] ChildEntity& child) {
-    // TODO(heirlooms): if 3004 is equipped and tag_actHeirloomSkill_3004 is set, clear it and ActEquipImdSkill(3004)
+void TryHeirloom3004(ChildEntity& child) {
+    if (std::exchange(child.tag_actHeirloomSkill_3004, false))
+        HeirloomSkill::ActEquipImdSkill(HeirloomSkill::kChildsEncounter);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/skills/HeirloomSkill.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
@@ -56,7 +57,7 @@ void DateCtrl::CreateFereItem(const Fere& theOtherFere) {
         std::erase(listDefaultFere, theOtherFere);
     }
     RemoveTargetFere(theOtherFere);
-    // TODO(heirlooms): HeirloomSkill::ActEquipImdSkill(1003)
+    HeirloomSkill::ActEquipImdSkill(HeirloomSkill::kEarlyAcquaintance);
 }
 
 std::vector<DateItem*> DateCtrl::GetShowFere() const {

@@ -12,6 +12,7 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/skills/HeirloomSkill.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
@@ -131,7 +132,7 @@ void DateFereMsg::JoinSets() const {
     const int sets = dating.GetSetCount();
     if (sets <= setsBefore || sets > FamilyRules::combineLimit) return;
     if (dating.tag_harmoney) {
-        // TODO(heirlooms): HeirloomSkill::OnlyShowHint(4007)
+        HeirloomSkill::OnlyShowHint(HeirloomSkill::kHarmony);
     } else {
         GameHintCtrl::instance->ShowOtherInformEventHint(Util::ToLanguageText("tx_ui_HarmonyUp"), SoundType::PopTab,
                                                          true, HintType_GameOther::FereCombineTip);

@@ -8,6 +8,7 @@
 #include "family/spouses/FerePs.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "heirlooms/skills/HeirloomSkill.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
@@ -27,7 +28,7 @@ constexpr int kBannedInS4[]{2001, 2002, 2003, 2005, 2006, 2007, 3001, 3002, 3003
 }  // namespace
 
 void DateCtrl::Init() {
-    // TODO(heirlooms): HeirloomSkill::ActEquipNotImdSkill_independently(4007)
+    HeirloomSkill::ActEquipNotImdSkill_independently(HeirloomSkill::kHarmony);
     for (const auto& [id, prototype] : GameDataController::Appointment_Persons_Datas) {
         const Fere fere = prototype->Clone();
         if (GameDataController::tag_warm && fere->rollWeight != FerePersonBase::kNeverRolled)

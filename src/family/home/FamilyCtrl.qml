@@ -25,6 +25,12 @@ View {
 
             RedPoint { part: panel.tabChildrenRedPoint }
         }
+        TabButton {
+            part: panel.tabHeirlooms
+            labelKey: "tx_heirloom_title"
+
+            RedPoint { part: panel.tabHeirloomsRedPoint }
+        }
     }
     Item {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
@@ -32,5 +38,6 @@ View {
         Slot { anchors.fill: parent; part: panel.houseCtrl }
         Slot { anchors.fill: parent; part: panel.fereCtrl }
         Slot { anchors.fill: parent; part: panel.childShow }
+        Slot { anchors.fill: parent; part: panel.heirloomList }
     }
 }

@@ -7,6 +7,7 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/collection/HeirloomShow.h"
 #include "heirlooms/talents/TalentShow.h"
 #include "honours/achievements/AchievementShow.h"
 #include "honours/archive/ArchiveCtrl.h"
@@ -72,7 +73,7 @@ void MainCtrl::ShowHeirloom() {
 
 void MainCtrl::CheckHeirloomOpen() {
     if (!RequireTalentLevel(GameDataController::heirloomUnlockLv, "tx_code_unlockHeirloomRequire")) return;
-    // TODO(heirlooms): show the heirloom panel
+    heirloomShow->SetActive(true);
 
     // TODO(life): when the collection's curMarkID is 0, Guid_Heirloom::ActGuid
 }

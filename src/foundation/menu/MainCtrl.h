@@ -14,11 +14,8 @@ class Guid_Heirloom;
 class Guid_Heirloom_Before;
 class Guid_Qualify;
 class Guid_Talent;
-class HeirloomEquip;
-class HeirloomEquipItemMsg;
 class HeirloomLottery;
 class HeirloomShow;
-class HeirloomUpStar;
 class QualifyEnter;
 class RanklistCtrl;
 class SelfSummary;
@@ -89,9 +86,6 @@ public:
 
     HeirloomShow* heirloomShow = nullptr;
     HeirloomLottery* heirloomLottery = nullptr;
-    HeirloomEquip* heirloomEquip = nullptr;
-    HeirloomUpStar* heirloomUpStar = nullptr;
-    HeirloomEquipItemMsg* heirloomEquipItemMsg = nullptr;
 
     AchievementShow* achievementShow = nullptr;
     ArchiveCtrl* archiveCtrl = nullptr;

@@ -10,6 +10,7 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
+#include "heirlooms/collection/HeirloomShow.h"
 #include "heirlooms/talents/TalentShow.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "honours/archive/ArchiveCtrl.h"
@@ -102,7 +103,7 @@ Routine MainCtrl::StartInit() {
 
     Global::tag_finishRanklistNationalLoad_main = false;
     Global::tag_finishRanklistLastLoad_main = false;
-    // TODO(heirlooms): HeirloomShow::Init
+    HeirloomEquip::ReportGrooves();
     co_await Seconds(kStepSeconds);
 
     dramaShow_Main->Init();
@@ -111,7 +112,7 @@ Routine MainCtrl::StartInit() {
     CheckGuid();
     co_await Seconds(kStepSeconds);
 
-    // TODO(heirlooms): HeirloomLottery::Init and UpdateUI
+    heirloomLottery->UpdateUI();
     CheckHeirloomBtnColor();
     CheckQualifyBtnColor();
     CheckDramaBtnColor();

@@ -10,6 +10,7 @@
 #include "foundation/profile/ProfileJson.h"
 #include "foundation/profile/StoredText.h"
 #include "foundation/util/TimeTool.h"
+#include "heirlooms/draws/HeirloomLottery.h"
 #include "honours/missions/DailyMissionCtrl.h"
 #include "seasons/window/DramaShow_Main.h"
 #include "shop/offers/WatchADGetDiamond.h"
@@ -149,17 +150,6 @@ void PlayerPrfsTools::WriteOldest() {
     Store(write.key, text);
 }
 
-void PlayerPrfsTools::WriteHeirloomData([[maybe_unused]] bool single, [[maybe_unused]] HeirloomQuality quality) {
-    // TODO(heirlooms): rebuild GetSaveList of `quality` (all four grades unless `single`) from
-    // HeirloomCtrl::GetCurHeirloomList
-    SaveHeirloomData();
-}
-
-void PlayerPrfsTools::WriteHeirloomEquipData() {
-    // TODO(heirlooms): HeirloomCtrl::UpdateEquipData, then copy its listEquip into PlayData.heirloomSaveList
-    SaveHeirloomData();
-}
-
 void PlayerPrfsTools::WriteHeirloomEquipGrooveData(int GrooveNo) {
     PlayData.heirloomEquipGrooveUnlockSave.listUnlock.at(static_cast<std::size_t>(GrooveNo)) = 1;
     SaveUserData();
@@ -226,6 +216,7 @@ void PlayerPrfsTools::SaveRefreshTime() {
     PlayData.dailyMissionData.isInitToday = false;
     SaveUserData();
 
+    if (MainCtrl::instance) MainCtrl::instance->heirloomLottery->UpdateUI();
     if (MainCtrl::instance && MainCtrl::instance->dramaShow_Main->IsVisible())
         MainCtrl::instance->dramaShow_Main->JumpSeason();
     // HeirloomLottery::UpdateUI

@@ -30,8 +30,6 @@ public:
     static void SaveHeirloomData();
 
     // Each changes one part of the profile or the collection, and saves it.
-    static void WriteHeirloomData(bool single = false, HeirloomQuality quality = HeirloomQuality::None);
-    static void WriteHeirloomEquipData();
     static void WriteHeirloomEquipGrooveData(int GrooveNo);
     static void WriteTalentData(int markID, int curLevel);
     static void WriteAchievementSaveData(const AchievementSave& save);

@@ -13,6 +13,7 @@
 #include "foundation/player/GameDataController.h"
 #include "foundation/sound/SoundDBModel.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/collection/HeirloomCtrl.h"
 #include "heirlooms/talents/TalentDataDBModel.h"
 #include "honours/achievements/AchievementData.h"
 #include "honours/calendar/SignInReward_7_Data.h"
@@ -52,7 +53,8 @@ Routine FileCtrl::Init() {
     co_await Seconds(kStepSeconds);
 
     TalentDataDBModel::Instance().Init();
-    // TODO(heirlooms): HeirloomBoxTriggerDataDBModel, HeirloomDataDBModel
+    HeirloomBoxTriggerDataDBModel::Instance();
+    HeirloomCtrl::Instance().Init();
     co_await Seconds(kStepSeconds);
 
     DailyEventTriggerDataDBModel::Instance();

@@ -4,7 +4,8 @@
 
 #include "engine/Random.h"
 
-// One of the rows, each as likely as its `weight`; null when there are none. A roll of exactly the total gives the last.
+// One of the rows, each as likely as its `weight`; null when there are none. A roll of exactly the total gives the
+// last.
 template <typename Row>
 Row* PickByWeight(const std::vector<Row*>& rows) {
     if (rows.empty()) return nullptr;

@@ -16,9 +16,13 @@ using enum HeirloomQuality;
 
 constexpr int kEmpty = -1;
 
-HeirloomSaveList& Stored() { return PlayerPrfsTools::PlayData.heirloomSaveList; }
+HeirloomSaveList& Stored() {
+    return PlayerPrfsTools::PlayData.heirloomSaveList;
+}
 
-void FreeSlotOf(const HeirloomEntity& heirloom) { std::ranges::replace(Stored().listEquip, heirloom.saveData.markID, kEmpty); }
+void FreeSlotOf(const HeirloomEntity& heirloom) {
+    std::ranges::replace(Stored().listEquip, heirloom.saveData.markID, kEmpty);
+}
 
 }  // namespace
 
@@ -56,8 +60,10 @@ HeirloomCtrl::Heirloom HeirloomCtrl::AddHeirloom(int id) {
 
 std::vector<HeirloomCtrl::Heirloom> HeirloomCtrl::GetCurHeirloomList(HeirloomQuality quality) const {
     std::vector<Heirloom> list = listCurHeirloom;
-    std::erase_if(list, [&](const Heirloom& heirloom) { return quality != ALL && heirloom->oriData.quality != quality; });
-    std::stable_sort(list.begin(), list.end(), [](const Heirloom& a, const Heirloom& b) { return a->oriData.quality > b->oriData.quality; });
+    std::erase_if(list,
+                  [&](const Heirloom& heirloom) { return quality != ALL && heirloom->oriData.quality != quality; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Heirloom& a, const Heirloom& b) { return a->oriData.quality > b->oriData.quality; });
     return list;
 }
 
@@ -67,7 +73,8 @@ bool HeirloomCtrl::IsUnlocked(int slot) {
 
 HeirloomCtrl::Heirloom HeirloomCtrl::GetEquipped(int slot) const {
     const int markID = Stored().listEquip.at(static_cast<std::size_t>(slot));
-    const auto found = std::ranges::find_if(listCurHeirloom, [&](const Heirloom& owned) { return owned->saveData.markID == markID; });
+    const auto found =
+        std::ranges::find_if(listCurHeirloom, [&](const Heirloom& owned) { return owned->saveData.markID == markID; });
     return found == listCurHeirloom.end() ? nullptr : *found;
 }
 
@@ -79,7 +86,9 @@ int HeirloomCtrl::GetFreeGrooveIndex() const {
 }
 
 bool HeirloomCtrl::CheckSameEquip(const HeirloomEntity& heirloom) const {
-    return std::ranges::any_of(listCurHeirloom, [&](const Heirloom& owned) { return owned->saveData.tag_equip && owned->oriData.ID == heirloom.oriData.ID; });
+    return std::ranges::any_of(listCurHeirloom, [&](const Heirloom& owned) {
+        return owned->saveData.tag_equip && owned->oriData.ID == heirloom.oriData.ID;
+    });
 }
 
 void HeirloomCtrl::Equip(HeirloomEntity& heirloom, int slot) {
@@ -116,7 +125,8 @@ void HeirloomCtrl::SetDicEquipEntity() {
 }
 
 HeirloomCtrl::Heirloom HeirloomCtrl::GetActive(int id) const {
-    const auto found = std::ranges::find_if(dicEquipEntity, [&](const Heirloom& active) { return active->oriData.ID == id; });
+    const auto found =
+        std::ranges::find_if(dicEquipEntity, [&](const Heirloom& active) { return active->oriData.ID == id; });
     return found == dicEquipEntity.end() ? nullptr : *found;
 }
 

@@ -11,7 +11,9 @@ constexpr int kCalendarHeirloom = 4002;  // only the calendar gives it
 
 }  // namespace
 
-std::string HeirloomData::GetName() const { return Util::ToLanguageText(name); }
+std::string HeirloomData::GetName() const {
+    return Util::ToLanguageText(name);
+}
 
 const StringToStruct& HeirloomData::GetParam(int index, int star) const {
     const StringToStruct* parameter = Global::GetParam(listSkillParams, index, star);
@@ -21,7 +23,8 @@ const StringToStruct& HeirloomData::GetParam(int index, int star) const {
 
 std::string HeirloomData::GetSkillDescribe(const std::function<std::string(int)>& write) const {
     std::string text = Util::ToLanguageText(skillDescribe);
-    for (int index = 0; index < skillParamsCount; ++index) text = utf8::Replace(text, "{" + ToText(index) + "}", write(index));
+    for (int index = 0; index < skillParamsCount; ++index)
+        text = utf8::Replace(text, "{" + ToText(index) + "}", write(index));
     return text;
 }
 
@@ -54,12 +57,15 @@ const HeirloomData* HeirloomDataDBModel::Find(int id) {
 std::vector<const HeirloomData*> HeirloomDataDBModel::GetRollBox(HeirloomQuality quality) {
     std::vector<const HeirloomData*> pool;
     for (const HeirloomData& kind : Instance().GetList()) {
-        if (kind.tag_factUse && kind.quality == quality && kind.ID != kCalendarHeirloom && !kind.tag_quailfyReward) pool.push_back(&kind);
+        if (kind.tag_factUse && kind.quality == quality && kind.ID != kCalendarHeirloom && !kind.tag_quailfyReward)
+            pool.push_back(&kind);
     }
     return pool;
 }
 
-const HeirloomData* HeirloomDataDBModel::Roll(HeirloomQuality quality) { return PickByWeight(GetRollBox(quality)); }
+const HeirloomData* HeirloomDataDBModel::Roll(HeirloomQuality quality) {
+    return PickByWeight(GetRollBox(quality));
+}
 
 HeirloomBoxTriggerData HeirloomBoxTriggerDataDBModel::MakeEntity(const GameDataTableParser& row) {
     return {.quality = row.Enum<HeirloomQuality>("qualityName"), .weight = row.Float("weight")};

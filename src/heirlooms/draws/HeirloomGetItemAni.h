@@ -39,7 +39,11 @@ private:
 
     ui::Image box{this, "box"};
     HeirloomCard card{this, "card"};
-    ui::Animator ani{this, "ani", {{"HeirloomAni_OpenBox", kOpenSeconds, {{kLidOpensAt, [this] { ChangeBoxImage(); }}, {kOpenSeconds, [this] { Callback_OverAni(); }}}}}};
+    ui::Animator ani{this,
+                     "ani",
+                     {{"HeirloomAni_OpenBox",
+                       kOpenSeconds,
+                       {{kLidOpensAt, [this] { ChangeBoxImage(); }}, {kOpenSeconds, [this] { Callback_OverAni(); }}}}}};
     ui::Button btnSkip{this, "btnSkip", [this] { ShowTenLotterResult(); }};
 
     ui::Dialog go_TenLotteryResult{Parent(), "tenResult", ui::View{"TenLotteryResult"}};

@@ -37,11 +37,17 @@ constexpr auto kFirstGoldKey = "FirstRollGoldBox";
 constexpr VideoCooldown kBoxCooldown{"surplus_openHeirloomBox", "ADTimeRecord_openHeirloomBox"};
 constexpr double kSecondsInADay = 86400;
 
-LocalSelfJsonData& Profile() { return PlayerPrfsTools::PlayData; }
+LocalSelfJsonData& Profile() {
+    return PlayerPrfsTools::PlayData;
+}
 
-double PriceAt(const Prices& prices, int drawsToday) { return prices[static_cast<std::size_t>(std::clamp(drawsToday, 0, 4))]; }
+double PriceAt(const Prices& prices, int drawsToday) {
+    return prices[static_cast<std::size_t>(std::clamp(drawsToday, 0, 4))];
+}
 
-HeirloomQuality RollBox(HeirloomBox box) { return HeirloomBoxTriggerDataDBModel::RollBox(box); }
+HeirloomQuality RollBox(HeirloomBox box) {
+    return HeirloomBoxTriggerDataDBModel::RollBox(box);
+}
 
 // Draws come before the payment, so a pool that is empty costs nothing.
 int RollHeirloom(HeirloomQuality grade) {
@@ -52,7 +58,8 @@ int RollHeirloom(HeirloomQuality grade) {
 
 bool RequireNetwork() {
     if (OnlineConfig::IsReachable()) return true;
-    MainHintCtrl::instance->ShowMainOtherHint(Util::ToLanguageText("tx_code_account_needNet"), SoundType::PopTab, false, HintType_MainOther::Common);
+    MainHintCtrl::instance->ShowMainOtherHint(Util::ToLanguageText("tx_code_account_needNet"), SoundType::PopTab, false,
+                                              HintType_MainOther::Common);
     MainHintCtrl::instance->ShowHintText();
     return false;
 }
@@ -69,31 +76,44 @@ void PayDiamonds(double price) {
     Track::Spent(Track::Resource::Diamond, price, "抽金箱子");
 }
 
-void CountDraw() { DailyMissionState::Instance().DailyMissionExecute(HonourId::HeirloomDraw); }
+void CountDraw() {
+    DailyMissionState::Instance().DailyMissionExecute(HonourId::HeirloomDraw);
+}
 
 void Report(const char* event, const char* kind, const std::vector<int>& ids, const char* currency, double price) {
     for (const int id : ids) StatsSDKInit::SendEvent(event, ToText(id));
-    Track::Event("recruit", {{"recruit_type", kind}, {"heirloom_id", ids}, {"cost_type", currency}, {"cost_num", price}});
+    Track::Event("recruit",
+                 {{"recruit_type", kind}, {"heirloom_id", ids}, {"cost_type", currency}, {"cost_num", price}});
 }
 
 double SecondsToFreeDraw() {
     const DateTime lastReset = TimeTool::ParseOrEarliest(PlayerPrfsTools::GetRefreshTime());
-    const DateTime next = lastReset.Date().AddDays(lastReset.Hour() >= GameDataController::RefreshTimeHour ? 1 : 0).AddHours(GameDataController::RefreshTimeHour);
+    const DateTime next = lastReset.Date()
+                              .AddDays(lastReset.Hour() >= GameDataController::RefreshTimeHour ? 1 : 0)
+                              .AddHours(GameDataController::RefreshTimeHour);
     return std::max(0.0, (next - DateTime::Utc8Now()).TotalSeconds());
 }
 
 }  // namespace
 
-double HeirloomLottery::GetSilverCost() { return PriceAt(openSilverCost, Profile().heirloomSilverTime); }
-double HeirloomLottery::GetGoldCost() { return PriceAt(openGoldCost, Profile().heirloomGoldTime); }
-double HeirloomLottery::GetTenCost() { return GetGoldCost() * kTen - kTenDiscount; }
+double HeirloomLottery::GetSilverCost() {
+    return PriceAt(openSilverCost, Profile().heirloomSilverTime);
+}
+double HeirloomLottery::GetGoldCost() {
+    return PriceAt(openGoldCost, Profile().heirloomGoldTime);
+}
+double HeirloomLottery::GetTenCost() {
+    return GetGoldCost() * kTen - kTenDiscount;
+}
 
 void HeirloomLottery::UpdateUI() {
     const LocalSelfJsonData& profile = Profile();
-    const bool reminds = profile.tag_freeLottery && !profile.tag_FirstTimeIn && !Global::tag_talentGuid && TalentShow::GetTalentAllLv() >= GameDataController::heirloomUnlockLv;
+    const bool reminds = profile.tag_freeLottery && !profile.tag_FirstTimeIn && !Global::tag_talentGuid &&
+                         TalentShow::GetTalentAllLv() >= GameDataController::heirloomUnlockLv;
     objRedPointFreeBox.SetActive(reminds);
     MainCtrl::instance->objRedPoint_heirloom.SetActive(reminds);
-    txSilverCost.SetText(profile.tag_freeLottery ? Util::ToLanguageText("tx_code_heirloomFreeLottery") : ToText(GetSilverCost()));
+    txSilverCost.SetText(profile.tag_freeLottery ? Util::ToLanguageText("tx_code_heirloomFreeLottery")
+                                                 : ToText(GetSilverCost()));
     txGoldCost.SetText(ToText(GetGoldCost()));
     txTenCost.SetText(ToText(GetTenCost()));
 }
@@ -101,13 +121,16 @@ void HeirloomLottery::UpdateUI() {
 // The two countdowns are read off the clock, so they are right after a pause too.
 void HeirloomLottery::OnUpdate() {
     const double wait = Profile().tag_freeLottery ? 0 : SecondsToFreeDraw();
-    txFreeTime.SetText(wait > kSecondsInADay ? Util::ToLanguageText("tx_code_heirloomFreeByDay", CeilToInt(wait / kSecondsInADay))
-                                             : Util::ToLanguageText("tx_code_heirloomFreeLessDay", CommonTools::TranslateTimeFormat(static_cast<float>(wait))));
+    txFreeTime.SetText(wait > kSecondsInADay
+                           ? Util::ToLanguageText("tx_code_heirloomFreeByDay", CeilToInt(wait / kSecondsInADay))
+                           : Util::ToLanguageText("tx_code_heirloomFreeLessDay",
+                                                  CommonTools::TranslateTimeFormat(static_cast<float>(wait))));
 
     const int videosLeft = kVideoBoxes - Profile().heirloomADBoxTime;
     const float cooldown = videosLeft > 0 ? kBoxCooldown.Left() : 0;
     btnAd.SetInteractable(videosLeft > 0 && cooldown <= 0);
-    txADSurplus.SetText(cooldown > 0 ? CommonTools::TranslateTimeFormat(cooldown) : Format("{0}/{1}", videosLeft, kVideoBoxes));
+    txADSurplus.SetText(cooldown > 0 ? CommonTools::TranslateTimeFormat(cooldown)
+                                     : Format("{0}/{1}", videosLeft, kVideoBoxes));
 }
 
 void HeirloomLottery::ActSilverBox() {

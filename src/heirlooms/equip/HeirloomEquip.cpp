@@ -11,7 +11,9 @@ namespace {
 
 constexpr double listUnlockGrooveCost[HeirloomCtrl::grooveCount] = {0, 200, 200};
 
-void Refuse(const char* key) { MainHintCtrl::instance->Tell(Util::ToLanguageText(key), SoundType::ClickFail); }
+void Refuse(const char* key) {
+    MainHintCtrl::instance->Tell(Util::ToLanguageText(key), SoundType::ClickFail);
+}
 
 }  // namespace
 

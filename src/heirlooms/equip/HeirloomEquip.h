@@ -31,7 +31,8 @@ public:
 
     ui::List<HeirloomEquipGroove_New> grooves{this, "grooves"};
     HeirloomEquipItemMsg heirloomEquipItemMsg{this, "detail"};
-    HeirloomEquipCollection collection{this, "collection", [this](const auto& heirloom) { heirloomEquipItemMsg.Init(heirloom); }};
+    HeirloomEquipCollection collection{this, "collection",
+                                       [this](const auto& heirloom) { heirloomEquipItemMsg.Init(heirloom); }};
 
 private:
     void OnShown() override { UpdateGrooveData(); }
@@ -47,5 +48,8 @@ private:
 
     static constexpr float kUnlockSeconds = 0.5f;
     ui::Blocker objGrooveMask{this, "objGrooveMask"};
-    ui::Animator ani{this, "ani", {{"HeirloomGroove_Unlock", kUnlockSeconds, {{kUnlockSeconds, [this] { objGrooveMask.SetActive(false); }}}}}};
+    ui::Animator ani{
+        this,
+        "ani",
+        {{"HeirloomGroove_Unlock", kUnlockSeconds, {{kUnlockSeconds, [this] { objGrooveMask.SetActive(false); }}}}}};
 };

@@ -4,11 +4,14 @@
 
 namespace {
 
-HeirloomQuality GradeOfTab(std::size_t tab) { return static_cast<HeirloomQuality>(tab + 1); }
+HeirloomQuality GradeOfTab(std::size_t tab) {
+    return static_cast<HeirloomQuality>(tab + 1);
+}
 
 }  // namespace
 
-HeirloomEquipCollection::HeirloomEquipCollection(ui::Node* parent, std::string name, Choose choose) : Panel(parent, std::move(name)), choose(std::move(choose)) {
+HeirloomEquipCollection::HeirloomEquipCollection(ui::Node* parent, std::string name, Choose choose)
+    : Panel(parent, std::move(name)), choose(std::move(choose)) {
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         tabs[i].SetHandler([this, i] {
             SoundCtrl::Play(SoundType::HeirloomClick);
@@ -41,7 +44,8 @@ void HeirloomEquipCollection::UpdateItem() {
         item.Show(heirloom.get());
         item.objHasEquiped.SetActive(heirloom->saveData.tag_equip);
         item.btn.SetChecked(std::ranges::count(inStarGrooves, heirloom) > 0);
-        item.btn.SetInteractable(inStarGrooves.empty() || inStarGrooves.front()->saveData.star == heirloom->saveData.star);
+        item.btn.SetInteractable(inStarGrooves.empty() ||
+                                 inStarGrooves.front()->saveData.star == heirloom->saveData.star);
         item.btn.SetHandler([this, heirloom] {
             SoundCtrl::Play(SoundType::HeirloomClick);
             choose(heirloom);

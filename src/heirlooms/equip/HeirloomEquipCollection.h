@@ -35,7 +35,8 @@ private:
     HeirloomQuality quality = HeirloomQuality::ALL;
     std::vector<HeirloomCtrl::Heirloom> inStarGrooves;
     // In the order of HeirloomQuality, from N.
-    std::array<ui::Button, 5> tabs{{{this, "tabN"}, {this, "tabR"}, {this, "tabSR"}, {this, "tabSSR"}, {this, "tabAll"}}};
+    std::array<ui::Button, 5> tabs{
+        {{this, "tabN"}, {this, "tabR"}, {this, "tabSR"}, {this, "tabSSR"}, {this, "tabAll"}}};
 };
 
 // A slot, for equipping or for a star upgrade.

@@ -13,7 +13,8 @@ void HeirloomUpStarHint::Init(const HeirloomEntity& raised) {
     after.Show(&raised);
     const HeirloomData& kind = raised.oriData;
     after.SetSkillText(kind.GetSkillDescribe([&](int index) {
-        return "<color=#FF0000FF>" + kind.GetParam(index, former.saveData.star).value + "→" + kind.GetParam(index, raised.saveData.star).value + "</color>";
+        return "<color=#FF0000FF>" + kind.GetParam(index, former.saveData.star).value + "→" +
+               kind.GetParam(index, raised.saveData.star).value + "</color>";
     }));
     SetActive(true);
 }
@@ -55,8 +56,10 @@ const char* HeirloomUpStar::FindObstacle() const {
 }
 
 void HeirloomUpStar::CheckUpStar() {
-    if (const char* obstacle = FindObstacle()) return MainHintCtrl::instance->Tell(Util::ToLanguageText(obstacle), SoundType::ClickFail);
-    if (std::any_of(picked.begin() + 1, picked.end(), [](const auto& material) { return material->saveData.tag_equip; })) {
+    if (const char* obstacle = FindObstacle())
+        return MainHintCtrl::instance->Tell(Util::ToLanguageText(obstacle), SoundType::ClickFail);
+    if (std::any_of(picked.begin() + 1, picked.end(),
+                    [](const auto& material) { return material->saveData.tag_equip; })) {
         objCostEquipedItemAskTab.SetActive(true);
     } else {
         StartPlayEffectAni();
@@ -78,7 +81,8 @@ void HeirloomUpStar::ActUpStar() {
     ClearChoose();
 
     StatsSDKInit::SendEvent("heirloomStar", ToText(target->saveData.star));
-    for (const auto& material : materials) StatsSDKInit::SendEvent("useheirloomStar", std::string(EnumName(material->oriData.quality)));
+    for (const auto& material : materials)
+        StatsSDKInit::SendEvent("useheirloomStar", std::string(EnumName(material->oriData.quality)));
     SoundCtrl::Play(SoundType::HeirloomUpSuccess);
     heirloomUpStarHint.Init(*target);
     DailyMissionState::Instance().DailyMissionExecute(HonourId::HeirloomStar);

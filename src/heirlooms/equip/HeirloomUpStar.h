@@ -46,6 +46,7 @@ private:
     CloseButton btnKeepEquipped{&objCostEquipedItemAskTab};
 
     ui::Blocker objAniMask{this, "objAniMask"};
-    ui::Animator ani_upStar{this, "ani_upStar", {{"upStar", kEffectSeconds, {{kEffectSeconds, [this] { ActUpStar(); }}}}}};
+    ui::Animator ani_upStar{
+        this, "ani_upStar", {{"upStar", kEffectSeconds, {{kEffectSeconds, [this] { ActUpStar(); }}}}}};
     HeirloomUpStarHint heirloomUpStarHint{this, "result"};
 };

@@ -20,9 +20,13 @@
 namespace HeirloomSkill {
 namespace {
 
-bool AreHeldBack() { return PlayerPrfsTools::PlayData.tag_FirstTimeIn || GameHintCtrl::instance->tag_heirloomTaste; }
+bool AreHeldBack() {
+    return PlayerPrfsTools::PlayData.tag_FirstTimeIn || GameHintCtrl::instance->tag_heirloomTaste;
+}
 
-bool Roll(const HeirloomEntity& heirloom) { return static_cast<float>(Random::Range(0, 100)) < static_cast<float>(heirloom.GetParam(0)); }
+bool Roll(const HeirloomEntity& heirloom) {
+    return static_cast<float>(Random::Range(0, 100)) < static_cast<float>(heirloom.GetParam(0));
+}
 
 void WidenHouse(int children, int spouses) {
     Player::Instance().adjChildLimit = children;
@@ -43,20 +47,39 @@ void ActNotImdSkill(const HeirloomEntity& heirloom) {
     Player& player = Player::Instance();
     const double value = heirloom.GetParam(0);
     switch (heirloom.oriData.skillID_self) {
-        case 1001: player.adjHeirloom_1001 = value / 100; break;
-        case 1002: player.adjHeirloom_1002 = value / 100; break;
-        case 2001: player.adjMoodEventRate = static_cast<float>(-value); break;
-        case 2002: player.adjDailyEventReputationUp = static_cast<float>(value); break;
-        case 3001: player.adjHouseReputationUp = static_cast<float>(value); break;
-        case 3002: player.adjFereIncidentCostSub_heirloom = -value; break;
-        case 4001: player.adjGetTalentPointUp = value; break;
-        case 4005: WidenHouse(RoundToInt(value), RoundToInt(heirloom.GetParam(1))); break;
-        case kHarmony: StartHarmony(RoundToInt(value)); break;
+        case 1001:
+            player.adjHeirloom_1001 = value / 100;
+            break;
+        case 1002:
+            player.adjHeirloom_1002 = value / 100;
+            break;
+        case 2001:
+            player.adjMoodEventRate = static_cast<float>(-value);
+            break;
+        case 2002:
+            player.adjDailyEventReputationUp = static_cast<float>(value);
+            break;
+        case 3001:
+            player.adjHouseReputationUp = static_cast<float>(value);
+            break;
+        case 3002:
+            player.adjFereIncidentCostSub_heirloom = -value;
+            break;
+        case 4001:
+            player.adjGetTalentPointUp = value;
+            break;
+        case 4005:
+            WidenHouse(RoundToInt(value), RoundToInt(heirloom.GetParam(1)));
+            break;
+        case kHarmony:
+            StartHarmony(RoundToInt(value));
+            break;
         case 4008:
             player.adjHeirloom_4008_0 = value;
             player.adjHeirloom_4008_1 = RoundToInt(heirloom.GetParam(1));
             break;
-        default: Log::Debug(Format("没有技能id为{0}的 持续性 技能", heirloom.oriData.skillID_self));
+        default:
+            Log::Debug(Format("没有技能id为{0}的 持续性 技能", heirloom.oriData.skillID_self));
     }
 }
 
@@ -81,7 +104,9 @@ bool GrowWarehouse(const HeirloomEntity& heirloom) {
 
 bool UpgradeABusiness() {
     auto plots = IndustryCtrl::GetIndustryList();
-    std::erase_if(plots, [](const auto& plot) { return plot->state != IndustryState::Open || plot->GetData()->cur_level >= plot->GetData()->level_Max; });
+    std::erase_if(plots, [](const auto& plot) {
+        return plot->state != IndustryState::Open || plot->GetData()->cur_level >= plot->GetData()->level_Max;
+    });
     if (plots.empty()) return false;
     Random::Pick(plots)->UpLevel(false);
     return true;
@@ -89,11 +114,15 @@ bool UpgradeABusiness() {
 
 bool ActImdSkill(const HeirloomEntity& heirloom) {
     switch (heirloom.oriData.skillID_self) {
-        case kEarlyAcquaintance: return DrawAcquaintance(heirloom);
-        case kGrowingWarehouse: return GrowWarehouse(heirloom);
-        case kFreeUpgrade: return Roll(heirloom) && UpgradeABusiness();
+        case kEarlyAcquaintance:
+            return DrawAcquaintance(heirloom);
+        case kGrowingWarehouse:
+            return GrowWarehouse(heirloom);
+        case kFreeUpgrade:
+            return Roll(heirloom) && UpgradeABusiness();
         case kFreeLand:
-        case kDoublePrice: return Roll(heirloom);  // the caller does the rest
+        case kDoublePrice:
+            return Roll(heirloom);  // the caller does the rest
         case kChildsEncounter:
             if (!Roll(heirloom)) return false;
             GameCtrl::instance->dailyEventCtrl->ActDailyEvent(true);
@@ -121,7 +150,8 @@ void ActEquipNotImdSkill() {
 void ActEquipNotImdSkill_independently(int ID) {
     const auto heirloom = HeirloomCtrl::Instance().GetActive(ID);
     if (!heirloom || AreHeldBack()) return;
-    if (heirloom->oriData.tag_imdSkill || !heirloom->oriData.tag_actIndependently) return Log::Debug("非持续性且独立执行的技能");
+    if (heirloom->oriData.tag_imdSkill || !heirloom->oriData.tag_actIndependently)
+        return Log::Debug("非持续性且独立执行的技能");
     ActNotImdSkill(*heirloom);
 }
 

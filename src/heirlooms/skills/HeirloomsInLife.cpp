@@ -58,12 +58,14 @@ void HeirloomHint_Game::Init(const HeirloomHintEvent& hintEvent) {
 void HeirloomHint_Game::Close() {
     SoundCtrl::Play(SoundType::Close);
     SetActive(false);
-    if (DateCtrl& dating = *DateCtrl::instance; heirloomID == HeirloomSkill::kEarlyAcquaintance && dating.rollFereTemp) {
+    if (DateCtrl& dating = *DateCtrl::instance;
+        heirloomID == HeirloomSkill::kEarlyAcquaintance && dating.rollFereTemp) {
         dating.rollFereTemp->CheckAppearCondition();
         dating.ShowNoneText();
     }
     IndustryCtrl& industries = *GameCtrl::instance->industryCtrl;
-    if (heirloomID == HeirloomSkill::kFreeUpgrade && industries.tag_needToShowADAni) return industries.PlayAni_AD();  // which runs the queue
+    if (heirloomID == HeirloomSkill::kFreeUpgrade && industries.tag_needToShowADAni)
+        return industries.PlayAni_AD();  // which runs the queue
     GameHintCtrl::instance->ShowHintText();
 }
 
@@ -75,7 +77,8 @@ void HeirloomTaste::CheckTasteHeirloom() {
 }
 
 void HeirloomTaste::Init() {
-    const HeirloomSave record{.ID = targetID, .markID = -1, .tag_equip = true, .quality = HeirloomQuality::SSR, .star = kTrialStar};
+    const HeirloomSave record{
+        .ID = targetID, .markID = -1, .tag_equip = true, .quality = HeirloomQuality::SSR, .star = kTrialStar};
     pEntity = std::make_shared<HeirloomEntity>(*HeirloomDataDBModel::Find(targetID), record);
     card.Show(pEntity.get());
     txContent.SetText(Util::ToLanguageText("tx_code_heirloomTaste", pEntity->oriData.GetName()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "heirlooms/collection/HeirloomData.h"
 #include "online/analytics/Track.h"
 
 namespace {
@@ -14,7 +15,9 @@ constexpr std::array kGrades{HeirloomQuality::N, HeirloomQuality::R, HeirloomQua
 
 void Archive_HeirloomCtrl::Init() {
     for (const HeirloomQuality grade : kGrades) GridOf(grade).Clear();
-    // TODO(heirlooms): Add the HeirloomFace of every heirloom row whose ID is not 0 and whose tag_factUse is set
+    for (const HeirloomData& kind : HeirloomDataDBModel::Instance().GetList()) {
+        if (kind.tag_factUse) Add(HeirloomFace::Of(kind));
+    }
 }
 
 void Archive_HeirloomCtrl::Add(const HeirloomFace& heirloom) {

@@ -4,6 +4,7 @@
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "heirlooms/collection/HeirloomCtrl.h"
 #include "honours/archive/ArchiveCtrl.h"
 #include "online/account/DataController.h"
 #include "online/analytics/StatsSDKInit.h"
@@ -24,8 +25,8 @@ std::shared_ptr<FerePersonBase> GetFere(const SignInReward_7_Data& row) {
 
 std::optional<HeirloomFace> GetHeirloom(const SignInReward_7_Data& row) {
     if (row.rewardType != SignInReward_Type::Heirloom) return std::nullopt;
-    // TODO(heirlooms): return the HeirloomFace of the heirloom whose id is row.value
-    return std::nullopt;
+    const HeirloomData* kind = HeirloomDataDBModel::Find(RoundToInt(row.value));
+    return kind ? std::optional(HeirloomFace::Of(*kind)) : std::nullopt;
 }
 
 void Grant(const SignInReward_7_Data& row) {
@@ -45,15 +46,18 @@ void Grant(const SignInReward_7_Data& row) {
             MainCtrl::instance->archiveCtrl->archive_FereCtrl.UpdateFereMsg();
             break;
         case SignInReward_Type::Heirloom:
-            // TODO(heirlooms): Reward_Heirloom: add a new owned heirloom of id row.value, and refresh the collections
+            HeirloomCtrl::Instance().AddHeirloom(RoundToInt(row.value));
+            break;
         default:
             break;
     }
 }
 
 std::optional<HeirloomFace> Roll() {
-    // TODO(heirlooms): Reward_RollHeirloom: pick from HeirloomLottery::RollBox(1) by weight, add it, return its face
-    return std::nullopt;
+    const HeirloomData* kind = HeirloomDataDBModel::Roll(HeirloomBoxTriggerDataDBModel::RollBox(HeirloomBox::Gold));
+    if (!kind) return std::nullopt;
+    HeirloomCtrl::Instance().AddHeirloom(kind->ID);
+    return HeirloomFace::Of(*kind);
 }
 
 }  // namespace SignInReward

@@ -8,6 +8,7 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/draws/HeirloomLottery.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/services/CommonPlace.h"
 
@@ -59,7 +60,7 @@ void SignInRewardShow_7::AutoShowTab() {
 void SignInRewardShow_7::CheckSignIn7Guid() {
     if (!std::exchange(Global::tag_signIn7Guid, false)) return;
     SetActive(true);
-    // TODO(heirlooms): HeirloomLottery::UpdateUI
+    MainCtrl::instance->heirloomLottery->UpdateUI();
 }
 
 void SignInRewardShow_7::OnShown() {

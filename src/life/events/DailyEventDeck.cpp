@@ -1,6 +1,6 @@
 #include "life/events/DailyEventDeck.h"
 
-#include "engine/Random.h"
+#include "foundation/util/WeightedPick.h"
 
 void DailyEventDeck::Add(const DailyEventData& event) {
     const auto [copy, isNew] = dicDailyEventData_all.emplace(event.ID, event);
@@ -10,7 +10,7 @@ void DailyEventDeck::Add(const DailyEventData& event) {
 
 const DailyEventData* DailyEventDeck::Draw(DailyEventSection section) {
     auto& [live, setAside] = sections[section];
-    DailyEventData* drawn = GetRollDailyEventData(InPlay(live));
+    DailyEventData* drawn = PickByWeight(InPlay(live));
     if (!drawn) return nullptr;
 
     std::erase(live, drawn);
@@ -33,18 +33,4 @@ void DailyEventDeck::ChangeWeight(const WeightChanges& changes) {
 DailyEventDeck::Events DailyEventDeck::InPlay(Events events) {
     std::erase_if(events, [](const DailyEventData* event) { return event->weight < 0; });
     return events;
-}
-
-DailyEventData* DailyEventDeck::GetRollDailyEventData(const Events& candidates) {
-    if (candidates.empty()) return nullptr;
-    float total = 0;
-    for (const DailyEventData* event : candidates) total += event->weight;
-
-    const float roll = Random::Range(0.0f, total);
-    float rollRate = 0;
-    for (DailyEventData* event : candidates) {
-        rollRate += event->weight;
-        if (roll < rollRate) return event;
-    }
-    return candidates.back();
 }

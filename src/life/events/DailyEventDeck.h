@@ -23,7 +23,6 @@ private:
     };
 
     static Events InPlay(Events events);
-    static DailyEventData* GetRollDailyEventData(const Events& candidates);
 
     std::map<int, DailyEventData> dicDailyEventData_all;
     std::map<DailyEventSection, Section> sections;

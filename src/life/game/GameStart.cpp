@@ -15,6 +15,9 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
+#include "heirlooms/collection/HeirloomCtrl.h"
+#include "heirlooms/skills/HeirloomSkill.h"
+#include "heirlooms/skills/HeirloomsInLife.h"
 #include "heirlooms/talents/TalentCtrl.h"
 #include "honours/missions/DailyMissionState.h"
 #include "life/events/DailyEventCtrl.h"
@@ -72,7 +75,8 @@ Routine GameCtrl::IEBeginGame() {
 
     co_await EndOfFrame();
 
-    // TODO(heirlooms): HeirloomCtrl::SetDicEquipEntity, then HeirloomTaste::CheckTasteHeirloom
+    HeirloomCtrl::Instance().SetDicEquipEntity();
+    GameHintCtrl::instance->heirloomTaste->CheckTasteHeirloom();
 
     player.Init();
     co_await EndOfFrame();
@@ -80,7 +84,7 @@ Routine GameCtrl::IEBeginGame() {
     industryCtrl->Init();
     houseCtrl->Init();
 
-    // TODO(heirlooms): HeirloomShow_Game::Init
+    heirloomShow_Game->Init();
     co_await EndOfFrame();
 
     goodsShop->UpdateShop(true);
@@ -98,7 +102,7 @@ Routine GameCtrl::IEBeginGame() {
     m_BanquetCtrl->Init();
     co_await EndOfFrame();
 
-    // TODO(heirlooms): HeirloomSkill::ActEquipNotImdSkill
+    HeirloomSkill::ActEquipNotImdSkill();
     TalentCtrl::Instance().ActSkill();
     UpdateUI_Age();
     player.RecordByTotalMoney();

@@ -15,6 +15,7 @@
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/skills/HeirloomSkill.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "life/events/DailyEventCtrl.h"
 #include "life/game/GameCtrl.h"
@@ -71,7 +72,7 @@ void GameCtrl::PlayYear() {
     dramaCtrl->NextYear();
     ResetYearFlags();
 
-    // TODO(heirlooms): HeirloomSkill::ActEquipImdSkill(3003)
+    HeirloomSkill::ActEquipImdSkill(HeirloomSkill::kGrowingWarehouse);
 
     MoodEventCtrl::CheckEventHappen();
 
@@ -91,7 +92,7 @@ void GameCtrl::PlayYear() {
     armyCtrl->NextYear();
     bbc_Ctrl->UpdateNextYear();
 
-    // TODO(heirlooms): HeirloomSkill::ActEquipImdSkill(4003)
+    HeirloomSkill::ActEquipImdSkill(HeirloomSkill::kFreeUpgrade);
     player.UpdateMoodBoomStateTime();
 
     if (!childCtrl->CanGrowUpAllChildren())

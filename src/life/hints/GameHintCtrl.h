@@ -26,7 +26,6 @@ class GetDiamondHint;
 class HeirloomEntity;
 class HeirloomHint_Game;
 class HeirloomTaste;
-class HeirloomTaste_After;
 class ModEventTip;
 class WatchADAddMoneyNew;
 struct ArmyFightRecordData;
@@ -150,7 +149,6 @@ public:
     BanquetAwardHint* m_BanquetAwardHint = nullptr;
 
     HeirloomTaste* heirloomTaste = nullptr;
-    HeirloomTaste_After* heirloomTaste_After = nullptr;
     HeirloomHint_Game* heirloomHint_Game = nullptr;
 
     AchievementHint* achievementHint = nullptr;

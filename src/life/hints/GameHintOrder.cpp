@@ -20,6 +20,8 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/skills/HeirloomSkill.h"
+#include "heirlooms/skills/HeirloomsInLife.h"
 #include "honours/achievements/AchievementHint.h"
 #include "life/award/HintForScienceTreePoint.h"
 #include "life/events/DailyEventCtrl.h"
@@ -69,7 +71,7 @@ bool GameHintCtrl::ShowUrgent() {
         return true;
     }
     if (std::exchange(tag_heirloomTaste, false)) {
-        // TODO(heirlooms): heirloomTaste->Init()
+        heirloomTaste->Init();
         return true;
     }
     if (!ScienceTreeInformEventList.empty()) {
@@ -103,7 +105,7 @@ bool GameHintCtrl::ShowGoodsNews() {
 
     // The first-play guide opens the news itself.
     if (PlayerPrfsTools::PlayData.tag_FirstTimeIn) return false;
-    // TODO(heirlooms): in a quietYear, HeirloomSkill::ActEquipImdSkill(4002)
+    if (quietYear) HeirloomSkill::ActEquipImdSkill(HeirloomSkill::kKeepAge);
     ShowMaskMessage();
     return true;
 }
@@ -113,7 +115,7 @@ bool GameHintCtrl::ShowMessage() {
         ShuntOtherHintMsg(TakeFirst(otherInformEventList));
     } else if (!heirloomHintList.empty()) {
         hint_UI.SetActive(false);
-        // TODO(heirlooms): heirloomHint_Game->Init(TakeFirst(heirloomHintList))
+        heirloomHint_Game->Init(TakeFirst(heirloomHintList));
         SoundCtrl::Play(SoundType::HeirloomTrigger);
     } else if (!illHintText.empty()) {
         hint_UI.Show(std::exchange(illHintText, {}));

@@ -41,8 +41,6 @@ public:
     // Queues an ordinary hint and runs the queue.
     void Tell(const std::string& text, SoundType soundType = SoundType::PopTab);
 
-    // TODO(heirlooms): ShowHeirloomBoxRate
-
     // Opened at once by the archive and by the daily mission.
     Archive_Challenge_Hint* archive_Challenge_Hint = nullptr;
 

@@ -80,6 +80,4 @@ void CommonPlace::Resume() {
     if (!GameDataController::tag_enterGame) return;
     GameDataController::tag_outside = true;
     GameDataController::time_outside = static_cast<float>((DateTime::UtcNow() - pausedAt).TotalSeconds());
-    // TODO(heirlooms): in the main scene, while the free-draw countdown runs, HeirloomLottery::UpdateUI and
-    // StartUpdateHeirloomFreeTime
 }

@@ -5,6 +5,7 @@
 #include "economy/market/GoodsShop.h"
 #include "family/dating/DateCtrl.h"
 #include "foundation/menu/MainCtrl.h"
+#include "heirlooms/draws/HeirloomLottery.h"
 #include "honours/missions/DailyMissionCtrl.h"
 #include "life/award/HintForScienceTreePoint.h"
 #include "life/game/GameCtrl.h"
@@ -35,7 +36,7 @@ void ADManager::Grant(Placement placement) {
             if (GameCtrl::instance) GameCtrl::instance->industryCtrl->industryADAsk.RewardAD();
             break;
         case Placement::HeirloomBox:
-            // TODO(heirlooms): RollHeirloomADBoxReward: count the box, draw from box 0, store the cool-down, report
+            if (MainCtrl::instance) MainCtrl::instance->heirloomLottery->RollHeirloomADBoxReward();
             break;
         case Placement::Diamonds:
             if (WatchADGetDiamond::instance) WatchADGetDiamond::instance->DiamondADReward();
