@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ranked/race/QualifyPerson.h"
+
+// The race of a ranked life: the player and seven rivals, ranked by their assets every year until all have retired.
+class QualifyPKMsg : public ui::Dialog {
+public:
+    using Dialog::Dialog;
+
+    // The start of the life.
+    void Init();
+    void ShowMatch();
+
+    void Open();
+    void NextYear();
+    // After the player's retirement. The first call opens the race for good; each later one plays a year or, once all
+    // have retired, offers the settlement. Returns whether all had retired.
+    bool CheckAllRetireAge();
+
+    // Ranking. After an early end the player comes last, whatever his assets.
+    void OrderAndShow();
+    void OrderAndShowNoFullGame();
+    QualifyPerson& GetPlayerPerson() const { return *playerPerson; }
+    std::vector<QualifyPerson*> GetMsgPersons() const { return listPerson.Rows(); }
+
+    bool tag_keepAge = false;  // the coming year passes for the player alone
+
+private:
+    Routine RevealRunners();
+    void UpdateUI_Tab();
+    void ShowPlaces();
+    void Close();
+    void CloseIntroduction();
+    void Finish();
+
+    QualifyPerson* playerPerson = nullptr;
+    int QualifyingAge = 0;
+    bool tag_firstIn = true;                  // the introduction is still to come
+    bool tag_allowNextYearForRetire = false;  // the player has retired
+    bool isDecided = false;                   // and so has everyone else
+
+    ui::Image imgTabTitle{this, "imgTabTitle"};
+    ui::Image imgTabLU{this, "imgTabLU"};
+    ui::Image imgTabLD{this, "imgTabLD"};
+    ui::Image imgTabRU{this, "imgTabRU"};
+    ui::Image imgTabRD{this, "imgTabRD"};
+    ui::Text txAge{this, "txAge"};
+    ui::List<QualifyPerson> listPerson{this, "listPerson"};  // in ranking order
+    ui::Text txTip{this, "txTip"};
+    ui::Node objLoading{this, "objLoading"};
+    ui::Button btnOK{this, "btnOK", ui::hidden, [this] { Close(); }};
+    ui::Button btnNextYear{this, "btnNextYear", ui::hidden, [this] { CheckAllRetireAge(); }};
+    ui::Animator ani{this, "ani", {{"QualifyPKMsg_Open", 0.2F}}};
+
+    ui::Dialog introduction{this, "introduction", ui::View{"RaceIntroduction"}};
+    ui::Text txIntroduce{&introduction, "txIntroduce"};
+    ui::Button btnBegin{&introduction, "btnOK", [this] { CloseIntroduction(); }};
+
+    ui::Dialog finish{this, "finish", ui::View{"RaceFinish"}};
+    ui::Button btnFinish{&finish, "btnOK", [this] { Finish(); }};
+};
