@@ -10,6 +10,7 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/profile/ProfileJson.h"
+#include "ranked/grade/QualifyCtrl.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ std::string GetField(const std::string& name) {
 void SetField(const std::string& name, const std::string& value) {
     if (name == "cash") {
         Player::Instance().money = std::stod(value);
+    } else if (name == "targetSeason") {
+        QualifyCtrl::Instance().targetSeason = std::stoi(value);
     } else if (name == "jealousy") {
         Player::Instance().fereIncidentChangeRate = std::stof(value);
     } else if (int* whole = WholeFieldOfLife(name)) {

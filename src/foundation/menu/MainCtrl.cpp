@@ -18,8 +18,16 @@
 #include "online/analytics/Track.h"
 #include "port/screen/HookUICtrl.h"
 #include "port/state/HookCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/grade/QualifyEnter.h"
+#include "ranked/lists/RanklistCtrl.h"
+#include "engine/PlayerPrefs.h"
+#include "seasons/window/DramaShow_Main.h"
 
 namespace {
+
+constexpr auto kDramaUnlockKey = "DramaUnlock";  // 1 once the scenarios have been announced
+constexpr int kDramaHerald = 3008;  // the spouse who announces them
 
 bool HasTalentLevel(int level) {
     // Start-up and every upgrade keep this equal to the sum over the tree.
@@ -46,7 +54,7 @@ void MainCtrl::StartLeisureMode() {
         // TODO(life): StartGuidCtrl::closeGuid
         return;
     }
-    // TODO(ranked): QualifyCtrl::SwitchQualify(false)
+QualifyCtrl::Instance().SwitchQualify(false);
     LoadGameScene();
 }
 
@@ -85,13 +93,14 @@ void MainCtrl::ShowHook() {
 
 void MainCtrl::ShowQualify() {
     if (!RequireName()) return;
-    // TODO(ranked): when ranked play is switched off, only the hint "tx_code_notOpen"
+if (QualifyCtrl::Instance().tag_testHide) return MainHintCtrl::instance->Tell(Util::ToLanguageText("tx_code_notOpen"));
     CheckQualifyOpen();
 }
 
 void MainCtrl::CheckQualifyOpen() {
     if (!RequireTalentLevel(GameDataController::qualifyUnlockLv, "code_qualifyingUnlockRequire")) return;
-    // TODO(ranked): show qualifyEnter
+objRedPoint_qualify.SetActive(false);
+qualifyEnter->SetActive(true);
 }
 
 void MainCtrl::ShowSignInRewardShow_7() {
@@ -106,7 +115,7 @@ void MainCtrl::ShowAchievement() {
 
 void MainCtrl::ShowRanklist() {
     if (!RequireName()) return;
-    // TODO(ranked): show the rank lists
+ranklistCtrl->SetActive(true);
 }
 
 void MainCtrl::ShowArchive() {
@@ -149,12 +158,23 @@ void MainCtrl::CheckHeirloomBtnColor() {
 }
 
 void MainCtrl::CheckQualifyBtnColor() {
+const QualifyingSmallLevel* const level = QualifyCtrl::Instance().curLv;
+if (!level) return;
     const bool open = HasTalentLevel(GameDataController::qualifyUnlockLv);
     imgQualifyBtnLock.SetActive(!open);
     objQualify.SetActive(open);
-    // TODO(ranked): nothing while ranked play is switched off; when open, iconBigLv and iconSmallLv show the grade
+iconBigLv.SetSprite(Util::ToLanguageImg(level->fatherLevel->iconName));
+iconSmallLv.SetSprite(Util::ToLanguageImg(level->iconName));
 }
 
 void MainCtrl::CheckDramaBtnColor() {
-    // TODO(ranked): imgDramaBtnLock below big level 3; from there on, once ("DramaUnlock"), the red point and the hint
+if (PlayerPrefs::GetInt(kDramaUnlockKey) == 1) return;
+const bool open = DramaShow_Main::IsUnlocked();
+imgDramaBtnLock.SetActive(!open);
+if (!open) return;
+objRedPoint_drama.SetActive(true);
+MainHintCtrl::instance->ShowFereHint(kDramaHerald, Util::ToLanguageText("tx_code_dramaUnlockTip"), SoundType::PopTab, false);
+MainHintCtrl::instance->ShowHintText();
+PlayerPrefs::SetInt(kDramaUnlockKey, 1);
+PlayerPrefs::Save();
 }

@@ -26,6 +26,8 @@
 #include "seasons/window/DramaShow_Main.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/grade/QualifyEnter.h"
 
 namespace {
 
@@ -101,14 +103,16 @@ Routine MainCtrl::StartInit() {
     UpdateUI();
     co_await Seconds(kStepSeconds);
 
-    Global::tag_finishRanklistNationalLoad_main = false;
-    Global::tag_finishRanklistLastLoad_main = false;
     HeirloomEquip::ReportGrooves();
     co_await Seconds(kStepSeconds);
 
     dramaShow_Main->Init();
 
-    // TODO(ranked): QualifyCtrl::GetPlayerGrade, UpdateLocalQualifyingMsg; QualifyEnter::CheckShowWangzheMedal
+if (QualifyCtrl& standing = QualifyCtrl::Instance(); !standing.tag_testHide) {
+standing.GetPlayerGrade();
+standing.UpdateLocalQualifyingMsg();
+qualifyEnter->CheckShowWangzheMedal();
+}
     CheckGuid();
     co_await Seconds(kStepSeconds);
 

@@ -9,6 +9,7 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
+#include "ranked/grade/QualifyCtrl.h"
 
 namespace {
 constexpr float kNameListDelay = 1;
@@ -117,6 +118,6 @@ Time_Day GameDataController::GetCurDay() {
 
 std::string GameDataController::GetGameType() const {
     if (tag_actDrama) return "剧本模式";
-    // TODO(ranked): return "排位模式" while QualifyCtrl::tag_qualifyMode is set
+if (QualifyCtrl::Instance().tag_qualifyMode) return "排位模式";
     return "休闲模式";
 }

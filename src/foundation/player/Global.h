@@ -24,12 +24,6 @@ struct Global {
     static inline bool isRetired = false;       // the life ended by early retirement
     static inline int industryYearUp_ext = 0;   // extra industry upgrades a year, won in the port
 
-    // Which rank lists have arrived, in the menu and in a life.
-    static inline bool tag_finishRanklistNationalLoad_main = false;
-    static inline bool tag_finishRanklistNationalLoad_game = false;
-    static inline bool tag_finishRanklistLastLoad_main = false;
-    static inline bool tag_finishRanklistLastLoad_game = false;
-
     // Guides that are due on the main menu.
     static inline bool tag_talentGuid = false;
     static inline bool tag_signIn7Guid = false;

@@ -25,6 +25,8 @@
 #include "life/hints/GameHintCtrl.h"
 #include "life/mood/MoodEventCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/race/RivalTables.h"
 
 namespace {
 constexpr double kStartMoney = 100'000;
@@ -74,7 +76,7 @@ void Player::CalculateIndentity() {
     money = kStartMoney;
     if (profile.tag_FirstTimeIn) moodEventMoney = kNewcomerMoodEventMoney;
     addPlayerRecord(Util::ToLanguageText("tx_code_PlayerNameRecord", ui::Literal(profile.name)));
-    // TODO(ranked): in ranked play money = initMoneyCoefficient of the rival character with QualifyCtrl::curLv's ID
+if (QualifyCtrl::Instance().tag_qualifyMode) money = QualifyingRivalCharacterDBModel::Current().initMoneyCoefficient;
 }
 
 void Player::ResetData() {

@@ -21,6 +21,8 @@
 #include "life/game_over/GameOverTables.h"
 #include "seasons/DramaTables.h"
 #include "shop/store/StoreData.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/duel/ChallengeData.h"
 
 namespace {
 
@@ -68,14 +70,14 @@ Routine FileCtrl::Init() {
     CharacterDataDBModel::Instance().Init();
     JobDataDBModel::Instance();
 
-    // TODO(ranked): the level, rival and reward tables, and QualifyCtrl::RelateDifferentLv
+QualifyCtrl::Instance().Init();
     co_await Seconds(kStepSeconds);
 
     ArmyTypeDataDBModel::Instance();
     ArmyQualityLuckyValueDataDBModel::Instance();
     GeneralDataDBModel::Instance();
 
-    // TODO(ranked): ChallengeDataDBModel
+ChallengeDataDBModel::Instance();
     co_await Seconds(kStepSeconds);
 
     DramaSeasonDataDBModel::Instance();

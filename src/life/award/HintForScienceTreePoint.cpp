@@ -8,6 +8,8 @@
 #include "online/account/DataController.h"
 #include "online/analytics/Track.h"
 #include "shop/ads/ADManager.h"
+#include "ranked/settlement/QualifyingSettlement.h"
+#include "life/game/GameCtrl.h"
 
 void HintForScienceTreePoint::SetMsg(const std::string& point) {
     const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
@@ -65,7 +67,7 @@ void HintForScienceTreePoint_Qualify::WatchAD() {
 }
 
 void HintForScienceTreePoint_Qualify::OnTripled(double /*extraPoints*/, const char* /*reason*/) {
-    // TODO(ranked): QualifyingSettlement::WriteTalentPointReward(), which shows the tripled award
+GameCtrl::instance->qualifyingSettlement->WriteTalentPointReward();
 }
 
 void HintForScienceTreePoint_Drama::WatchAD() {

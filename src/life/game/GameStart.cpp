@@ -26,17 +26,15 @@
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/store/StoreCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/race/QualifyPKMsg.h"
+#include "ranked/settlement/QualifyingSettlement.h"
 
 namespace {
 
 // How many lives lie between two eased ones.
 constexpr int kShortestWarmGap = 3;
 constexpr int kLongestWarmGap = 6;
-
-void ForgetRankLists() {
-    Global::tag_finishRanklistNationalLoad_game = false;
-    Global::tag_finishRanklistLastLoad_game = false;
-}
 
 }  // namespace
 
@@ -66,7 +64,6 @@ Routine GameCtrl::IEBeginGame() {
     dramaCtrl->Init();
     dramaCtrl->BeforeGameInit();
     DoShowBBC();
-    ForgetRankLists();
     co_await EndOfFrame();
 
     GameDataController::Instance().init_game();
@@ -109,7 +106,12 @@ Routine GameCtrl::IEBeginGame() {
     current_Money = player.money;
     UpdateUI_AssetLv();
     CheckBBC();
-    // TODO(ranked): in ranked play InitQualifyUI, QualifyingSettlement::SubIntegralOnStarting, QualifyPKMsg::Init
+const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
+if (ranked) {
+InitQualifyUI();
+qualifyingSettlement->SubIntegralOnStarting();
+qualifyPKMsg->Init();
+}
     Global::isGameStart = true;
     co_await EndOfFrame();
 
@@ -117,8 +119,12 @@ Routine GameCtrl::IEBeginGame() {
 
     SceneLoadingCtrl::Instance().FinishLoading();
 
-    // TODO(ranked): in ranked play QualifyPKMsg::ShowMatch and tag_firstRound = false, in place of CheckNoviceGuid
-    CheckNoviceGuid();
+if (ranked) {
+qualifyPKMsg->ShowMatch();
+Global::tag_firstRound = false;
+} else {
+CheckNoviceGuid();
+}
     dramaCtrl->AfterGameInit();
     GameDataController::sceneType = SceneType::Game;
 }

@@ -28,6 +28,12 @@
 #include "seasons/DramaCtrl.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/race/QualifyPKMsg.h"
+#include "ranked/settlement/QualifyingSettlement.h"
+#include "ranked/duel/ChallengeCtrl.h"
+#include "honours/HonourIds.h"
+#include "honours/achievements/AchievementData.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();
@@ -57,6 +63,7 @@ void GameCtrl::OnClickNextYear() {
 void GameCtrl::SetKeepAge(bool keep) {
     tag_keepAge = keep;
     objKeepAgeNextyear.SetActive(keep);
+if (keep) qualifyPKMsg->tag_keepAge = true;  // the race clears its own, later in the turn
 }
 
 // The order of these steps is part of the rules: each sees what the ones before it have done.
@@ -119,7 +126,7 @@ void GameCtrl::PlayYear() {
     AchievementCtrl::Achievement1007();
     player.ClearFereLoveTime();
 
-    // TODO(ranked): in ranked play QualifyPKMsg::NextYear
+if (QualifyCtrl::Instance().tag_qualifyMode) qualifyPKMsg->NextYear();
 
     LifeAnalytics::YearPlayed();
 }
@@ -150,8 +157,7 @@ void GameCtrl::PassRetirementAge() {
         beforeGameOver_UI->SetActive(true);
     } else if (!tag_sureRetire) {
         TryShwoChallengeHint();
-    } else {
-        // TODO(ranked): in ranked play return unless QualifyPKMsg::CheckAllRetireAge
+    } else if (!QualifyCtrl::Instance().tag_qualifyMode || qualifyPKMsg->CheckAllRetireAge()) {
         GameOver();
     }
 }
@@ -172,17 +178,17 @@ void GameCtrl::TryShwoChallengeHint() {
 // True once, until the offer is armed again.
 bool GameCtrl::IsShwoChallengeHint() {
     if (!isCanShowChallengeHint || dramaCtrl->tag_banChallenge) return false;
-    // TODO(ranked): from total assets of honour 1013's value on, clear isCanShowChallengeHint and return true
-    return false;
+if (Player::Instance().GetTotalMoney() < AchievementDataDBModel::Require(HonourId::Duel).value) return false;
+isCanShowChallengeHint = false;
+return true;
 }
 
 void GameCtrl::SetCanShowChallengeHint() {
-    // TODO(ranked): return if ChallengeCtrl::IsPlay
-    isCanShowChallengeHint = true;
+if (!challengeCtrl->IsPlay()) isCanShowChallengeHint = true;
 }
 
 void GameCtrl::GameOver() {
-    // TODO(ranked): at the retirement age QualifyingSettlement's tag_PlayFullGame = true
+qualifyingSettlement->tag_PlayFullGame = GameDataController::year == Player::Instance().year_Max;
     EndLife();
 }
 

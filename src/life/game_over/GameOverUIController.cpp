@@ -27,6 +27,8 @@
 #include "online/services/LocationByIP.h"
 #include "online/sharing/ShareCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/settlement/QualifyingSettlement.h"
 
 namespace {
 
@@ -50,11 +52,18 @@ void GameOverUIController::SetGameoverMsg() {
     GameServer::PrepareReport();
     Share_Button.SetActive(PlayerPrfsTools::PlayData.allRound != 0);
 
-    // TODO(ranked): in ranked play QualifyingSettlement::SetMsg and CheckHeartAndGetProvince come first
+const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
+if (ranked) GameCtrl::instance->qualifyingSettlement->SetMsg();
     CommonGameover();
 
-    // TODO(ranked): in ranked play, for typing: show objBackToQualifying, ShowAllRecord, RankedLifeEnded, hide this
-    typing = StartRoutine(TypeTextLine());
+if (ranked) {
+objBackToQualifying.SetActive(true);
+ShowAllRecord();
+LifeAnalytics::RankedLifeEnded();
+SetActive(false);
+} else {
+typing = StartRoutine(TypeTextLine());
+}
     LifeAnalytics::LifeEnded(outcome, Epitaph::CountHousehold());
 }
 
@@ -88,14 +97,19 @@ void GameOverUIController::AwardTalentPoints() {
     const Player& player = Player::Instance();
     const int basePoints = Settlement::GetSciencePoint(OverTalentPDataDBModel::Instance().GetList(),
                                                        outcome.finalAssets, player.RateForTalentPoint());
-    // TODO(ranked): in ranked play the place factor is talentMul of the player's finishing place
-    const int points = Settlement::RaisePoints(basePoints, 1, player.adjGetTalentPointUp);
+const GameCtrl& game = *GameCtrl::instance;
+const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
+const float placeFactor = ranked ? game.qualifyingSettlement->GetTalentMul() : 1;
+const int points = Settlement::RaisePoints(basePoints, placeFactor, player.adjGetTalentPointUp);
     PlayerPrfsTools::PlayData.talentPoint += points;
 
-    // TODO(ranked): in ranked play set the settlement's buttons and WriteTalentPointReward(points)
+if (ranked) game.qualifyingSettlement->WriteTalentPointReward(points);
     if (points == 0) return;
-    // TODO(ranked): in ranked play hintForScienceTreePoint_quailty->SetMsg at once, in place of the queue
-    GameHintCtrl::instance->ShowScienceTreeInformEventHint(ToText(points));
+if (ranked) {
+game.hintForScienceTreePoint_quailty->SetMsg(ToText(points));
+} else {
+GameHintCtrl::instance->ShowScienceTreeInformEventHint(ToText(points));
+}
     Track::Gained(Track::Resource::Point, points, "结算");
 }
 

@@ -15,6 +15,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/mood/ModEventTip.h"
 #include "seasons/DramaCtrl.h"
+#include "ranked/duel/ChallengeHint.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ void GameHintCtrl::ShowMaskMessage() {
 }
 
 void GameHintCtrl::ShowChallengeHint() {
-    // TODO(ranked): show m_ChallengeHint
+m_ChallengeHint->SetActive(true);
 }
 
 void GameHintCtrl::ClearHintRecord() {

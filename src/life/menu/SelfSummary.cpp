@@ -7,6 +7,8 @@
 #include "seasons/DramaTables.h"
 #include "seasons/results/DramaResult.h"
 #include "seasons/window/DramaShow_Main.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "foundation/player/GameDataController.h"
 
 namespace {
 
@@ -34,7 +36,12 @@ void SelfSummary::UpdateUI() {
 }
 
 void SelfSummary::UpdateUI_Qualify() {
-    // TODO(ranked): from talent level qualifyUnlockLv on show objQualify with QualifyCtrl::curLv's two icons and name
+const QualifyingSmallLevel* const level = QualifyCtrl::Instance().curLv;
+objQualify.SetActive(level && PlayerPrfsTools::PlayData.talent_level >= GameDataController::qualifyUnlockLv);
+if (!objQualify.IsActive()) return;
+iconBigLv.SetSprite(Util::ToLanguageImg(level->fatherLevel->iconName));
+iconSmallLv.SetSprite(Util::ToLanguageImg(level->iconName));
+txLv.SetText(Util::ToLanguageText(level->name));
 }
 
 void SelfSummary::UpdateUI_Drama() {

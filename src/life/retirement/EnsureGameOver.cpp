@@ -4,6 +4,10 @@
 #include "foundation/player/Global.h"
 #include "life/game/GameCtrl.h"
 #include "seasons/results/DramaRanklistCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/race/QualifyPKMsg.h"
+#include "honours/HonourIds.h"
+#include "honours/missions/DailyMissionState.h"
 
 void EnsureGameOver::Ensure_OK() {
     SoundCtrl::Play(SoundType::Click);
@@ -15,7 +19,11 @@ void EnsureGameOver::Ensure_OK() {
         game.dramaRanklistCtrl->ShowTab_HasReward(GameDataController::Instance().drama_season, false);
         return;
     }
-    // TODO(ranked): in ranked play QualifyPKMsg::CheckAllRetireAge, DailyMissionExecute(1015), and return
+if (QualifyCtrl::Instance().tag_qualifyMode) {
+game.qualifyPKMsg->CheckAllRetireAge();
+DailyMissionState::Instance().DailyMissionExecute(HonourId::RankedLife);
+return;
+}
     game.GameOver();
 }
 

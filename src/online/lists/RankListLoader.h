@@ -15,6 +15,7 @@ public:
 
     // Forgets any earlier request, so only a reply of that name is taken. The reconnect button asks again.
     void Load(std::string replyName, std::function<Routine()> request);
+    bool IsWaiting() const { return state == State::Waiting; }
     // Whether the list of that reply is the one that was loaded last.
     bool HasLoaded(const std::string& replyName) const { return state == State::Loaded && awaitedReply == replyName; }
 

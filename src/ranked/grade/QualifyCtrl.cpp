@@ -17,8 +17,8 @@ std::vector<QualifyingSmallLevel>& Levels() {
 
 void QualifyCtrl::Init() {
     ReadTable("AutoConfig", "RankedConfig.data", [this](const GameDataTableParser& row) {
-        targetSeason = row.Int("targetSeason");
-        tag_testHide = row.Bool("tag_testHide");
+        if (row.Text("keyName") == "targetSeason") targetSeason = row.Int("config_content");
+        if (row.Text("keyName") == "tag_testHide") tag_testHide = row.Bool("config_content");
     });
     if (tag_testHide) return;
 

@@ -10,6 +10,7 @@
 #include "seasons/DramaTables.h"
 #include "seasons/results/DramaResult.h"
 #include "shop/ads/ADManager.h"
+#include "ranked/grade/QualifyCtrl.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void DramaShow_Main::EnterGame() {
 
     GameDataController::Instance().tag_actDrama = true;
     GameDataController::Instance().drama_season = selected->season;
-    // TODO(ranked): QualifyCtrl::SwitchQualify(false)
+QualifyCtrl::Instance().SwitchQualify(false);
     MainCtrl::instance->LoadGameScene();
     DramaResult::ReportStart(selected->season);
 }

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Ledger.Engine
+
+View {
+    component Score: Item {
+        property Part figure
+        property Part verdict
+
+        Layout.fillWidth: true
+        implicitHeight: 70
+
+        Label { anchors.centerIn: parent; text: parent.figure.text; size: Theme.textHuge; ink: Theme.cinnabar }
+        Picture { anchors.right: parent.right; path: parent.verdict.picture; size: 70 }
+    }
+
+    ColumnLayout {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: 18
+
+        Section {
+            color: Theme.card
+            padding: Theme.margin
+
+            RowLayout {
+                spacing: Theme.margin
+
+                Thumbnail { part: panel.target_Img; size: 170 }
+                ColumnLayout {
+                    Label { part: panel.target_Name; size: Theme.textTitle }
+                    Paragraph { part: panel.Text_Desc; horizontalAlignment: Text.AlignLeft; ink: Theme.muted }
+                }
+            }
+            Score { figure: panel.target_Value; verdict: panel.target_Result }
+        }
+        Plaque {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 240
+            implicitHeight: 58
+            color: Theme.ink
+
+            Label { anchors.centerIn: parent; part: panel.txType; size: Theme.textLarge; ink: Theme.goldLight }
+        }
+        Section {
+            chosen: true
+            color: Theme.card
+            padding: Theme.margin
+
+            RowLayout {
+                Label { Layout.fillWidth: true; part: panel.my_Name; size: Theme.textTitle }
+                Tag { part: panel.my_SuccessCount; colour: Theme.cinnabar }
+            }
+            Score { figure: panel.my_Value; verdict: panel.my_Result }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+
+GameDialog {
+    titleKey: "tx_duel_title"
+    actions: [
+        ActionButton { part: panel.btnCancel; labelKey: "tx_duel_decline"; colour: Theme.muted },
+        ActionButton { part: panel.btnOK; labelKey: "tx_duel_accept" }
+    ]
+
+    Thumbnail { key: "duel_drum"; size: 150; round: true }
+    Paragraph { key: "tx_duel_offer" }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+
+RowCard {
+    id: row
+
+    implicitHeight: 70
+    chosen: panel.objHighlight.shown
+
+    Tag {
+        Layout.preferredWidth: 44
+        Layout.preferredHeight: 44
+        part: panel.txRank
+        colour: [Theme.goldDark, Theme.slate, Theme.cinnabar][panel.txRank.text - 1] ?? Theme.disabled
+    }
+    ColumnLayout {
+        spacing: 0
+
+        Label { Layout.fillWidth: true; part: panel.txName; ink: row.chosen ? Theme.cinnabar : Theme.ink }
+        Label { Layout.fillWidth: true; text: panel.txProvince.text + " · " + panel.txRetiredAge.text; size: Theme.textSmall; ink: Theme.muted }
+    }
+    Amount { part: panel.txAsset; scale: 1 + 0.15 * Math.sin(Math.PI * panel.ani.value) }
+}
