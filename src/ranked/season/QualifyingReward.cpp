@@ -39,7 +39,7 @@ bool QualifyingReward::CheckSeasonReward() {
 void QualifyingReward::ShowTable_Lv() {
     const QualifyCtrl& standing = QualifyCtrl::Instance();
     logoSeason_lv.SetSprite(SeasonLooks::GetSeasonLogo(formerSeason));
-    tx_Lv_preWord.SetText(Util::ToLanguageText("tx_code_QualifyingRewardLvPreWord1", formerSeason));
+    txLevelWord.SetText(Util::ToLanguageText("tx_code_QualifyingRewardLvPreWord1", formerSeason));
     ShowLevel(*standing.curLv, standing.curIntegral - standing.curLv->lvDoor);
     btn_Lv_inherit.SetActive(true);
     btn_Lv_ok.SetActive(false);
@@ -75,7 +75,7 @@ void QualifyingReward::LvChangeMid() {
 void QualifyingReward::LvChangeOver() {
     const int season = QualifyCtrl::Instance().targetSeason;
     SoundCtrl::Stop(SoundType::QualifyingRewardLvDown);
-    tx_Lv_preWord.SetText(Util::ToLanguageText("tx_code_QualifyingRewardLvPreWord2", season));
+    txLevelWord.SetText(Util::ToLanguageText("tx_code_QualifyingRewardLvPreWord2", season));
     logoSeason_lv.SetSprite(SeasonLooks::GetSeasonLogo(season));
     btn_Lv_ok.SetActive(true);
 }
@@ -158,9 +158,9 @@ void QualifyingReward::ShowRewardTable() {
         after = Util::ToLanguageText("tx_code_QualifyingRewardWangzheEncourage");
     }
     logoSeason_reward.SetSprite(SeasonLooks::GetSeasonLogo(QualifyCtrl::Instance().targetSeason));
-    tx_Reward_seasonTitle.SetText(SeasonLooks::GetSeasonTitle(formerSeason));
-    tx_Reward_preWord.SetText(before);
-    tx_Reward_afterWord.SetText(after);
+    txSeasonTitle.SetText(SeasonLooks::GetSeasonTitle(formerSeason));
+    txPreWord.SetText(before);
+    txAfterWord.SetText(after);
     prize.Reveal();
     table_reward.SetActive(true);
 }

@@ -45,7 +45,7 @@ private:
 
     ui::Dialog table_Lv{this, "table_Lv", ui::View{"SeasonLevelPage"}};
     ui::Image logoSeason_lv{&table_Lv, "logoSeason_lv"};
-    ui::Text tx_Lv_preWord{&table_Lv, "tx_Lv_preWord"};
+    ui::Text txLevelWord{&table_Lv, "txLevelWord"};
     GradeBadge grade{&table_Lv, "grade"};
     ui::Button btn_Lv_inherit{&table_Lv, "btn_Lv_inherit", [this] { Inherit(); }};
     ui::Button btn_Lv_ok{&table_Lv, "btnOK", [this] { Ok_Lv(); }};
@@ -56,9 +56,9 @@ private:
 
     ui::Dialog table_reward{this, "table_reward", ui::View{"SeasonRewardPage"}};
     ui::Image logoSeason_reward{&table_reward, "logoSeason_reward"};
-    ui::Text tx_Reward_seasonTitle{&table_reward, "tx_Reward_seasonTitle"};
-    ui::Text tx_Reward_preWord{&table_reward, "tx_Reward_preWord"};
-    ui::Text tx_Reward_afterWord{&table_reward, "tx_Reward_afterWord"};
+    ui::Text txSeasonTitle{&table_reward, "txSeasonTitle"};
+    ui::Text txPreWord{&table_reward, "txPreWord"};
+    ui::Text txAfterWord{&table_reward, "txAfterWord"};
     PrizeDisplay prize{&table_reward, "prize"};
     ui::Button btn_Reward_ok{&table_reward, "btnOK", [this] { Ok_Reward(); }};
 };

@@ -6,7 +6,7 @@ GameDialog {
     closePart: null
 
     Picture { part: panel.logoSeason_lv; size: 80 }
-    Paragraph { part: panel.tx_Lv_preWord }
+    Paragraph { part: panel.txLevelWord }
     ChangingGrade { part: panel.grade; animator: panel.ani_LvChange }
     Item {
         Layout.fillWidth: true

@@ -6,8 +6,8 @@ GameDialog {
     actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_claim" }
 
     Picture { part: panel.logoSeason_reward }
-    Paragraph { part: panel.tx_Reward_seasonTitle; ink: Theme.muted }
-    Paragraph { part: panel.tx_Reward_preWord; size: Theme.textLarge; ink: Theme.cinnabar }
+    Paragraph { part: panel.txSeasonTitle; ink: Theme.muted }
+    Paragraph { part: panel.txPreWord; size: Theme.textLarge; ink: Theme.cinnabar }
     Slot { Layout.alignment: Qt.AlignHCenter; part: panel.prize }
-    Paragraph { visible: text !== ""; part: panel.tx_Reward_afterWord }
+    Paragraph { visible: text !== ""; part: panel.txAfterWord }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"

@@ -1,0 +1,51 @@
+#include "RankedTest.h"
+#include "foundation/menu/MainCtrl.h"
+#include "ranked/grade/QualifyEnter.h"
+
+namespace {
+
+class SeasonChange : public RankedTest {
+protected:
+    // Plays a change of season through, and returns how many reward pages it showed.
+    int Change(int from, int to, int points) {
+        Profile().tag_FirstTimeInQuailifying = true;
+        Profile().curSeason = from;
+        Profile().talentPoint = Profile().diamond = 0;
+        Standing().targetSeason = to;
+        SetPoints(points);
+        MainCtrl::instance->qualifyEnter->SetActive(true);
+        Tap("btn_Lv_inherit");
+        Wait(2);
+        Tap("table_Lv/btnOK");
+        int pages = 0;
+        for (; CanTap("table_reward/btnOK"); ++pages) Tap("table_reward/btnOK");
+        Tap("ranked/btnClose");
+        EXPECT_EQ(Profile().curSeason, to);
+        EXPECT_LT(Profile().m_CurQualifyingMsg.curIntegral, points);
+        return pages;
+    }
+};
+
+}  // namespace
+
+TEST_F(SeasonChange, ANewcomerJoinsTheRunningSeasonUnpaid) {
+    Standing().targetSeason = 3;
+    MainCtrl::instance->qualifyEnter->SetActive(true);
+    EXPECT_EQ(Profile().curSeason, 3);
+    EXPECT_FALSE(IsVisible("table_Lv"));
+}
+
+TEST_F(SeasonChange, AKingGetsAnHeirloomAMedalAndDiamondsByHisPoints) {
+    for (const auto& [points, diamonds] : {std::pair{50, 500}, {51, 1000}, {200, 1000}, {1000, 1500}, {1001, 2000}}) {
+        EXPECT_EQ(Change(1, 2, kKing + points), 3);
+        EXPECT_EQ(Profile().diamond, diamonds);
+        EXPECT_EQ(Profile().talentPoint, 0);
+        EXPECT_EQ(Profile().wangzheMedalTime, 1);
+    }
+}
+
+TEST_F(SeasonChange, ASkippedSeasonPaysOnlyTalentPointsAndTheMedal) {
+    EXPECT_EQ(Change(1, 3, kKing), 2);
+    EXPECT_EQ(Profile().talentPoint, 500);
+    EXPECT_EQ(Profile().diamond, 0);
+}
