@@ -1,7 +1,9 @@
 #include "RankedTest.h"
 #include "foundation/player/GameDataController.h"
+#include "heirlooms/collection/HeirloomCtrl.h"
 #include "ranked/duel/ChallengeData.h"
 #include "ranked/settlement/QualifyingSettlement.h"
+#include "ranked/settlement/SettlementTables.h"
 
 namespace {
 
@@ -30,6 +32,14 @@ TEST_F(RankedLife, TheLastPlaceIsChargedInAdvanceAndTheSettlementCountsOnce) {
     Game().qualifyingSettlement->SetMsg();
     EXPECT_EQ(Profile().m_CurQualifyingMsg.curIntegral, kGold + 65);
     EXPECT_EQ(TextOf("levelChange/txValue"), "15/50");
+}
+
+TEST_F(RankedLife, AnHeirloomIsOwnedBeforeItsBoxIsOpened) {
+    for (QualifyingSettlementReward& box : QualifyingSettlementRewardDBModel::Instance().GetList())
+        box.list = {{QualifyingSettlementRewardType::SR, 1, 0}};
+    StartRace(0);
+    FinishWith(1e9);
+    EXPECT_EQ(HeirloomCtrl::Instance().GetCurHeirloomList(HeirloomQuality::SR).size(), 1U);
 }
 
 TEST_F(RankedLife, ANewcomersDefeatChangesNothingAndCanBeLeft) {

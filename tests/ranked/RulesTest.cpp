@@ -13,8 +13,8 @@ TEST_F(RankedRules, TheLevelFollowsThePoints) {
     const struct {
         int points, level;
         bool promoted;
-    } steps[] = {{39, 1001, false}, {40, 1002, true}, {kSilver, 1004, false}, {kKing + 9000, 1025, false},
-                 {0, 1001, false},  {-5, 1001, false}};
+    } steps[] = {{39, 1001, false},           {40, 1002, true}, {kSilver, 1004, false},
+                 {kKing + 9000, 1025, false}, {0, 1001, false}, {-5, 1001, false}};
     for (const auto& step : steps) {
         Standing().curIntegral = step.points;
         EXPECT_EQ(Standing().UpdateLocalQualifyingMsg(), step.promoted) << step.points;
@@ -35,11 +35,11 @@ TEST_F(RankedRules, APlaceChangesThePointsWithBonusAndProtection) {
         int change;
         bool atDoor;
     } cases[] = {
-        {0, 1, 14, 10, 30, false},          {0, 1, 15, 10, 32, false},         {0, 1, 45, 10, 32, false},
-        {0, 1, 46, 10, 33, false},          {0, 1, 95, 10, 35, false},         {0, 1, 1e30, 1, 35, false},
-        {0, 1, 5, 0, 35, false},            {0, 2, 95, 10, 20, false},         {0, 8, 0, 0, 0, true},
-        {30, 8, 0, 0, -5, false},           {kSilver + 30, 8, 0, 0, -12, false}, {kGold + 30, 9, 0, 0, -20, false},
-        {kGold + 20, 8, 0, 0, -20, true},   {kGold + 3, 8, 0, 0, -3, true},    {kKing + 3, 8, 0, 0, -20, false},
+        {0, 1, 14, 10, 30, false},        {0, 1, 15, 10, 32, false},           {0, 1, 45, 10, 32, false},
+        {0, 1, 46, 10, 33, false},        {0, 1, 95, 10, 35, false},           {0, 1, 1e30, 1, 35, false},
+        {0, 1, 5, 0, 35, false},          {0, 2, 95, 10, 20, false},           {0, 8, 0, 0, 0, true},
+        {30, 8, 0, 0, -5, false},         {kSilver + 30, 8, 0, 0, -12, false}, {kGold + 30, 9, 0, 0, -20, false},
+        {kGold + 20, 8, 0, 0, -20, true}, {kGold + 3, 8, 0, 0, -3, true},      {kKing + 3, 8, 0, 0, -20, false},
     };
     for (const auto& race : cases) {
         SetPoints(race.points);
@@ -88,9 +88,13 @@ TEST_F(RankedRules, RivalsAreBeatableAtTheBottomAndHardAtTheTop) {
 }
 
 TEST_F(RankedRules, AProvinceIsCutAtItsSuffix) {
-    for (const auto& [location, province] :
-         {std::pair{"北京市", "北京"}, {"浙江省", "浙江"}, {"广西壮族自治区", "广西"}, {"香港", "香港"}, {"市", "市"},
-          {"区", "区"}, {"", "江湖"}}) {
+    for (const auto& [location, province] : {std::pair{"北京市", "北京"},
+                                             {"浙江省", "浙江"},
+                                             {"广西壮族自治区", "广西"},
+                                             {"香港", "香港"},
+                                             {"市", "市"},
+                                             {"区", "区"},
+                                             {"", "江湖"}}) {
         EXPECT_EQ(QualifyPerson::ShortProvince(location), province);
     }
 }

@@ -1,5 +1,6 @@
 #include "RankedTest.h"
 #include "foundation/menu/MainCtrl.h"
+#include "heirlooms/collection/HeirloomCtrl.h"
 #include "ranked/grade/QualifyEnter.h"
 
 namespace {
@@ -42,6 +43,11 @@ TEST_F(SeasonChange, AKingGetsAnHeirloomAMedalAndDiamondsByHisPoints) {
         EXPECT_EQ(Profile().talentPoint, 0);
         EXPECT_EQ(Profile().wangzheMedalTime, 1);
     }
+    Change(2, 3, kKing);
+    const auto heirlooms = HeirloomCtrl::Instance().GetCurHeirloomList(HeirloomQuality::ALL);
+    ASSERT_EQ(heirlooms.size(), 6U);
+    EXPECT_EQ(heirlooms.front()->oriData.ID, 4007);
+    EXPECT_EQ(heirlooms.back()->oriData.ID, 4008);
 }
 
 TEST_F(SeasonChange, ASkippedSeasonPaysOnlyTalentPointsAndTheMedal) {

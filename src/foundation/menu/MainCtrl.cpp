@@ -1,5 +1,6 @@
 #include "foundation/menu/MainCtrl.h"
 
+#include "engine/PlayerPrefs.h"
 #include "foundation/naming/WriteName.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
@@ -21,13 +22,12 @@
 #include "ranked/grade/QualifyCtrl.h"
 #include "ranked/grade/QualifyEnter.h"
 #include "ranked/lists/RanklistCtrl.h"
-#include "engine/PlayerPrefs.h"
 #include "seasons/window/DramaShow_Main.h"
 
 namespace {
 
 constexpr auto kDramaUnlockKey = "DramaUnlock";  // 1 once the scenarios have been announced
-constexpr int kDramaHerald = 3008;  // the spouse who announces them
+constexpr int kDramaHerald = 3008;               // the spouse who announces them
 
 bool HasTalentLevel(int level) {
     // Start-up and every upgrade keep this equal to the sum over the tree.
@@ -54,7 +54,7 @@ void MainCtrl::StartLeisureMode() {
         // TODO(life): StartGuidCtrl::closeGuid
         return;
     }
-QualifyCtrl::Instance().SwitchQualify(false);
+    QualifyCtrl::Instance().SwitchQualify(false);
     LoadGameScene();
 }
 
@@ -93,14 +93,15 @@ void MainCtrl::ShowHook() {
 
 void MainCtrl::ShowQualify() {
     if (!RequireName()) return;
-if (QualifyCtrl::Instance().tag_testHide) return MainHintCtrl::instance->Tell(Util::ToLanguageText("tx_code_notOpen"));
+    if (QualifyCtrl::Instance().tag_testHide)
+        return MainHintCtrl::instance->Tell(Util::ToLanguageText("tx_code_notOpen"));
     CheckQualifyOpen();
 }
 
 void MainCtrl::CheckQualifyOpen() {
     if (!RequireTalentLevel(GameDataController::qualifyUnlockLv, "code_qualifyingUnlockRequire")) return;
-objRedPoint_qualify.SetActive(false);
-qualifyEnter->SetActive(true);
+    objRedPoint_qualify.SetActive(false);
+    qualifyEnter->SetActive(true);
 }
 
 void MainCtrl::ShowSignInRewardShow_7() {
@@ -115,7 +116,7 @@ void MainCtrl::ShowAchievement() {
 
 void MainCtrl::ShowRanklist() {
     if (!RequireName()) return;
-ranklistCtrl->SetActive(true);
+    ranklistCtrl->SetActive(true);
 }
 
 void MainCtrl::ShowArchive() {
@@ -158,23 +159,24 @@ void MainCtrl::CheckHeirloomBtnColor() {
 }
 
 void MainCtrl::CheckQualifyBtnColor() {
-const QualifyingSmallLevel* const level = QualifyCtrl::Instance().curLv;
-if (!level) return;
+    const QualifyingSmallLevel* const level = QualifyCtrl::Instance().curLv;
+    if (!level) return;
     const bool open = HasTalentLevel(GameDataController::qualifyUnlockLv);
     imgQualifyBtnLock.SetActive(!open);
     objQualify.SetActive(open);
-iconBigLv.SetSprite(Util::ToLanguageImg(level->fatherLevel->iconName));
-iconSmallLv.SetSprite(Util::ToLanguageImg(level->iconName));
+    iconBigLv.SetSprite(Util::ToLanguageImg(level->fatherLevel->iconName));
+    iconSmallLv.SetSprite(Util::ToLanguageImg(level->iconName));
 }
 
 void MainCtrl::CheckDramaBtnColor() {
-if (PlayerPrefs::GetInt(kDramaUnlockKey) == 1) return;
-const bool open = DramaShow_Main::IsUnlocked();
-imgDramaBtnLock.SetActive(!open);
-if (!open) return;
-objRedPoint_drama.SetActive(true);
-MainHintCtrl::instance->ShowFereHint(kDramaHerald, Util::ToLanguageText("tx_code_dramaUnlockTip"), SoundType::PopTab, false);
-MainHintCtrl::instance->ShowHintText();
-PlayerPrefs::SetInt(kDramaUnlockKey, 1);
-PlayerPrefs::Save();
+    if (PlayerPrefs::GetInt(kDramaUnlockKey) == 1) return;
+    const bool open = DramaShow_Main::IsUnlocked();
+    imgDramaBtnLock.SetActive(!open);
+    if (!open) return;
+    objRedPoint_drama.SetActive(true);
+    MainHintCtrl::instance->ShowFereHint(kDramaHerald, Util::ToLanguageText("tx_code_dramaUnlockTip"),
+                                         SoundType::PopTab, false);
+    MainHintCtrl::instance->ShowHintText();
+    PlayerPrefs::SetInt(kDramaUnlockKey, 1);
+    PlayerPrefs::Save();
 }

@@ -72,9 +72,9 @@ View {
             RedPoint { part: panel.objRedPoint_heirloom }
         }
         Feature {
-            part: panel.btnQualify; iconKey: "menu_ranked"; labelKey: "tx_ui_menuRanked"; locked: panel.imgQualifyBtnLock.shown
-            Picture { x: -6; y: -14; size: 46; part: panel.iconBigLv }
-            Picture { x: 26; y: -16; size: 28; part: panel.iconSmallLv }
+            part: panel.btnQualify; iconKey: panel.objQualify.shown ? "" : "menu_ranked"; labelKey: "tx_ui_menuRanked"; locked: panel.imgQualifyBtnLock.shown
+            Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 6; size: 66; part: panel.iconBigLv }
+            Picture { x: 62; y: 42; size: 30; part: panel.iconSmallLv }
             RedPoint { part: panel.objRedPoint_qualify }
         }
         Feature {

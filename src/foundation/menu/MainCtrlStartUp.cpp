@@ -23,11 +23,11 @@
 #include "online/analytics/Track.h"
 #include "online/announcements/AnnouncementManager.h"
 #include "port/state/HookCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/grade/QualifyEnter.h"
 #include "seasons/window/DramaShow_Main.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
-#include "ranked/grade/QualifyCtrl.h"
-#include "ranked/grade/QualifyEnter.h"
 
 namespace {
 
@@ -108,11 +108,11 @@ Routine MainCtrl::StartInit() {
 
     dramaShow_Main->Init();
 
-if (QualifyCtrl& standing = QualifyCtrl::Instance(); !standing.tag_testHide) {
-standing.GetPlayerGrade();
-standing.UpdateLocalQualifyingMsg();
-qualifyEnter->CheckShowWangzheMedal();
-}
+    if (QualifyCtrl& standing = QualifyCtrl::Instance(); !standing.tag_testHide) {
+        standing.GetPlayerGrade();
+        standing.UpdateLocalQualifyingMsg();
+        qualifyEnter->CheckShowWangzheMedal();
+    }
     CheckGuid();
     co_await Seconds(kStepSeconds);
 

@@ -118,6 +118,6 @@ Time_Day GameDataController::GetCurDay() {
 
 std::string GameDataController::GetGameType() const {
     if (tag_actDrama) return "剧本模式";
-if (QualifyCtrl::Instance().tag_qualifyMode) return "排位模式";
+    if (QualifyCtrl::Instance().tag_qualifyMode) return "排位模式";
     return "休闲模式";
 }

@@ -24,9 +24,9 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "life/mood/MoodEventCtrl.h"
-#include "seasons/DramaCtrl.h"
 #include "ranked/grade/QualifyCtrl.h"
 #include "ranked/race/RivalTables.h"
+#include "seasons/DramaCtrl.h"
 
 namespace {
 constexpr double kStartMoney = 100'000;
@@ -76,7 +76,8 @@ void Player::CalculateIndentity() {
     money = kStartMoney;
     if (profile.tag_FirstTimeIn) moodEventMoney = kNewcomerMoodEventMoney;
     addPlayerRecord(Util::ToLanguageText("tx_code_PlayerNameRecord", ui::Literal(profile.name)));
-if (QualifyCtrl::Instance().tag_qualifyMode) money = QualifyingRivalCharacterDBModel::Current().initMoneyCoefficient;
+    if (QualifyCtrl::Instance().tag_qualifyMode)
+        money = QualifyingRivalCharacterDBModel::Current().initMoneyCoefficient;
 }
 
 void Player::ResetData() {

@@ -19,10 +19,10 @@
 #include "honours/calendar/SignInReward_7_Data.h"
 #include "life/events/DailyEventData.h"
 #include "life/game_over/GameOverTables.h"
+#include "ranked/duel/ChallengeData.h"
+#include "ranked/grade/QualifyCtrl.h"
 #include "seasons/DramaTables.h"
 #include "shop/store/StoreData.h"
-#include "ranked/grade/QualifyCtrl.h"
-#include "ranked/duel/ChallengeData.h"
 
 namespace {
 
@@ -70,14 +70,14 @@ Routine FileCtrl::Init() {
     CharacterDataDBModel::Instance().Init();
     JobDataDBModel::Instance();
 
-QualifyCtrl::Instance().Init();
+    QualifyCtrl::Instance().Init();
     co_await Seconds(kStepSeconds);
 
     ArmyTypeDataDBModel::Instance();
     ArmyQualityLuckyValueDataDBModel::Instance();
     GeneralDataDBModel::Instance();
 
-ChallengeDataDBModel::Instance();
+    ChallengeDataDBModel::Instance();
     co_await Seconds(kStepSeconds);
 
     DramaSeasonDataDBModel::Instance();

@@ -130,7 +130,6 @@ bool ActImdSkill(const HeirloomEntity& heirloom) {
         case kKeepAge:
             if (!Roll(heirloom)) return false;
             GameCtrl::instance->SetKeepAge(true);
-            // TODO(ranked): QualifyPKMsg's tag_keepAge = true
             return true;
         default:
             Log::Debug(Format("没有技能id为{0}的 即时 技能", heirloom.oriData.skillID_self));

@@ -4,12 +4,12 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/account/DataController.h"
 #include "online/analytics/Track.h"
-#include "shop/ads/ADManager.h"
 #include "ranked/settlement/QualifyingSettlement.h"
-#include "life/game/GameCtrl.h"
+#include "shop/ads/ADManager.h"
 
 void HintForScienceTreePoint::SetMsg(const std::string& point) {
     const LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
@@ -67,7 +67,7 @@ void HintForScienceTreePoint_Qualify::WatchAD() {
 }
 
 void HintForScienceTreePoint_Qualify::OnTripled(double /*extraPoints*/, const char* /*reason*/) {
-GameCtrl::instance->qualifyingSettlement->WriteTalentPointReward();
+    GameCtrl::instance->qualifyingSettlement->WriteTalentPointReward();
 }
 
 void HintForScienceTreePoint_Drama::WatchAD() {

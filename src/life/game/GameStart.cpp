@@ -24,11 +24,11 @@
 #include "life/game/GameCtrl.h"
 #include "life/game/LifeAnalytics.h"
 #include "life/hints/GameHintCtrl.h"
-#include "seasons/DramaCtrl.h"
-#include "shop/store/StoreCtrl.h"
 #include "ranked/grade/QualifyCtrl.h"
 #include "ranked/race/QualifyPKMsg.h"
 #include "ranked/settlement/QualifyingSettlement.h"
+#include "seasons/DramaCtrl.h"
+#include "shop/store/StoreCtrl.h"
 
 namespace {
 
@@ -106,12 +106,12 @@ Routine GameCtrl::IEBeginGame() {
     current_Money = player.money;
     UpdateUI_AssetLv();
     CheckBBC();
-const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
-if (ranked) {
-InitQualifyUI();
-qualifyingSettlement->SubIntegralOnStarting();
-qualifyPKMsg->Init();
-}
+    const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
+    if (ranked) {
+        InitQualifyUI();
+        qualifyingSettlement->SubIntegralOnStarting();
+        qualifyPKMsg->Init();
+    }
     Global::isGameStart = true;
     co_await EndOfFrame();
 
@@ -119,12 +119,12 @@ qualifyPKMsg->Init();
 
     SceneLoadingCtrl::Instance().FinishLoading();
 
-if (ranked) {
-qualifyPKMsg->ShowMatch();
-Global::tag_firstRound = false;
-} else {
-CheckNoviceGuid();
-}
+    if (ranked) {
+        qualifyPKMsg->ShowMatch();
+        Global::tag_firstRound = false;
+    } else {
+        CheckNoviceGuid();
+    }
     dramaCtrl->AfterGameInit();
     GameDataController::sceneType = SceneType::Game;
 }

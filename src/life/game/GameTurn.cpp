@@ -16,7 +16,9 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "heirlooms/skills/HeirloomSkill.h"
+#include "honours/HonourIds.h"
 #include "honours/achievements/AchievementCtrl.h"
+#include "honours/achievements/AchievementData.h"
 #include "life/events/DailyEventCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/game/LifeAnalytics.h"
@@ -25,15 +27,13 @@
 #include "life/mood/MoodEventCtrl.h"
 #include "life/retirement/BeforeGameOver.h"
 #include "life/retirement/EnsureGameOver.h"
-#include "seasons/DramaCtrl.h"
-#include "shop/ads/ADManager.h"
-#include "shop/offers/WatchADAddMoneyNew.h"
+#include "ranked/duel/ChallengeCtrl.h"
 #include "ranked/grade/QualifyCtrl.h"
 #include "ranked/race/QualifyPKMsg.h"
 #include "ranked/settlement/QualifyingSettlement.h"
-#include "ranked/duel/ChallengeCtrl.h"
-#include "honours/HonourIds.h"
-#include "honours/achievements/AchievementData.h"
+#include "seasons/DramaCtrl.h"
+#include "shop/ads/ADManager.h"
+#include "shop/offers/WatchADAddMoneyNew.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();
@@ -63,7 +63,7 @@ void GameCtrl::OnClickNextYear() {
 void GameCtrl::SetKeepAge(bool keep) {
     tag_keepAge = keep;
     objKeepAgeNextyear.SetActive(keep);
-if (keep) qualifyPKMsg->tag_keepAge = true;  // the race clears its own, later in the turn
+    if (keep) qualifyPKMsg->tag_keepAge = true;  // the race clears its own, later in the turn
 }
 
 // The order of these steps is part of the rules: each sees what the ones before it have done.
@@ -126,7 +126,7 @@ void GameCtrl::PlayYear() {
     AchievementCtrl::Achievement1007();
     player.ClearFereLoveTime();
 
-if (QualifyCtrl::Instance().tag_qualifyMode) qualifyPKMsg->NextYear();
+    if (QualifyCtrl::Instance().tag_qualifyMode) qualifyPKMsg->NextYear();
 
     LifeAnalytics::YearPlayed();
 }
@@ -178,17 +178,17 @@ void GameCtrl::TryShwoChallengeHint() {
 // True once, until the offer is armed again.
 bool GameCtrl::IsShwoChallengeHint() {
     if (!isCanShowChallengeHint || dramaCtrl->tag_banChallenge) return false;
-if (Player::Instance().GetTotalMoney() < AchievementDataDBModel::Require(HonourId::Duel).value) return false;
-isCanShowChallengeHint = false;
-return true;
+    if (Player::Instance().GetTotalMoney() < AchievementDataDBModel::Require(HonourId::Duel).value) return false;
+    isCanShowChallengeHint = false;
+    return true;
 }
 
 void GameCtrl::SetCanShowChallengeHint() {
-if (!challengeCtrl->IsPlay()) isCanShowChallengeHint = true;
+    if (!challengeCtrl->IsPlay()) isCanShowChallengeHint = true;
 }
 
 void GameCtrl::GameOver() {
-qualifyingSettlement->tag_PlayFullGame = GameDataController::year == Player::Instance().year_Max;
+    qualifyingSettlement->tag_PlayFullGame = GameDataController::year == Player::Instance().year_Max;
     EndLife();
 }
 

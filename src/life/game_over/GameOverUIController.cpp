@@ -26,9 +26,9 @@
 #include "online/net/NetManager.h"
 #include "online/services/LocationByIP.h"
 #include "online/sharing/ShareCtrl.h"
-#include "seasons/DramaCtrl.h"
 #include "ranked/grade/QualifyCtrl.h"
 #include "ranked/settlement/QualifyingSettlement.h"
+#include "seasons/DramaCtrl.h"
 
 namespace {
 
@@ -52,18 +52,18 @@ void GameOverUIController::SetGameoverMsg() {
     GameServer::PrepareReport();
     Share_Button.SetActive(PlayerPrfsTools::PlayData.allRound != 0);
 
-const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
-if (ranked) GameCtrl::instance->qualifyingSettlement->SetMsg();
+    const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
+    if (ranked) GameCtrl::instance->qualifyingSettlement->SetMsg();
     CommonGameover();
 
-if (ranked) {
-objBackToQualifying.SetActive(true);
-ShowAllRecord();
-LifeAnalytics::RankedLifeEnded();
-SetActive(false);
-} else {
-typing = StartRoutine(TypeTextLine());
-}
+    if (ranked) {
+        objBackToQualifying.SetActive(true);
+        ShowAllRecord();
+        LifeAnalytics::RankedLifeEnded();
+        SetActive(false);
+    } else {
+        typing = StartRoutine(TypeTextLine());
+    }
     LifeAnalytics::LifeEnded(outcome, Epitaph::CountHousehold());
 }
 
@@ -97,19 +97,19 @@ void GameOverUIController::AwardTalentPoints() {
     const Player& player = Player::Instance();
     const int basePoints = Settlement::GetSciencePoint(OverTalentPDataDBModel::Instance().GetList(),
                                                        outcome.finalAssets, player.RateForTalentPoint());
-const GameCtrl& game = *GameCtrl::instance;
-const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
-const float placeFactor = ranked ? game.qualifyingSettlement->GetTalentMul() : 1;
-const int points = Settlement::RaisePoints(basePoints, placeFactor, player.adjGetTalentPointUp);
+    const GameCtrl& game = *GameCtrl::instance;
+    const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
+    const float placeFactor = ranked ? game.qualifyingSettlement->GetTalentMul() : 1;
+    const int points = Settlement::RaisePoints(basePoints, placeFactor, player.adjGetTalentPointUp);
     PlayerPrfsTools::PlayData.talentPoint += points;
 
-if (ranked) game.qualifyingSettlement->WriteTalentPointReward(points);
+    if (ranked) game.qualifyingSettlement->WriteTalentPointReward(points);
     if (points == 0) return;
-if (ranked) {
-game.hintForScienceTreePoint_quailty->SetMsg(ToText(points));
-} else {
-GameHintCtrl::instance->ShowScienceTreeInformEventHint(ToText(points));
-}
+    if (ranked) {
+        game.hintForScienceTreePoint_quailty->SetMsg(ToText(points));
+    } else {
+        GameHintCtrl::instance->ShowScienceTreeInformEventHint(ToText(points));
+    }
     Track::Gained(Track::Resource::Point, points, "结算");
 }
 

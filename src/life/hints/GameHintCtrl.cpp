@@ -14,8 +14,8 @@
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "life/mood/ModEventTip.h"
-#include "seasons/DramaCtrl.h"
 #include "ranked/duel/ChallengeHint.h"
+#include "seasons/DramaCtrl.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ void GameHintCtrl::ShowMaskMessage() {
 }
 
 void GameHintCtrl::ShowChallengeHint() {
-m_ChallengeHint->SetActive(true);
+    m_ChallengeHint->SetActive(true);
 }
 
 void GameHintCtrl::ClearHintRecord() {

@@ -2,13 +2,13 @@
 
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/naming/WriteName.h"
+#include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
+#include "ranked/grade/QualifyCtrl.h"
 #include "seasons/DramaTables.h"
 #include "seasons/results/DramaResult.h"
 #include "seasons/window/DramaShow_Main.h"
-#include "ranked/grade/QualifyCtrl.h"
-#include "foundation/player/GameDataController.h"
 
 namespace {
 
@@ -36,12 +36,12 @@ void SelfSummary::UpdateUI() {
 }
 
 void SelfSummary::UpdateUI_Qualify() {
-const QualifyingSmallLevel* const level = QualifyCtrl::Instance().curLv;
-objQualify.SetActive(level && PlayerPrfsTools::PlayData.talent_level >= GameDataController::qualifyUnlockLv);
-if (!objQualify.IsActive()) return;
-iconBigLv.SetSprite(Util::ToLanguageImg(level->fatherLevel->iconName));
-iconSmallLv.SetSprite(Util::ToLanguageImg(level->iconName));
-txLv.SetText(Util::ToLanguageText(level->name));
+    const QualifyingSmallLevel* const level = QualifyCtrl::Instance().curLv;
+    objQualify.SetActive(level && PlayerPrfsTools::PlayData.talent_level >= GameDataController::qualifyUnlockLv);
+    if (!objQualify.IsActive()) return;
+    iconBigLv.SetSprite(Util::ToLanguageImg(level->fatherLevel->iconName));
+    iconSmallLv.SetSprite(Util::ToLanguageImg(level->iconName));
+    txLv.SetText(Util::ToLanguageText(level->name));
 }
 
 void SelfSummary::UpdateUI_Drama() {

@@ -2,12 +2,12 @@
 
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
-#include "life/game/GameCtrl.h"
-#include "seasons/results/DramaRanklistCtrl.h"
-#include "ranked/grade/QualifyCtrl.h"
-#include "ranked/race/QualifyPKMsg.h"
 #include "honours/HonourIds.h"
 #include "honours/missions/DailyMissionState.h"
+#include "life/game/GameCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
+#include "ranked/race/QualifyPKMsg.h"
+#include "seasons/results/DramaRanklistCtrl.h"
 
 void EnsureGameOver::Ensure_OK() {
     SoundCtrl::Play(SoundType::Click);
@@ -19,11 +19,11 @@ void EnsureGameOver::Ensure_OK() {
         game.dramaRanklistCtrl->ShowTab_HasReward(GameDataController::Instance().drama_season, false);
         return;
     }
-if (QualifyCtrl::Instance().tag_qualifyMode) {
-game.qualifyPKMsg->CheckAllRetireAge();
-DailyMissionState::Instance().DailyMissionExecute(HonourId::RankedLife);
-return;
-}
+    if (QualifyCtrl::Instance().tag_qualifyMode) {
+        game.qualifyPKMsg->CheckAllRetireAge();
+        DailyMissionState::Instance().DailyMissionExecute(HonourId::RankedLife);
+        return;
+    }
     game.GameOver();
 }
 

@@ -13,8 +13,8 @@ struct ChallengeData : AbstractEntity {
     bool DoChallenge(double playerValue) const;
 
     std::string name, desc, imghead;
-    std::string type;      // which figure
-    std::string typeDesc;  // its caption, shown as written
+    std::string type;               // which figure
+    std::string typeDesc;           // its caption, shown as written
     std::int64_t min = 0, max = 0;  // the opponent's figure, in units
     int unit = 0;
     std::string condition;  // how the player's must compare with it, such as ">="

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ranked/duel/ChallengeData.h"
 #include "engine/Ui.h"
+#include "ranked/duel/ChallengeData.h"
 
 // One comparison of the duel: the two sides, their figures counting up, and the verdict.
 class ChallengeDetail : public ui::Panel {

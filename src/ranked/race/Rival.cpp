@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double coefficient = 10'000;           // the unit of the extra start cash
+constexpr double coefficient = 10'000;          // the unit of the extra start cash
 constexpr double AddExRushValueStandard = 1e8;  // assets from which rush years come more often
 
 }  // namespace

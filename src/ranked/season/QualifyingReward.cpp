@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/Log.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/collection/HeirloomCtrl.h"
 #include "online/account/DataController.h"
 #include "ranked/grade/QualifyCtrl.h"
 #include "ranked/grade/QualifyEnter.h"
@@ -124,8 +126,9 @@ void QualifyingReward::GetDiamondReward(int count) {
 }
 
 void QualifyingReward::GetHeirloomReward(int TreasureID) {
-    heirloomID = TreasureID;
-    // TODO(heirlooms): HeirloomCtrl::AddHeirloom, and refresh the collection's views
+    heirloom = HeirloomDataDBModel::Find(TreasureID);
+    if (!heirloom) return Log::Debug(Format("The season's heirloom {0} does not exist", TreasureID));
+    HeirloomCtrl::Instance().AddHeirloom(TreasureID);
     pages.push_back(Type_QualifyingReward::Heirloom);
 }
 
@@ -150,8 +153,8 @@ void QualifyingReward::ShowRewardTable() {
     } else if (type_reward == Type_QualifyingReward::Diamond) {
         prize.ShowDiamonds(rewardNum_diamond);
     } else if (type_reward == Type_QualifyingReward::Heirloom) {
-        const std::string name = prize.ShowHeirloom(heirloomID);
-        after = Util::ToLanguageText("tx_code_QualifyingRewardSeasonS" + ToText(formerSeason), name);
+        prize.ShowHeirloom(*heirloom);
+        after = Util::ToLanguageText("tx_code_QualifyingRewardSeasonS" + ToText(formerSeason), heirloom->GetName());
     } else {
         prize.Show(SeasonLooks::GetWanzheMedal(medals), SeasonLooks::GetWangzheMedalName(medals));
         if (tag_acrossMulVersion) before = SeasonLooks::GetWangzheMedalWord(medals);

@@ -40,7 +40,7 @@ private:
     const QualifyingSmallLevel* targetLv = nullptr;
     int rewardNum_talentPoint = 0;
     int rewardNum_diamond = 0;
-    int heirloomID = 0;
+    const HeirloomData* heirloom = nullptr;
     std::deque<Type_QualifyingReward> pages;  // still to be shown
 
     ui::Dialog table_Lv{this, "table_Lv", ui::View{"SeasonLevelPage"}};

@@ -17,10 +17,9 @@ void PrizeDisplay::ShowDiamonds(int count) {
     Show(Util::ToLanguageImg("icon_diamond"), Util::ToLanguageText("tx_code_QualifyingRewardDiamond", count));
 }
 
-std::string PrizeDisplay::ShowHeirloom(int /*ID*/) {
+void PrizeDisplay::ShowHeirloom(const HeirloomData& kind) {
     icon.SetActive(false);
-    // TODO(heirlooms): show that heirloom's face, and return its name
-    return {};
+    heirloom.Show(HeirloomFace::Of(kind));
 }
 
 void PrizeDisplay::Reveal() {

@@ -12,8 +12,7 @@ public:
     void Show(std::string picture, std::string caption);
     void ShowTalentPoints(int count);
     void ShowDiamonds(int count);
-    // Returns its name.
-    std::string ShowHeirloom(int ID);
+    void ShowHeirloom(const HeirloomData& kind);
 
     void Reveal();
 

@@ -2,6 +2,7 @@
 
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
+#include "heirlooms/collection/HeirloomCtrl.h"
 #include "online/account/DataController.h"
 #include "ranked/settlement/SettlementTables.h"
 
@@ -47,8 +48,11 @@ void QualifyingSettlementRewardCtrl::GetTalentPoints(int count) {
     prize.ShowTalentPoints(count);
 }
 
-void QualifyingSettlementRewardCtrl::GetHeirloom(HeirloomQuality /*quality*/) {
-    // TODO(heirlooms): draw from HeirloomCtrl::GetRollBox, add the heirloom and show it
+void QualifyingSettlementRewardCtrl::GetHeirloom(HeirloomQuality quality) {
+    const HeirloomData* const kind = HeirloomDataDBModel::Roll(quality);
+    if (!kind) return GetTalentPoints(num_lowTalentPoint);  // a box is never empty
+    HeirloomCtrl::Instance().AddHeirloom(kind->ID);
+    prize.ShowHeirloom(*kind);
 }
 
 void QualifyingSettlementRewardCtrl::Show() {

@@ -7,10 +7,10 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
 #include "seasons/DramaTables.h"
 #include "seasons/results/DramaResult.h"
 #include "shop/ads/ADManager.h"
-#include "ranked/grade/QualifyCtrl.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void DramaShow_Main::EnterGame() {
 
     GameDataController::Instance().tag_actDrama = true;
     GameDataController::Instance().drama_season = selected->season;
-QualifyCtrl::Instance().SwitchQualify(false);
+    QualifyCtrl::Instance().SwitchQualify(false);
     MainCtrl::instance->LoadGameScene();
     DramaResult::ReportStart(selected->season);
 }
