@@ -57,6 +57,14 @@ TEST_F(RankedLife, ReachingTheTopIsAnHonour) {
     EXPECT_FALSE(Profile().isShowAchievement_1014);
 }
 
+TEST_F(RankedLife, AKingHasNoFloorAndMayEarnTheHonourAgain) {
+    Profile().isShowAchievement_1014 = false;
+    StartRace(kKing + 5);
+    FinishWith(0);
+    EXPECT_EQ(TextOf("levelChange/txValue"), "65/80");
+    EXPECT_TRUE(Profile().isShowAchievement_1014);
+}
+
 TEST_F(RankedLife, RivalsStandStillInAKeptYearAndWorkOnAfterThePlayer) {
     StartRace(0);
     const QualifyPerson& rival = *Race().GetMsgPersons().at(0);

@@ -22,6 +22,7 @@ class GradeProgress : public ui::Panel {
 public:
     using Panel::Panel;
     void Show(const QualifyingSmallLevel& level, double pointsAboveDoor);
+    Routine Count(const QualifyingSmallLevel* level, int from, int to, float seconds);
 
 private:
     ui::Gauge bar{this, "bar"};

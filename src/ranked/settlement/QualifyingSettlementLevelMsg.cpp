@@ -68,9 +68,7 @@ Routine QualifyingSettlementLevelMsg::CountGrade(const QualifyingSmallLevel* for
 
 Routine QualifyingSettlementLevelMsg::Count(const QualifyingSmallLevel* level, int from, int to, float seconds) {
     SoundCtrl::Play(SoundType::QualifyingSlider);
-    progress.Show(*level, from);
-    co_await ui::Tween(seconds, ui::Ease::Linear,
-                       [=, this](double done) { progress.Show(*level, from + (to - from) * done); });
+    co_await progress.Count(level, from, to, seconds);
     SoundCtrl::Stop(SoundType::QualifyingSlider);
 }
 
