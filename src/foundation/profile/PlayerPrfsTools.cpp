@@ -219,10 +219,8 @@ void PlayerPrfsTools::SaveRefreshTime() {
     if (MainCtrl::instance) MainCtrl::instance->heirloomLottery->UpdateUI();
     if (MainCtrl::instance && MainCtrl::instance->dramaShow_Main->IsVisible())
         MainCtrl::instance->dramaShow_Main->JumpSeason();
-    // HeirloomLottery::UpdateUI
     if (WatchADGetDiamond::instance) WatchADGetDiamond::instance->UpdateUI();
     if (DailyMissionCtrl::instance) DailyMissionCtrl::instance->UpdateUI();
-    // TODO(seasons): while the main menu's scenario panel is showing, DramaShow_Main::JumpSeason
     Log::Debug("刷新记录时间，时间点：" + now);
 }
 

@@ -35,8 +35,10 @@ void GradeProgress::Show(const QualifyingSmallLevel& level, double pointsAboveDo
 Routine GradeProgress::Count(const QualifyingSmallLevel* level, int from, int to, float seconds) {
     Show(*level, from);
     if (level->IsTop()) {
-        co_await SetNumDynamically::SetNumByAdding(to, seconds, &txTopPoints, TopPrefix(*level), static_cast<float>(from));
+        co_await SetNumDynamically::SetNumByAdding(to, seconds, &txTopPoints, TopPrefix(*level),
+                                                   static_cast<float>(from));
     } else {
-        co_await ui::Tween(seconds, ui::Ease::Linear, [=, this](double done) { Show(*level, from + (to - from) * done); });
+        co_await ui::Tween(seconds, ui::Ease::Linear,
+                           [=, this](double done) { Show(*level, from + (to - from) * done); });
     }
 }
