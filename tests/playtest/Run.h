@@ -1,16 +1,24 @@
 #pragma once
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "server/ServerState.h"
+
+struct Album;
 
 struct Options {
     bool window = false;
     int height = 960;
     std::uint64_t seed = 1;
     std::string dataFolder;
+    // Set only while a gallery is made.
+    std::string galleryFolder;
+    Album* album = nullptr;
 };
 
 // What a playtest remembers when the game is restarted. Each start of the game is a process of its own, as it is for
@@ -31,3 +39,11 @@ struct Progress {
     long viewsSeen = 0;
     std::array<char, 1 << 14> viewNames{};  // each between two spaces
 };
+
+// Makes a record in memory that the processes forked from now on share. It lasts as long as the program.
+template <typename Record>
+Record& MakeShared() {
+    void* memory = mmap(nullptr, sizeof(Record), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::runtime_error("no shared memory");
+    return *new (memory) Record;
+}

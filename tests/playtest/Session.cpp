@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "Catalogue.h"
+#include "Photographer.h"
 #include "Pointer.h"
 #include "app/Game.h"
 #include "engine/Log.h"
@@ -46,6 +48,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QS
 }  // namespace
 
 void Progress::See(const std::string& view) {
+    if (!std::ranges::binary_search(PanelCatalogue(), view)) return;
     const std::string entry = " " + view + " ";
     const std::size_t used = std::strlen(viewNames.data());
     if (std::strstr(viewNames.data(), entry.c_str()) || used + entry.size() >= viewNames.size()) return;
@@ -75,6 +78,8 @@ Session::Session(const Options& options, Progress& progress)
     if (options.window) {
         pointer_ = std::make_unique<Pointer>(runtime_, options.height);
         device_.capture = [this] { return pointer_->Capture(); };
+        if (options.album)
+            photographer_ = std::make_unique<Photographer>(*pointer_, *options.album, options.galleryFolder);
     }
 }
 
@@ -108,8 +113,13 @@ void Session::Frame() {
     clock_.utc = clock_.utc.AddSeconds(kFrameSeconds);
     runtime_.Frame(kFrameSeconds);
     audio_.played.clear();
-    if (pointer_ && Time::FrameCount() % kFramesPerDrawing == 0) pointer_->Draw();
+    if (pointer_ && Time::FrameCount() % kFramesPerDrawing == 0) Draw();
     if (std::exchange(inLife_, Global::isGameStart) && !Global::isGameStart) ++progress_.lives;
+}
+
+void Session::Draw() {
+    pointer_->Draw();
+    if (photographer_) photographer_->Watch();
 }
 
 void Session::SetServer(const ServerState& state) {
@@ -135,6 +145,7 @@ void Session::JumpClock(double seconds) {
 
 void Session::Settle() {
     ++progress_.taps;
+    if (photographer_) Draw();  // so that what the tap opened has stood long enough when the wait is over
     Wait(kSettleSeconds);
     Inspect();
 }
@@ -144,7 +155,7 @@ void Session::Inspect() {
         if (const auto* panel = dynamic_cast<const ui::Panel*>(node)) progress_.See(panel->ViewName());
     }
     if (!pointer_) return;
-    pointer_->Draw();
+    Draw();
     for (ui::Control* control : screen::UsableControls()) {
         if (!pointer_->IsDrawn(*control)) ReportError(control->Path() + " can be used, but no view draws it");
     }
@@ -189,5 +200,5 @@ void Session::Shoot(const std::string& file) {
     if (!pointer_) return;
     Wait(kSettleSeconds);
     Inspect();
-    pointer_->Save(file);
+    pointer_->Save(photographer_ ? (photographer_->Folder() / file).string() : file);
 }

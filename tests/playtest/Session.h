@@ -10,6 +10,7 @@
 #include "server/TestNetwork.h"
 #include "support/Fakes.h"
 
+class Photographer;
 class Pointer;
 
 // One start of the real game on a virtual clock, with or without its window. It counts as an error every logged error,
@@ -49,6 +50,7 @@ public:
 private:
     bool TakeAllowance(std::string_view text);
     void Frame();
+    void Draw();
     void Settle();
     void Inspect();
 
@@ -62,5 +64,6 @@ private:
     TestNetwork network_;
     FakeDevice device_;
     engine::Runtime runtime_;
-    std::unique_ptr<Pointer> pointer_;  // null without a window
+    std::unique_ptr<Pointer> pointer_;            // null without a window
+    std::unique_ptr<Photographer> photographer_;  // null unless a gallery is made
 };

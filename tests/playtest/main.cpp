@@ -1,6 +1,5 @@
 // Plays the real game through its buttons on a virtual clock. See docs/testing.md.
 
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,8 @@
 #include <deque>
 #include <iostream>
 
+#include "Catalogue.h"
+#include "Gallery.h"
 #include "RandomPlayer.h"
 #include "Script.h"
 #include "Session.h"
@@ -17,7 +18,8 @@
 namespace {
 
 constexpr auto kUsage =
-    "usage: playtest [--window] [--height N] [--seed N] [--data DIR] (script FILE | random --taps N)";
+    "usage: playtest [--window] [--height N] [--seed N] [--data DIR] (script FILE | gallery DIR [FILE...] | random "
+    "--taps N)";
 
 using Player = std::function<void(Session&)>;
 
@@ -37,6 +39,8 @@ public:
         words_.pop_front();
         return word;
     }
+
+    std::vector<std::string> Rest() const { return {words_.begin(), words_.end()}; }
 
 private:
     std::deque<std::string> words_;
@@ -107,17 +111,23 @@ void Play(const Options& options, Progress& progress, const Player& player, char
 int main(int argc, char** argv) try {
     Arguments arguments(argc, argv);
     Options options = ReadOptions(arguments);
+    if (arguments.Take("gallery")) {
+        const auto run = [argv](const Options& fresh, Progress& progress, const Script& script) {
+            Play(fresh, progress, std::bind_front(&Script::Play, &script), argv);
+        };
+        const std::string folder = arguments.Next();
+        return MakeGallery(options, folder, arguments.Rest(), run) ? 0 : 1;
+    }
     const Player player = ReadMode(arguments, options);
     const TemporaryFolder freshProfile;
     if (options.dataFolder.empty()) options.dataFolder = freshProfile.Path();
 
-    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) throw std::runtime_error("no shared memory");
-    Progress& progress = *new (shared) Progress;
+    Progress& progress = MakeShared<Progress>();
     Play(options, progress, player, argv);
 
     std::cout << "taps=" << progress.taps << " lives=" << progress.lives << " starts=" << progress.starts
-              << " panels_seen=" << progress.viewsSeen << " errors=" << progress.errors << std::endl;
+              << " panels_seen=" << progress.viewsSeen << " panels=" << PanelCatalogue().size()
+              << " errors=" << progress.errors << std::endl;
     return progress.errors == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
