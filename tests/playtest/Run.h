@@ -1,18 +1,17 @@
 #pragma once
 
-#include <sys/mman.h>
-
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "server/ServerState.h"
+#include "support/Process.h"
 
 struct Album;
 
 struct Options {
     bool window = false;
+    bool maxed = false;  // the first start finds MaxedProfile()
     int height = 960;
     std::uint64_t seed = 1;
     std::string dataFolder;

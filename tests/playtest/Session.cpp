@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "foundation/player/Global.h"
 #include "support/Folders.h"
+#include "support/Profiles.h"
 #include "support/Screen.h"
 
 namespace {
@@ -70,6 +71,7 @@ Session::Session(const Options& options, Progress& progress)
             TakeAllowance(line);
         }
     });
+    if (options.maxed && progress.starts == 0) StoreProfile(preferences_, MaxedProfile());
     Random::Seed(options.seed + 1'000'003 * static_cast<std::uint64_t>(progress.starts++));
     if (progress.unixMilliseconds != 0) clock_.utc = DateTime::FromUnixMilliseconds(progress.unixMilliseconds);
 

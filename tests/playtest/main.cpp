@@ -14,11 +14,12 @@
 #include "Session.h"
 #include "engine/Log.h"
 #include "support/Folders.h"
+#include "support/Process.h"
 
 namespace {
 
 constexpr auto kUsage =
-    "usage: playtest [--window] [--height N] [--seed N] [--data DIR] (script FILE | gallery DIR [FILE...] | random "
+    "usage: playtest [--window] [--maxed] [--height N] [--seed N] [--data DIR] (script FILE | gallery DIR [FILE...] | random "
     "--taps N)";
 
 using Player = std::function<void(Session&)>;
@@ -50,6 +51,8 @@ Options ReadOptions(Arguments& arguments) {
     for (Options options;;) {
         if (arguments.Take("--window")) {
             options.window = true;
+        } else if (arguments.Take("--maxed")) {
+            options.maxed = true;
         } else if (arguments.Take("--height")) {
             options.height = std::stoi(arguments.Next());
         } else if (arguments.Take("--seed")) {
