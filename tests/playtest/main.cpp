@@ -19,7 +19,8 @@
 namespace {
 
 constexpr auto kUsage =
-    "usage: playtest [--window] [--maxed] [--height N] [--seed N] [--data DIR] (script FILE | gallery DIR [FILE...] | random "
+    "usage: playtest [--window] [--maxed] [--height N] [--seed N] [--data DIR] (script FILE | gallery DIR [FILE...] | "
+    "random "
     "--taps N)";
 
 using Player = std::function<void(Session&)>;
