@@ -28,10 +28,6 @@ if(LEDGER_SANITIZE)
     target_link_options(project_options INTERFACE ${sanitizers})
 endif()
 
-if(LEDGER_FUZZ)
-    target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link)
-endif()
-
 set(LEDGER_STANDARD_HEADERS
     <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <numeric> <optional> <set>
     <stdexcept> <string> <string_view> <unordered_map> <variant> <vector>)

@@ -8,6 +8,7 @@
 #include "Photographer.h"
 #include "Script.h"
 #include "support/Folders.h"
+#include "support/Process.h"
 
 namespace {
 

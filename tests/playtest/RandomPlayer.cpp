@@ -1,70 +1,103 @@
 #include "RandomPlayer.h"
 
-#include <random>
+#include <deque>
+#include <iostream>
 
 #include "Session.h"
+#include "support/Monkey.h"
 #include "support/Screen.h"
 
 namespace {
 
 constexpr double kDeadEndSeconds = 60;
+constexpr int kDeadEndTaps = 1500;
+constexpr std::size_t kTapsRemembered = 12;
 constexpr const char* kThingsToType[] = {"",     " ",         "0",  "1", "-5", "37", "1e9", "99999999999999999999",
                                          "阿福", "<b>李</b>", "{0}"};
+// What no player should ever read. "{0}" is not among them, because it is typed.
+constexpr const char* kFaultyTexts[] = {"NaN", "nan", "Infinity", "inf", "∞", "tx_", "{1}", "{2}", "{0:"};
 
-// The player's own dice, so that his choices do not disturb the game's draws.
-class Dice {
-public:
-    explicit Dice(std::uint64_t seed) : generator_(seed) {}
-    std::size_t Below(std::size_t count) { return generator_() % count; }
-    bool OneIn(std::size_t count) { return Below(count) == 0; }
-
-private:
-    std::mt19937_64 generator_;
-};
-
-void Use(Session& session, Dice& dice, ui::Control& control) {
+void Use(Session& session, Monkey& monkey, ui::Control& control) {
     if (auto* button = dynamic_cast<ui::Button*>(&control)) {
         session.Tap(*button);
     } else if (auto* slider = dynamic_cast<ui::Slider*>(&control)) {
         const ui::Look& look = slider->GetLook();
-        session.Slide(*slider, look.from + (look.to - look.from) * static_cast<double>(dice.Below(5)) / 4);
+        session.Slide(*slider, look.from + (look.to - look.from) * static_cast<double>(monkey.Below(5)) / 4);
     } else if (auto* field = dynamic_cast<ui::InputField*>(&control)) {
-        session.Type(*field, kThingsToType[dice.Below(std::size(kThingsToType))]);
+        session.Type(*field, kThingsToType[monkey.Below(std::size(kThingsToType))]);
     } else if (auto* area = dynamic_cast<ui::DragArea*>(&control)) {
-        session.Drag(*area, dice.OneIn(2) ? 80 : -80, 0);
+        session.Drag(*area, monkey.OneIn(2) ? 80 : -80, 0);
     }
 }
 
-// Finds what no player should ever read.
-void CheckTexts(Session& session) {
+void CheckWidgets(Session& session) {
     for (const ui::Node* node : screen::VisibleNodes()) {
-        const auto* text = dynamic_cast<const ui::Text*>(node);
-        if (!text) continue;
-        for (const char* fault : {"NaN", "Infinity", "tx_", "{1}"}) {
-            if (text->GetText().find(fault) != std::string::npos)
-                session.ReportError(node->Path() + " reads " + text->GetText());
+        const auto* widget = dynamic_cast<const ui::Widget*>(node);
+        if (!widget) continue;
+        const ui::Look& look = widget->GetLook();
+        if (!std::isfinite(look.value)) session.ReportError(node->Path() + " stands at no number");
+        for (const char* fault : kFaultyTexts) {
+            if (look.text.find(fault) != std::string::npos) session.ReportError(node->Path() + " reads " + look.text);
         }
     }
+}
+
+// From the main menu and from a life's own screen, everything else can be reached.
+bool IsHome(const ui::Control* control) {
+    return control->Name() == "btnNextYear" || screen::Matches(*control, "main/btnMenu");
+}
+
+// Mostly minutes, sometimes days, and sometimes backwards.
+double ClockJump(Monkey& monkey) {
+    const auto seconds = static_cast<double>(monkey.Below(monkey.OneIn(3) ? 300'000 : 600));
+    return monkey.OneIn(6) ? -seconds : seconds;
+}
+
+void ChangeServer(Session& session, Monkey& monkey) {
+    using enum ServerState::Mode;
+    ServerState state = session.GetProgress().server;
+    state.mode = state.mode != Up ? Up : monkey.OneIn(2) ? Stopped : Silent;
+    if (monkey.OneIn(5)) ++state.season;
+    session.SetServer(state);
+}
+
+void Disturb(Session& session, Monkey& monkey) {
+    monkey.TemptFortune();
+    if (monkey.OneIn(30)) session.Wait(static_cast<double>(monkey.Below(6)));
+    if (monkey.OneIn(400)) {
+        session.SetPaused(true);
+        session.JumpClock(ClockJump(monkey));
+        session.SetPaused(false);
+    }
+    if (monkey.OneIn(1000)) session.JumpClock(ClockJump(monkey));
+    if (monkey.OneIn(session.GetProgress().server.mode == ServerState::Mode::Up ? 1500 : 400))
+        ChangeServer(session, monkey);
+    session.GetProgress().restartWanted = monkey.OneIn(4000);
 }
 
 }  // namespace
 
 void PlayAtRandom(Session& session, std::uint64_t seed, long taps) {
     Progress& progress = session.GetProgress();
-    Dice dice(seed * 7919 + static_cast<std::uint64_t>(progress.starts));
+    Monkey monkey(seed * 7919 + static_cast<std::uint64_t>(progress.starts));
+    std::deque<std::string> lastUsed;
+    int tapsFromHome = 0;
     while (progress.taps < taps && progress.errors == 0 && !progress.restartWanted) {
         std::vector<ui::Control*> controls;
-        if (!session.WaitUntil([&] { return !(controls = screen::UsableControls()).empty(); }, kDeadEndSeconds)) {
-            throw std::runtime_error("dead end: nothing can be used");
+        session.WaitUntil([&] { return !(controls = screen::UsableControls()).empty(); }, kDeadEndSeconds);
+        tapsFromHome = std::ranges::any_of(controls, IsHome) ? 0 : tapsFromHome + 1;
+        if (controls.empty() || tapsFromHome > kDeadEndTaps) {
+            session.ReportError("dead end; these can be used:\n" + screen::DescribeControls());
+            break;
         }
-        Use(session, dice, *controls[dice.Below(controls.size())]);
-        CheckTexts(session);
 
-        if (dice.OneIn(400)) {
-            session.SetPaused(true);
-            session.JumpClock(static_cast<double>(dice.Below(dice.OneIn(4) ? 200'000 : 600)));
-            session.SetPaused(false);
-        }
-        progress.restartWanted = dice.OneIn(5000);
+        ui::Control& control = monkey.Choose(controls);
+        lastUsed.push_back(control.Path());
+        if (lastUsed.size() > kTapsRemembered) lastUsed.pop_front();
+        Use(session, monkey, control);
+        CheckWidgets(session);
+        Disturb(session, monkey);
     }
+    if (progress.errors == 0) return;
+    for (const std::string& path : lastUsed) std::cerr << "  after " << path << '\n';
 }

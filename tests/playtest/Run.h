@@ -5,7 +5,6 @@
 #include <string>
 
 #include "server/ServerState.h"
-#include "support/Process.h"
 
 struct Album;
 
@@ -38,11 +37,3 @@ struct Progress {
     long viewsSeen = 0;
     std::array<char, 1 << 14> viewNames{};  // each between two spaces
 };
-
-// Makes a record in memory that the processes forked from now on share. It lasts as long as the program.
-template <typename Record>
-Record& MakeShared() {
-    void* memory = mmap(nullptr, sizeof(Record), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::runtime_error("no shared memory");
-    return *new (memory) Record;
-}

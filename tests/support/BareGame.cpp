@@ -24,6 +24,7 @@ bool BareGame::StartUp() {
 
 void BareGame::Frames(int count) {
     for (; count > 0; --count) {
+        if (beforeFrame) beforeFrame();
         clock.utc = clock.utc.AddSeconds(kFrameSeconds);
         runtime.Frame(kFrameSeconds);
     }

@@ -18,6 +18,7 @@ public:
     // False if the condition has not come within a minute of game time.
     bool WaitUntil(const std::function<bool()>& condition);
 
+    std::function<void()> beforeFrame;  // for playing the services
     FakeAudio audio;
     FakeWeb web;
     FakeClock clock;
