@@ -22,3 +22,8 @@ build() {
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
     ninja -C "build/$preset" "$@"
 }
+
+watch_sanitizers() {
+    export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1
+}

@@ -11,6 +11,7 @@ struct Album;
 struct Options {
     bool window = false;
     bool maxed = false;  // the first start finds MaxedProfile()
+    bool listUnseen = false;
     int height = 960;
     std::uint64_t seed = 1;
     std::string dataFolder;
@@ -24,6 +25,7 @@ struct Options {
 struct Progress {
     // Notes a view as seen.
     void See(const std::string& view);
+    bool HasSeen(const std::string& view) const;
 
     std::int64_t unixMilliseconds = 0;
     std::size_t nextLine = 0;

@@ -48,11 +48,15 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QS
 
 }  // namespace
 
+bool Progress::HasSeen(const std::string& view) const {
+    return std::strstr(viewNames.data(), (" " + view + " ").c_str()) != nullptr;
+}
+
 void Progress::See(const std::string& view) {
     if (!std::ranges::binary_search(PanelCatalogue(), view)) return;
     const std::string entry = " " + view + " ";
     const std::size_t used = std::strlen(viewNames.data());
-    if (std::strstr(viewNames.data(), entry.c_str()) || used + entry.size() >= viewNames.size()) return;
+    if (HasSeen(view) || used + entry.size() >= viewNames.size()) return;
     entry.copy(viewNames.data() + used, entry.size());
     ++viewsSeen;
 }

@@ -19,7 +19,8 @@
 namespace {
 
 constexpr auto kUsage =
-    "usage: playtest [--window] [--maxed] [--height N] [--seed N] [--data DIR] (script FILE | gallery DIR [FILE...] | "
+    "usage: playtest [--window] [--maxed] [--unseen] [--height N] [--seed N] [--data DIR] (script FILE | gallery DIR "
+    "[FILE...] | "
     "random "
     "--taps N)";
 
@@ -52,6 +53,8 @@ Options ReadOptions(Arguments& arguments) {
     for (Options options;;) {
         if (arguments.Take("--window")) {
             options.window = true;
+        } else if (arguments.Take("--unseen")) {
+            options.listUnseen = true;
         } else if (arguments.Take("--maxed")) {
             options.maxed = true;
         } else if (arguments.Take("--height")) {
@@ -110,6 +113,14 @@ void Play(const Options& options, Progress& progress, const Player& player, char
     } while (progress.restartWanted && progress.errors == 0);
 }
 
+void ListUnseen(const Progress& progress) {
+    std::cout << "unseen:";
+    for (const std::string& view : PanelCatalogue()) {
+        if (!progress.HasSeen(view)) std::cout << ' ' << view;
+    }
+    std::cout << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -129,6 +140,7 @@ int main(int argc, char** argv) try {
     Progress& progress = MakeShared<Progress>();
     Play(options, progress, player, argv);
 
+    if (options.listUnseen) ListUnseen(progress);
     std::cout << "taps=" << progress.taps << " lives=" << progress.lives << " starts=" << progress.starts
               << " panels_seen=" << progress.viewsSeen << " panels=" << PanelCatalogue().size()
               << " errors=" << progress.errors << std::endl;
