@@ -39,6 +39,7 @@ bool Control::CanUse() const {
 void Control::Notify() const {
     const Handler handler = handler_;  // it may replace itself
     if (handler) Log::Guard(Path(), handler);
+    used();
 }
 
 bool Button::Tap() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 
 namespace ui {
@@ -101,6 +102,9 @@ public:
     bool IsInteractable() const { return GetLook().enabled; }
     // Visible, interactable, and not covered by a dialog or a mask.
     bool CanUse() const;
+
+    // Raised after the handler, for whoever watches the player use it.
+    Event<> used;
 
 protected:
     void Notify() const;

@@ -15,6 +15,8 @@
 #include "life/retirement/BeforeGameOver.h"
 #include "life/retirement/EnsureGameOver.h"
 #include "life/summary/MsgSummaryCtrl.h"
+#include "life/guides/GuidCtrl.h"
+#include "life/guides/MenuGuides.h"
 
 namespace life {
 
@@ -22,6 +24,12 @@ void AddToMainScene(MainCtrl& main) {
     main.Spawn<MainHintCtrl>("hints");
     main.objMenu = &main.Spawn<MainMenuCtrl>("settings");
     main.selfSummary = &main.Spawn<SelfSummary>("career");
+
+    main.startGuid = &main.Spawn<ButtonGuide>("startGuide", main.btnStart, "tx_guide_start");
+    main.guid_Talent = &main.Spawn<Guid_Talent>("talentGuide");
+    main.guid_Heirloom = &main.Spawn<Guid_Heirloom>("heirloomGuide");
+    main.guid_Heirloom_Before = &main.Spawn<ButtonGuide>("heirloomUnlockGuide", main.btnHeirloom);
+    main.guid_Qualify = &main.Spawn<ButtonGuide>("rankedUnlockGuide", main.btnQualify);
 }
 
 void AddToGameScene(GameCtrl& game) {
@@ -29,6 +37,7 @@ void AddToGameScene(GameCtrl& game) {
     hints.assetLvHint = &game.Spawn<AssetLvHint>("assetLvHint");
     hints.modEventTip = &game.Spawn<ModEventTip>("moodEvent");
     game.dailyEventCtrl = &game.Spawn<DailyEventCtrl>("dailyEvents");
+    game.m_GuidCtrl = &game.Spawn<GuidCtrl>("firstGuide");
 
     auto& summary = game.Spawn<MsgSummaryCtrl>("summary");
     game.msgSummaryCtrl = &summary;

@@ -12,6 +12,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
+#include "life/guides/GuidCtrl.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void HouseCtrl::Upgrade(const HouseData& house, bool tag_sound) {
     GameCtrl::instance->fereCtrl->CreateFereItem();
     ++GameDataController::Instance().upGradeHouse;
     if (tag_sound) SoundCtrl::Play(SoundType::UpHouse);
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
     StatsSDKInit::SendEvent("user_UpgradeHouse");
 }
 
@@ -115,7 +116,7 @@ void HouseCtrl::SetHouseReputation(int reputation) {
 void HouseCtrl::ShowUpdateTab() {
     SoundCtrl::Play(SoundType::Click);
     houseUpdate.Init(*curHouse);
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }
 
 void HouseCtrl::OnClickSeal() {

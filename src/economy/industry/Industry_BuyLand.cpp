@@ -8,6 +8,7 @@
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
+#include "life/guides/GuidCtrl.h"
 
 void Industry_BuyLand::Init(std::int64_t price) {
     using NumConverFunTool::UnitConverMOB;
@@ -25,5 +26,5 @@ void Industry_BuyLand::OnClickBuyLand() {
     SoundCtrl::Play(SoundType::Click);
     SetActive(false);
     GameCtrl::instance->industryCtrl->BuyOneLand(costMoney);
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }

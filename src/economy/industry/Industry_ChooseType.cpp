@@ -7,6 +7,7 @@
 #include "foundation/util/Util.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/Track.h"
+#include "life/guides/GuidCtrl.h"
 
 Industry_Choose_Item::Industry_Choose_Item(ui::Node* parent, std::string name, const IndustryData& kind,
                                            std::function<void()> onClick)
@@ -42,7 +43,7 @@ void Industry_ChooseType::OnClickChoose(const IndustryData& kind) {
     SoundCtrl::Play(SoundType::Click);
     if (!kind.tag_show) return GameHintCtrl::instance->ShowError(Util::ToLanguageText("tx_code_howIndusOpenNew"));
     ChooseOneType(&kind);
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }
 
 void Industry_ChooseType::ChooseOneType(const IndustryData* kind) {
@@ -75,5 +76,5 @@ void Industry_ChooseType::BuildIndustry() {
     } else {
         hints.ShowError(Util::ToLanguageText("tx_code_NotEnoughMoney_tip"));
     }
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }

@@ -32,6 +32,9 @@ public:
     using Dialog::Dialog;
     void Init(Industry_Type_pf& emptyPlot);
 
+    ui::List<Industry_Choose_Item> m_Choose_Item{this, "m_Choose_Item"};
+    ui::Button btnBuild{this, "btnBuild", [this] { BuildIndustry(); }};
+
 private:
     void OnClickChoose(const IndustryData& kind);
     void ChooseOneType(const IndustryData* kind);
@@ -40,12 +43,10 @@ private:
     Handle<Industry_Type_pf> plot;
     const IndustryData* chooseIndustry = nullptr;
 
-    ui::List<Industry_Choose_Item> m_Choose_Item{this, "m_Choose_Item"};
     ui::Node notChoose_Obj{this, "notChoose_Obj"};
     ui::Node hasChoose_Obj{this, "hasChoose_Obj"};
     ui::Text txDescription{&hasChoose_Obj, "txDescription"};
     ui::Text txBuildTime{&hasChoose_Obj, "txBuildTime"};
     ui::Text txCost{&hasChoose_Obj, "txCost"};
-    ui::Button btnBuild{this, "btnBuild", [this] { BuildIndustry(); }};
     CloseButton btnClose{this};
 };

@@ -8,6 +8,7 @@
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
+#include "life/guides/GuidCtrl.h"
 
 void Industry_Land_pf::RefeshUI() {
     Player& player = Player::Instance();
@@ -27,5 +28,5 @@ void Industry_Land_pf::OnUpdate() {
 void Industry_Land_pf::OnClickBuyLand() {
     SoundCtrl::Play(SoundType::Click);
     GameCtrl::instance->industryCtrl->m_BuyLand_ctrl.Init(unlockPrice);
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }

@@ -16,6 +16,7 @@
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/scenarios/DramaSeason_S1.h"
 #include "seasons/scenarios/DramaSeason_S2.h"
+#include "life/guides/GuidCtrl.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void Industry_Type_pf::OnUpdate() {
 void Industry_Type_pf::OnClickChoose() {
     ctrl.m_Choose_ctrl.Init(*this);
     SoundCtrl::Play(SoundType::Click);
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }
 
 void Industry_Type_pf::ShowDetail() {

@@ -15,6 +15,7 @@
 #include "online/analytics/Track.h"
 #include "seasons/DramaCtrl.h"
 #include "seasons/scenarios/DramaSeason_S4.h"
+#include "life/guides/GuidCtrl.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void GoodsBuy::ActBuy() {
     } else {
         Conclude(player.BuyItemToPack({.data = data, .count = amount.Amount(), .totalMoney = Cost()}));
     }
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }
 
 void GoodsBuy::Conclude(StoreResult result) {

@@ -17,6 +17,8 @@ public:
     // Buys the chosen amount, without a scenario's warning.
     void ActBuy();
 
+    ui::Button buy_Btn{this, "buy_Btn", [this] { OnClickBuyItem(); }};
+
 private:
     double Cost() const;
     void UpdateCost();
@@ -31,6 +33,5 @@ private:
     ui::Text hint_UI{this, "hint_UI"};
     ui::Text txCost{this, "txCost"};
     AmountPicker amount{this, "amount", [this] { UpdateCost(); }};
-    ui::Button buy_Btn{this, "buy_Btn", [this] { OnClickBuyItem(); }};
     CloseButton btnClose{this};
 };

@@ -7,6 +7,7 @@
 #include "heirlooms/skills/HeirloomSkill.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/guides/GuidCtrl.h"
 
 GoodsItem_Shop::GoodsItem_Shop(ui::Node* parent, std::string name, std::shared_ptr<GoodsData> good)
     : Panel(parent, std::move(name)), data(std::move(good)) {
@@ -62,7 +63,7 @@ bool TouchGood(const GoodsData& good) {
         SoundCtrl::Play(SoundType::ClickFail);
         return false;
     }
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
     SoundCtrl::Play(good.m_SoundType);
     return !GameHintCtrl::instance->RefuseInBreakdown();
 }

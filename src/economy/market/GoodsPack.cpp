@@ -27,6 +27,10 @@ void GoodsPackItem::UpdateHoardMark() {
     if (hoarded) GameCtrl::instance->dramaCtrl->dramaSeason_S4->NoticeHoard();
 }
 
+const GoodsData* GoodsPackItem::GetData() const {
+    return stack->GetData();
+}
+
 void GoodsPackItem::UpdateItemState() {
     const GoodsData& good = *stack->data;
     const bool dear = good.ifNeedPackState && good.goodsPriceState == GoodsPriceState::High;

@@ -12,6 +12,7 @@ class GoodsPackItem : public ui::Panel {
 public:
     GoodsPackItem(ui::Node* parent, std::string name, std::shared_ptr<GoodsItem_Pack> shown);
 
+    const GoodsData* GetData() const;
     // Says whether the good can be sold this year, and points out a high price.
     void UpdateItemState();
 

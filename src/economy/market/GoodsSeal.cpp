@@ -11,6 +11,7 @@
 #include "foundation/util/Util.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/Track.h"
+#include "life/guides/GuidCtrl.h"
 
 namespace {
 
@@ -77,5 +78,5 @@ void GoodsSeal::OnClickSealItem() {
     } else {
         SoundCtrl::Play(SoundType::ClickFail);
     }
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }

@@ -16,6 +16,9 @@ public:
     // A banquet's award: every stack is sold for `awardValue` times what was paid for it.
     static void BanquetSkill_3001(double awardValue);
 
+    ui::Node canSeal{this, "canSeal"};
+    ui::Button seal_Btn{&canSeal, "seal_Btn", [this] { OnClickSealItem(); }};
+
 private:
     double SealPrice() const;
     void UpdatePreview();
@@ -27,11 +30,9 @@ private:
     ui::Text item_name{this, "item_name"};
     ui::Text txPaid{this, "txPaid"};
     ui::Node cantSeal{this, "cantSeal"};
-    ui::Node canSeal{this, "canSeal"};
     ui::Text txPrice{&canSeal, "txPrice"};
     ui::Text hint_UI{&canSeal, "hint_UI"};
     ui::Text hintTotal_UI{&canSeal, "hintTotal_UI"};
     AmountPicker amount{&canSeal, "amount", [this] { UpdatePreview(); }};
-    ui::Button seal_Btn{&canSeal, "seal_Btn", [this] { OnClickSealItem(); }};
     CloseButton btnClose{this};
 };

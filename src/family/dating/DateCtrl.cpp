@@ -14,6 +14,7 @@
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
+#include "life/guides/GuidCtrl.h"
 
 namespace {
 constexpr std::size_t kListedForRefresh = 3;  // the offer to roll properties again waits for this many
@@ -28,7 +29,7 @@ void DateCtrl::Show() {
     SoundCtrl::Play(SoundType::SwitchTab);
     GameCtrl::instance->ShowPage(TabType_Normal::Fere);
     EntertainCtrl::HideDateRedPoint();
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }
 
 void DateCtrl::MarryWithoutCourtship(Fere fere) {

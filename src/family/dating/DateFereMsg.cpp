@@ -18,6 +18,7 @@
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
+#include "life/guides/GuidCtrl.h"
 
 namespace {
 constexpr double unlockExplainMoney = 20'000;
@@ -97,7 +98,7 @@ void DateFereMsg::RefuseForFullHouse(Asked asked) {
     // The guide goes on from here to the house.
     GameHintCtrl::instance->checkGuid = true;
     if (asked == Asked::InPerson) {
-        // TODO(life): GuidCtrl::closeGuid
+        GuidCtrl::instance->closeGuid();
     }
     SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include "family/dating/DateCtrl.h"
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "life/guides/GuidCtrl.h"
 
 void DateItem::SetFereData(std::shared_ptr<FerePersonBase> fere) {
     fereData = std::move(fere);
@@ -30,5 +31,5 @@ void DateItem::UpdateUI_ImgIgnore() {
 void DateItem::OnClick() {
     SoundCtrl::Play(SoundType::Click);
     DateCtrl::instance->dateFereMsg.Init(fereData);
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
 }

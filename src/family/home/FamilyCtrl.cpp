@@ -3,6 +3,7 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "seasons/DramaCtrl.h"
+#include "life/guides/GuidCtrl.h"
 
 void FamilyCtrl::OnCreated() {
     TabBase_Normal& familyTab = GameCtrl::instance->SystemTab(TabType_Normal::Family);
@@ -18,7 +19,7 @@ void FamilyCtrl::ShowFamily() {
         tabCtrl_Normal_redPoint.ShowFirstTab();
         return;
     }
-    // TODO(life): GuidCtrl::CheckContinue
+    GuidCtrl::instance->CheckContinue();
     SoundCtrl::Play(SoundType::SwitchSecondTab);
 }
 

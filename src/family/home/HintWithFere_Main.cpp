@@ -6,6 +6,8 @@
 #include "foundation/player/Global.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "life/hints/MainHintCtrl.h"
+#include "life/guides/MenuGuides.h"
+#include "foundation/menu/MainCtrl.h"
 
 void HintWithFere_Main::Init(const HintWithFereEvent& hintEvent) {
     SoundCtrl::Play(hintEvent.soundType);
@@ -18,10 +20,10 @@ void HintWithFere_Main::Init(const HintWithFereEvent& hintEvent) {
 void HintWithFere_Main::Close() {
     if (std::exchange(Global::tag_qualifyGuid, false)) {
         SoundCtrl::Play(SoundType::Click);
-        // TODO(life): Guid_Qualify::ActGuid
+        MainCtrl::instance->guid_Qualify->ActGuid();
     } else if (std::exchange(Global::tag_heirloomGuid, false)) {
         SoundCtrl::Play(SoundType::Click);
-        // TODO(life): Guid_Heirloom_Before::ActGuid
+        MainCtrl::instance->guid_Heirloom_Before->ActGuid();
     } else {
         SoundCtrl::Play(SoundType::Close);
     }

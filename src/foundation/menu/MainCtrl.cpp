@@ -23,6 +23,7 @@
 #include "ranked/grade/QualifyEnter.h"
 #include "ranked/lists/RanklistCtrl.h"
 #include "seasons/window/DramaShow_Main.h"
+#include "life/guides/MenuGuides.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool MainCtrl::RequireName() {
 
 void MainCtrl::StartLeisureMode() {
     if (!RequireName()) {
-        // TODO(life): StartGuidCtrl::closeGuid
+        startGuid->closeGuid();
         return;
     }
     QualifyCtrl::Instance().SwitchQualify(false);
@@ -67,7 +68,7 @@ void MainCtrl::LoadGameScene() {
         StatsSDKInit::SendEvent("click_begin");
         Track::Event("guid_system", {{"sysName", "点击开始游戏"}});
     }
-    // TODO(life): StartGuidCtrl::closeGuid
+    startGuid->closeGuid();
 }
 
 void MainCtrl::ShowClan() {
@@ -82,8 +83,7 @@ void MainCtrl::ShowHeirloom() {
 void MainCtrl::CheckHeirloomOpen() {
     if (!RequireTalentLevel(GameDataController::heirloomUnlockLv, "tx_code_unlockHeirloomRequire")) return;
     heirloomShow->SetActive(true);
-
-    // TODO(life): when the collection's curMarkID is 0, Guid_Heirloom::ActGuid
+    if (PlayerPrfsTools::PlayData.heirloomSaveList.curMarkID == 0) guid_Heirloom->ActGuid();
 }
 
 void MainCtrl::ShowHook() {

@@ -28,6 +28,7 @@
 #include "seasons/window/DramaShow_Main.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
+#include "life/guides/MenuGuides.h"
 
 namespace {
 
@@ -148,7 +149,8 @@ Routine MainCtrl::StartInit() {
 }
 
 void MainCtrl::CheckGuid() {
-    // TODO(life): when Global::tag_talentGuid is set, Guid_Talent::ActGuid
+    if (Global::tag_talentGuid) guid_Talent->ActGuid();
     if (!PlayerPrfsTools::PlayData.tag_FirstTimeIn) return;
-    // TODO(life): StartGuidCtrl::BeginGuid(StartGuidType::start), and btnQualify is made non-interactive
+    startGuid->ActGuid();
+    btnQualify.SetInteractable(false);
 }

@@ -29,6 +29,7 @@
 #include "ranked/settlement/QualifyingSettlement.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/store/StoreCtrl.h"
+#include "life/guides/GuidCtrl.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void GameCtrl::CountLife() {
 void GameCtrl::CheckNoviceGuid() {
     Global::tag_firstRound = PlayerPrfsTools::PlayData.tag_FirstTimeIn;
     if (Global::tag_firstRound) {
-        // TODO(life): GuidCtrl::CheckContinue
+        m_GuidCtrl->CheckContinue();
         GameHintCtrl::instance->checkGuid = true;
     } else {
         intrduce_Obj.SetActive(true);
@@ -153,7 +154,6 @@ void GameCtrl::CheckNoviceGuid() {
 
 void GameCtrl::CloseIntroduce() {
     SoundCtrl::Play(SoundType::Close);
-    // TODO(life): during the first-play guide only GuidCtrl::CheckContinue
     intrduce_Obj.SetActive(false);
     GameHintCtrl::instance->ShowHintText();
 }

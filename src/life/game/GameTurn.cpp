@@ -34,6 +34,7 @@
 #include "seasons/DramaCtrl.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
+#include "life/guides/GuidCtrl.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();
@@ -73,7 +74,7 @@ void GameCtrl::PlayYear() {
 
     if (GameDataController::Instance().yearNum == 1) {
         ShowPage(TabType_Normal::Martket);
-        // TODO(life): GuidCtrl::CheckContinue
+        m_GuidCtrl->CheckContinue();
     }
     if (std::exchange(hints.tag_SetChildName, false)) hints.GetPregnentFere();
     dramaCtrl->NextYear();

@@ -35,6 +35,7 @@
 #include "seasons/scenarios/DramaSeason_S4.h"
 #include "shop/hints/Receipt.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
+#include "life/guides/GuidCtrl.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ void GameHintCtrl::OnNothingPending() {
     GameCtrl::instance->m_BanquetCtrl->tag_allowShowLvUpHintAtOnce = true;
 
     if (std::exchange(checkGuid, false)) {
-        // TODO(life): GuidCtrl::CheckContinue; for male spouses its fereImg_gameover shows spFereGameover
+        GuidCtrl::instance->CheckContinue();
     }
     if (std::exchange(checkGuidOver, false)) {
         GameCtrl::instance->m_GameOverUIController->ShowOverGuid(GameOverUIController::GuideStep::Leave);

@@ -12,6 +12,7 @@
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
 #include "shop/store/StoreCtrl.h"
+#include "life/guides/MenuGuides.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;
@@ -85,7 +86,7 @@ void MainHintCtrl::RunDeferredSteps() {
         MainCtrl::instance->signInRewardShow_7->AutoShowTab();
     }
     if (std::exchange(tag_showStartGuid, false)) {
-        // TODO(life): StartGuidCtrl::BeginGuid(StartGuidType::start)
+        MainCtrl::instance->startGuid->ActGuid();
     }
 }
 

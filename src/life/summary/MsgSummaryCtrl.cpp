@@ -8,6 +8,7 @@
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/guides/GuidCtrl.h"
 
 namespace {
 
@@ -67,5 +68,5 @@ void MsgSummaryCtrl::OnClickClose() {
     rain.SetActive(false);
     SetActive(false);
     GameHintCtrl::instance->ShowHintText();
-    // TODO(life): GuidCtrl::GuidShowMaskMessage
+    GuidCtrl::instance->GuidShowMaskMessage();
 }

@@ -16,6 +16,8 @@ public:
     // The ledger button: this year's summary again.
     void OnClickShow();
 
+    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
+
 private:
     bool HasContent() const;
     void PlayRain();
@@ -28,7 +30,6 @@ private:
     MsgSummaryBox childBox{&listBox, "childBox", "tx_child_title"};
     ui::Text all_Income_text{this, "all_Income_text"};
     MoneyRain rain{this, "rain"};
-    ui::Button btnClose{this, "btnClose", [this] { OnClickClose(); }};
 
     double allIncome = 0;
     std::optional<std::size_t> rainSize;  // that of the last year without a loss
