@@ -5,6 +5,8 @@
 #include "life/game/GameCtrl.h"
 #include "life/game/HudButton.h"
 #include "life/game_over/GameOverUIController.h"
+#include "life/guides/GuidCtrl.h"
+#include "life/guides/MenuGuides.h"
 #include "life/hints/AssetLvHint.h"
 #include "life/hints/GameHintCtrl.h"
 #include "life/hints/MainHintCtrl.h"
@@ -15,8 +17,6 @@
 #include "life/retirement/BeforeGameOver.h"
 #include "life/retirement/EnsureGameOver.h"
 #include "life/summary/MsgSummaryCtrl.h"
-#include "life/guides/GuidCtrl.h"
-#include "life/guides/MenuGuides.h"
 
 namespace life {
 

@@ -10,9 +10,9 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
-#include "life/guides/GuidCtrl.h"
 
 namespace {
 

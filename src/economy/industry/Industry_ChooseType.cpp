@@ -5,9 +5,9 @@
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/Track.h"
-#include "life/guides/GuidCtrl.h"
 
 Industry_Choose_Item::Industry_Choose_Item(ui::Node* parent, std::string name, const IndustryData& kind,
                                            std::function<void()> onClick)

@@ -13,10 +13,10 @@
 #include "foundation/util/Util.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "honours/missions/DailyMissionState.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/scenarios/DramaSeason_S1.h"
 #include "seasons/scenarios/DramaSeason_S2.h"
-#include "life/guides/GuidCtrl.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/Track.h"
 #include "seasons/DramaCtrl.h"
 #include "seasons/scenarios/DramaSeason_S4.h"
-#include "life/guides/GuidCtrl.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "foundation/util/Util.h"
 #include "heirlooms/skills/HeirloomSkill.h"
 #include "life/game/GameCtrl.h"
-#include "life/hints/GameHintCtrl.h"
 #include "life/guides/GuidCtrl.h"
+#include "life/hints/GameHintCtrl.h"
 
 GoodsItem_Shop::GoodsItem_Shop(ui::Node* parent, std::string name, std::shared_ptr<GoodsData> good)
     : Panel(parent, std::move(name)), data(std::move(good)) {

@@ -9,9 +9,9 @@
 #include "foundation/player/Player.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/Track.h"
-#include "life/guides/GuidCtrl.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "foundation/util/Util.h"
 #include "heirlooms/skills/HeirloomSkill.h"
 #include "life/game/GameCtrl.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
-#include "life/guides/GuidCtrl.h"
 
 namespace {
 constexpr std::size_t kListedForRefresh = 3;  // the offer to roll properties again waits for this many

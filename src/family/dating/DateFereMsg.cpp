@@ -15,10 +15,10 @@
 #include "heirlooms/skills/HeirloomSkill.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "life/game/GameCtrl.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/Track.h"
-#include "life/guides/GuidCtrl.h"
 
 namespace {
 constexpr double unlockExplainMoney = 20'000;

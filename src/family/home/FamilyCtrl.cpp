@@ -2,8 +2,8 @@
 
 #include "foundation/sound/SoundCtrl.h"
 #include "life/game/GameCtrl.h"
-#include "seasons/DramaCtrl.h"
 #include "life/guides/GuidCtrl.h"
+#include "seasons/DramaCtrl.h"
 
 void FamilyCtrl::OnCreated() {
     TabBase_Normal& familyTab = GameCtrl::instance->SystemTab(TabType_Normal::Family);

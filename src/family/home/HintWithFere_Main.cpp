@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "family/spouses/FerePersonBase.h"
+#include "foundation/menu/MainCtrl.h"
 #include "foundation/player/Global.h"
 #include "foundation/sound/SoundCtrl.h"
-#include "life/hints/MainHintCtrl.h"
 #include "life/guides/MenuGuides.h"
-#include "foundation/menu/MainCtrl.h"
+#include "life/hints/MainHintCtrl.h"
 
 void HintWithFere_Main::Init(const HintWithFereEvent& hintEvent) {
     SoundCtrl::Play(hintEvent.soundType);

@@ -13,6 +13,7 @@
 #include "honours/achievements/AchievementShow.h"
 #include "honours/archive/ArchiveCtrl.h"
 #include "honours/calendar/SignInRewardShow_7.h"
+#include "life/guides/MenuGuides.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/analytics/AttributionManager.h"
 #include "online/analytics/StatsSDKInit.h"
@@ -23,7 +24,6 @@
 #include "ranked/grade/QualifyEnter.h"
 #include "ranked/lists/RanklistCtrl.h"
 #include "seasons/window/DramaShow_Main.h"
-#include "life/guides/MenuGuides.h"
 
 namespace {
 

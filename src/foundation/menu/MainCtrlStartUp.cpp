@@ -16,6 +16,7 @@
 #include "honours/archive/ArchiveCtrl.h"
 #include "honours/calendar/SignInRewardShow_7.h"
 #include "honours/missions/DailyMissionCtrl.h"
+#include "life/guides/MenuGuides.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/account/AuthController.h"
 #include "online/analytics/StatsSDKInit.h"
@@ -28,7 +29,6 @@
 #include "seasons/window/DramaShow_Main.h"
 #include "shop/offers/WatchADGetDiamond.h"
 #include "shop/store/StoreCtrl.h"
-#include "life/guides/MenuGuides.h"
 
 namespace {
 

@@ -23,13 +23,13 @@
 #include "life/events/DailyEventCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/game/LifeAnalytics.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "ranked/grade/QualifyCtrl.h"
 #include "ranked/race/QualifyPKMsg.h"
 #include "ranked/settlement/QualifyingSettlement.h"
 #include "seasons/DramaCtrl.h"
 #include "shop/store/StoreCtrl.h"
-#include "life/guides/GuidCtrl.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "life/game/GameCtrl.h"
 #include "life/game/LifeAnalytics.h"
 #include "life/game_over/GameOverUIController.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/GameHintCtrl.h"
 #include "life/mood/MoodEventCtrl.h"
 #include "life/retirement/BeforeGameOver.h"
@@ -34,7 +35,6 @@
 #include "seasons/DramaCtrl.h"
 #include "shop/ads/ADManager.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
-#include "life/guides/GuidCtrl.h"
 
 void GameCtrl::OnClickNextYear() {
     Player& player = Player::Instance();

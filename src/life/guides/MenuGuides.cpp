@@ -30,6 +30,7 @@ ButtonGuide::ButtonGuide(ui::Node* parent, std::string name, ui::Button& button,
     : GuideMask(parent, std::move(name)), step{std::move(textKey), Tap, [&button] { return &button; }} {}
 
 void ButtonGuide::ActGuid() {
+    MainCtrl::instance->talentShow->SetActive(false);  // where features are unlocked; it would cover the menu
     ShowStep(step, {});
 }
 
@@ -92,7 +93,8 @@ void Guid_Heirloom::ShowCurrentStep() {
         case Step5:
             return say(Tap, FirstHeirloom);
         case Step6:
-            return say(Tap, [&show] { return &show.heirloomEquip.heirloomEquipItemMsg.btnEquip; }, false);
+            return say(
+                Tap, [&show] { return &show.heirloomEquip.heirloomEquipItemMsg.btnEquip; }, false);
         case Step7:
             return say(NextButton, [&show] { return &show.heirloomEquip.grooves; });
         case Step3:  // the opening box has one button, and needs no pointing at

@@ -27,6 +27,7 @@
 #include "life/events/DailyEventCtrl.h"
 #include "life/game/GameCtrl.h"
 #include "life/game_over/GameOverUIController.h"
+#include "life/guides/GuidCtrl.h"
 #include "life/hints/AssetLvHint.h"
 #include "life/hints/GameHintCtrl.h"
 #include "life/mood/ModEventTip.h"
@@ -35,7 +36,6 @@
 #include "seasons/scenarios/DramaSeason_S4.h"
 #include "shop/hints/Receipt.h"
 #include "shop/offers/WatchADAddMoneyNew.h"
-#include "life/guides/GuidCtrl.h"
 
 namespace {
 

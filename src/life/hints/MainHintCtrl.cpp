@@ -6,13 +6,13 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "honours/calendar/SignInRewardShow_7.h"
+#include "life/guides/MenuGuides.h"
 #include "online/announcements/AnnouncementManager.h"
 #include "port/offers/IncomePopups.h"
 #include "port/rewards/HookGetRewardTip.h"
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
 #include "shop/store/StoreCtrl.h"
-#include "life/guides/MenuGuides.h"
 
 MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;

@@ -7,8 +7,8 @@
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
-#include "life/hints/GameHintCtrl.h"
 #include "life/guides/GuidCtrl.h"
+#include "life/hints/GameHintCtrl.h"
 
 namespace {
 
