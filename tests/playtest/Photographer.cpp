@@ -1,10 +1,10 @@
 #include "Photographer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Catalogue.h"
 #include "Pointer.h"
-#include "engine/List.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "support/Screen.h"
@@ -31,9 +31,9 @@ bool IsVeiled(const ui::Panel& panel) {
 }
 
 // Being in the clear counts most, then being full, then being at rest.
-int Merit(const ui::Panel& panel, double secondsStood) {
+int Merit(const ui::Panel& panel, int partsShown, double secondsUnchanged) {
     constexpr int kInTheClear = 1'000'000;
-    return (IsVeiled(panel) ? 0 : kInTheClear) + 2 * CountVisible(panel) + (secondsStood >= kRestingSeconds ? 1 : 0);
+    return (IsVeiled(panel) ? 0 : kInTheClear) + 2 * partsShown + (secondsUnchanged >= kRestingSeconds ? 1 : 0);
 }
 
 // Whether no dialog or cover hides the panel. One that only refuses taps hides nothing.
@@ -56,7 +56,7 @@ Photographer::Photographer(Pointer& pointer, Album& album, std::filesystem::path
 void Photographer::Watch() {
     const std::vector<std::string>& catalogue = PanelCatalogue();
     const double now = Time::RealTime();
-    std::map<std::string, double> uncovered;
+    std::map<std::string, Standing> uncovered;
     std::vector<std::filesystem::path> files;
     for (const ui::Node* node : screen::VisibleNodes()) {
         const auto* panel = dynamic_cast<const ui::Panel*>(node);
@@ -66,22 +66,22 @@ void Photographer::Watch() {
         const auto entry = std::ranges::find(catalogue, view);
         if (entry == catalogue.end()) continue;  // it only holds other panels, and has no view
 
-        const double since = uncovered[view] = uncoveredSince_.try_emplace(view, now).first->second;
-        if (now - since < kOpeningSeconds) continue;
+        Standing& standing = uncovered[view] = uncovered_.try_emplace(view, Standing{now}).first->second;
+        const int partsShown = CountVisible(*panel);
+        if (std::exchange(standing.partsShown, partsShown) != partsShown) standing.changedAt = now;
+        if (now - standing.uncoveredAt < kOpeningSeconds) continue;
         int& best = album_.merits.at(static_cast<std::size_t>(entry - catalogue.begin()));
-        const int merit = Merit(*panel, now - since);
+        const int merit = Merit(*panel, partsShown, now - standing.changedAt);
         if (merit <= best) continue;
         best = merit;
-        const bool isRow = dynamic_cast<const ui::ListBase*>(panel->Parent()) != nullptr;
-        files.push_back(folder_ / (isRow ? "rows" : "") / (view + ".png"));
+        files.push_back(folder_ / (view + ".png"));
     }
-    uncoveredSince_ = std::move(uncovered);
+    uncovered_ = std::move(uncovered);
 
     for (const std::filesystem::path& file : files) {
         if (file == files.front()) {
             pointer_.Save(file);
         } else {
-            std::filesystem::create_directories(file.parent_path());
             std::filesystem::copy_file(files.front(), file, std::filesystem::copy_options::overwrite_existing);
         }
     }

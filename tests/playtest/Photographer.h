@@ -23,8 +23,14 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
 
 private:
+    struct Standing {
+        double uncoveredAt = 0;
+        double changedAt = 0;
+        int partsShown = 0;
+    };
+
     Pointer& pointer_;
     Album& album_;
     std::filesystem::path folder_;
-    std::map<std::string, double> uncoveredSince_;
+    std::map<std::string, Standing> uncovered_;  // by view
 };

@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
-    implicitHeight: head.height + (panel.content.shown ? account.height + 4 : 0)
+    implicitHeight: (panel.objContent.shown ? head.height : 44) + (panel.content.shown ? account.height + 4 : 0)
 
+    // A line of the book that is still blank.
+    Rectangle { y: 43; width: parent.width; height: 1; visible: !panel.objContent.shown; color: Theme.line }
     Card {
         id: head
 
         width: parent.width
         height: 68
+        visible: panel.objContent.shown
         chosen: panel.btn.checked
         color: Theme.paper
 

@@ -5,5 +5,6 @@ GameDialog {
     cardWidth: 440
     actions: ActionButton { part: panel.btnOK; labelKey: "tx_army_hire" }
 
+    Thumbnail { key: "army_home"; round: true; size: 120 }
     Paragraph { part: panel.txTitle }
 }

@@ -13,7 +13,8 @@ View {
 
         HouseScene {
             Layout.fillHeight: true
-            Layout.maximumHeight: 340
+            Layout.preferredHeight: 400
+            Layout.maximumHeight: 400
             picture: panel.icon
             name: panel.txName
 
@@ -50,7 +51,9 @@ View {
             Divider {}
             Paragraph { part: panel.txSkill; size: Theme.textSmall + 1; ink: Theme.jade }
         }
+        Item { Layout.fillHeight: true; Layout.topMargin: -Theme.gap }
         RowLayout {
+            Layout.fillHeight: false
             spacing: 14
 
             ActionButton { implicitWidth: 170; part: panel.btnSeal; labelKey: "tx_house_sell"; colour: Theme.muted }

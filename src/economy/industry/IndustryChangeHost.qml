@@ -4,6 +4,7 @@ import QtQuick
 GameDialog {
     titleKey: "tx_industry_findManager"
 
+    Thumbnail { key: "honour_abacus"; round: true; size: 120 }
     Paragraph { part: panel.txTitle }
 
     actions: ActionButton { part: panel.btnOK; labelKey: "tx_industry_toChildren" }

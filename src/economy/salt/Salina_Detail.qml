@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: detail
+
     Card { anchors.fill: parent }
 
     ColumnLayout {
@@ -23,7 +25,7 @@ View {
                 id: scene
 
                 key: "salt_scene"
-                size: 160
+                size: Math.max(160, Math.min(220, detail.height - 260))
                 grey: panel.bg_bannerState.shown || panel.bg_closeState.shown
 
                 Plaque {
@@ -44,7 +46,7 @@ View {
             }
             ColumnLayout {
                 Layout.fillHeight: false
-                spacing: 13
+                spacing: scene.size / 4 - 27
                 Fact { labelKey: "tx_salt_income"; part: panel.incom_text }
                 Fact { labelKey: "tx_salt_yearsLeft"; part: panel.year_text }
                 Fact { labelKey: "tx_salt_ownRisk"; part: panel.risk_text }

@@ -33,6 +33,7 @@ View {
         property alias titleKey: title.key
         property alias noteKey: note.key
 
+        Layout.fillHeight: true
         implicitHeight: 156
         color: Theme.ink
         border.color: Theme.ink
@@ -40,11 +41,11 @@ View {
 
         Picture { id: picture; anchors { fill: parent; margins: 3 } cover: true }
         Plaque {
-            x: 42; y: 44; width: 124; height: 54
+            x: 42; y: hall.height - 112; width: 124; height: 54
 
             Label { id: title; anchors.centerIn: parent; size: Theme.textTitle; ink: Theme.card }
         }
-        Tag { id: note; x: 14; y: 108; colour: Theme.inkLight }
+        Tag { id: note; x: 14; y: hall.height - 48; colour: Theme.inkLight }
         TapArea { id: hallArea; part: hall.part }
     }
 
@@ -53,7 +54,7 @@ View {
         spacing: 12
 
         RowLayout {
-            Layout.maximumHeight: 320
+            Layout.preferredHeight: 250
             spacing: Theme.gap
 
             Door { part: panel.btnDrink; name: "drink" }

@@ -6,6 +6,7 @@ GameDialog {
     titleColour: Theme.slate
     closePart: null
 
+    Thumbnail { key: "honour_vinegar"; round: true; size: 120 }
     Paragraph { part: panel.text }
     actions: ActionButton { part: panel.btnClose; labelKey: "tx_ui_continue" }
 }

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 GameDialog {
     titleKey: panel.objRewriteNameTip.shown ? "tx_ui_renameTitle" : "tx_ui_nameTitle"
 
+    Thumbnail { key: "mission_scroll"; round: true; size: 120 }
     Paragraph { key: panel.objWriteNameTip.shown ? "tx_ui_nameTip" : "tx_ui_renameTip" }
     Fact { labelKey: "tx_ui_formerName"; part: panel.txFormerName }
     RowLayout {

@@ -14,8 +14,8 @@ View {
 
         Layout.fillHeight: true
 
-        Picture { anchors.centerIn: chest; key: "heirloom_rays"; size: chest.height * 1.3; opacity: 0.6 }
-        Picture { id: chest; anchors.horizontalCenter: parent.horizontalCenter; y: 30; key: box.pictureKey; size: box.height - 170 }
+        Picture { anchors.centerIn: chest; key: "heirloom_rays"; size: chest.height + 56; opacity: 0.6 }
+        Picture { id: chest; anchors.horizontalCenter: parent.horizontalCenter; y: 34; key: box.pictureKey; size: box.height - 186 }
         Label { x: 18; y: 14; key: box.nameKey; size: Theme.textTitle }
         RoundButton { x: box.width - 60; y: 14; part: box.oddsPart; iconKey: "icon_help" }
         Label { anchors.horizontalCenter: parent.horizontalCenter; y: buttons.y - 34; text: box.note; ink: Theme.muted }

@@ -5,7 +5,7 @@ View {
     component GradeTab: TabButton {
         implicitHeight: 48
         textSize: Theme.textBody
-        colour: part.checked ? Theme.slate : Theme.disabled
+        colour: part.checked ? Theme.slate : Theme.muted
     }
 
     ColumnLayout {

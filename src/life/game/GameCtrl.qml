@@ -3,6 +3,7 @@ import Ledger.Engine
 
 // The game scene: the top bar, the open tab's page, the row of the next-year button, and the tabs.
 View {
+    PaperHills { anchors.bottom: turnRow.top }
     Layer {
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: turnRow.top }
         part: panel.pages

@@ -1,7 +1,7 @@
 import QtQuick
 
 View {
-    implicitWidth: 66
+    implicitWidth: 70
     implicitHeight: 72
 
     IconButton {

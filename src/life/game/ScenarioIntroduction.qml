@@ -6,5 +6,6 @@ GameDialog {
     closePart: null
     actions: ActionButton { part: panel.btnClose; labelKey: "tx_game_introBegin" }
 
+    Thumbnail { key: "menu_scenario"; round: true; size: 120 }
     Paragraph { part: panel.text }
 }

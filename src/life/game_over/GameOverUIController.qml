@@ -23,8 +23,8 @@ View {
             }
             Section {
                 visible: panel.money_Obj.shown
-                Fact { labelKey: "tx_over_maxMoney"; text: panel.maxMoney_text.text + " " + Stage.text("tx_code_liang") }
-                Fact { labelKey: "tx_over_finalMoney"; text: panel.finalMoney_text.text + " " + Stage.text("tx_code_liang"); ink: Theme.cinnabar }
+                Fact { labelKey: "tx_over_maxMoney"; text: panel.maxMoney_text.text + Stage.text("tx_code_liang") }
+                Fact { labelKey: "tx_over_finalMoney"; text: panel.finalMoney_text.text + Stage.text("tx_code_liang"); ink: Theme.cinnabar }
             }
             ActionButton { Layout.fillWidth: true; part: panel.objBackToQualifying; labelKey: "tx_over_backToRanked"; colour: Theme.slate }
         }

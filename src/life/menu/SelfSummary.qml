@@ -12,7 +12,17 @@ GameDialog {
     }
     Section {
         padding: 16
-        Paragraph { part: panel.tx; lineHeight: 1.35; horizontalAlignment: Text.AlignLeft }
+        // Each line is a caption, a space and a figure.
+        Repeater {
+            model: panel.tx.plainText.split("\n")
+
+            Fact {
+                required property string modelData
+
+                label: modelData.split(" ")[0]
+                text: modelData.substring(label.length + 1)
+            }
+        }
     }
 
     Divider { key: "tx_career_rank" }

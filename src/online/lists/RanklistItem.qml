@@ -2,7 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 
 RowCard {
-    Tag { Layout.preferredWidth: 54; Layout.preferredHeight: 40; part: panel.txNum; colour: Theme.disabled }
+    Item {
+        readonly property int place: parseInt(panel.txNum.text)
+
+        implicitWidth: 56
+        implicitHeight: 56
+
+        Picture { id: medal; anchors.fill: parent; key: parent.place >= 1 && parent.place <= 3 ? "race_place_" + parent.place : "" }
+        Tag { anchors.centerIn: parent; width: 54; height: 40; visible: medal.key === ""; part: panel.txNum; colour: Theme.muted }
+    }
     ColumnLayout {
         spacing: 0
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 // A line of a ledger: what it is on the left, its value on the right.
 RowLayout {
     property alias labelKey: caption.key
+    property alias label: caption.text
     property alias part: value.part
     property alias text: value.text
     property alias ink: value.ink

@@ -17,7 +17,13 @@ View {
     property int padding: Theme.margin
 
     children: [
-        Scrim { id: ground; color: Theme.paper },
+        Scrim {
+            id: ground
+
+            color: Theme.paper
+
+            PaperHills {}
+        },
         ColumnLayout {
             id: body
 

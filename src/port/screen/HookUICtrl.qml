@@ -45,6 +45,7 @@ GameScreen {
             }
             Bar {
                 Layout.fillWidth: false
+                Layout.preferredWidth: 150
                 Layout.alignment: Qt.AlignBottom
                 part: panel.adTime_slider
                 text: panel.adTime_Text.text

@@ -48,6 +48,9 @@ View {
             padding: Theme.margin
 
             RowLayout {
+                spacing: Theme.margin
+
+                Thumbnail { key: "icon_ledger"; round: true; size: 76 }
                 Label { Layout.fillWidth: true; part: panel.my_Name; size: Theme.textTitle }
                 Tag { part: panel.my_SuccessCount; colour: Theme.cinnabar }
             }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 GameScreen {
+    id: screen
+
     titleKey: "tx_ranked_title"
     spacing: 16
 
@@ -15,11 +17,11 @@ GameScreen {
     }
     Plaque {
         Layout.fillWidth: true
-        implicitHeight: 364
+        implicitHeight: Math.max(364, screen.height * 0.38)
         color: Theme.goldDark
 
         Picture { anchors.fill: parent; anchors.margins: 8; part: panel.imgSeasonDecor; cover: true }
-        Slot { anchors.horizontalCenter: parent.horizontalCenter; y: 44; part: panel.grade }
+        Slot { anchors.centerIn: parent; part: panel.grade }
         Picture { x: parent.width - 104; y: 8; part: panel.imgMedal; size: 96 }
     }
     Slot { Layout.alignment: Qt.AlignHCenter; part: panel.progress }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 GameScreen {
+    id: screen
+
     titleKey: "tx_ui_dramaTitle"
     spacing: 14
     extras: ActionButton { implicitHeight: 50; part: panel.btnRanklist; labelKey: "tx_ui_dramaRanklist"; iconKey: "menu_ranklist"; colour: Theme.slate }
@@ -9,7 +11,7 @@ GameScreen {
     Rows { Layout.fillHeight: false; part: panel.listBtns; columns: 4; spacing: 6 }
     Plaque {
         Layout.fillWidth: true
-        implicitHeight: 256
+        implicitHeight: Math.max(256, screen.height - 860)
         color: Theme.ink
 
         Picture { anchors.fill: parent; anchors.margins: 8; part: panel.bg; cover: true; grey: panel.objHint.shown }
