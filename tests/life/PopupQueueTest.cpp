@@ -56,11 +56,11 @@ TEST_F(PopupQueueTest, TheSummaryAddsUpOnlyMoneyAndTakesEachLineOnce) {
     Hints().FereHintList.push_back({.hintType = SummaryHintType::Money, .value = 20});
     Hints().FereHintList.push_back({.hintType = SummaryHintType::Reputation, .value = 7});
     Hints().ShowHintText();
-    EXPECT_THAT(TextOf("all_Income_text"), HasSubstr(" 270 "));
+    EXPECT_THAT(TextOf("all_Income_text"), HasSubstr(" 270兩"));
     DismissPopups();
 
     Tap("btnSummary/button");
-    EXPECT_THAT(TextOf("all_Income_text"), HasSubstr(" 270 "));
+    EXPECT_THAT(TextOf("all_Income_text"), HasSubstr(" 270兩"));
     DismissPopups();
     BeginYear();
     Hints().ShowHintText();
