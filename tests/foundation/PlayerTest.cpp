@@ -55,9 +55,8 @@ TEST_F(PlayerState, ABreakdownEndsAfterItsTurns) {
     EXPECT_EQ(Life().mood, 50);
 }
 
-TEST_F(PlayerState, TheYearsMoodCanBeIgnoredOnce) {
-    GameDataController::Instance().tag_ignoreMoodChange = true;
-    for (const int expected : {50, 41}) {
+TEST_F(PlayerState, TheYearsMoodIsAppliedOnce) {
+    for (const int expected : {41, 32}) {
         GameDataController::nextYearMoodSum -= 9;
         Life().GetLastMoodOnNextYear();
         EXPECT_EQ(Life().mood, expected);

@@ -22,6 +22,7 @@
 #include "life/hints/GameHintCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "seasons/scenarios/DramaSeason_S2.h"
+#include "seasons/scenarios/DramaSeason_S3.h"
 
 using NumConverFunTool::UnitConverMOB;
 
@@ -37,7 +38,6 @@ constexpr std::array kRiskBands{6.0f, 11.0f, 16.0f, 20.0f};
 
 constexpr float kManagerSway = 0.6f;
 constexpr int kStormInterval = 2;
-constexpr int exBankBrokeReputation = 6000;  // the spending scenario admires a break-up
 
 constexpr int mood_earn = 5;
 constexpr int mood_metStormDes = -10;
@@ -181,8 +181,8 @@ std::optional<std::string> BankArea_Main::BreakUp() {
     AchievementCtrl::Achievement1001();
 
     if (!GameCtrl::instance->dramaCtrl->tag_s3_showSpecialHint) return std::nullopt;
-    player.ChangeReputation(exBankBrokeReputation);
-    return Util::ToLanguageText("tx_code_drama_s3_hint_bank", CommonTools::ValuePlusOrMinus(exBankBrokeReputation));
+    player.ChangeReputation(DramaSeason_S3::exBankBrokeReputation);
+    return Util::ToLanguageText("tx_code_drama_s3_hint_bank", CommonTools::ValuePlusOrMinus(DramaSeason_S3::exBankBrokeReputation));
 }
 
 void BankArea_Main::CloseDown() {

@@ -105,11 +105,11 @@ void Industry_Type_pf::NextYear() {
 }
 
 void Industry_Type_pf::DoNextYear() {
-    imcomeRecord = m_data->GetIncome(ctrl.ifNeddProtect) * IncomeMultiplier();
-    continueEearningYears = imcomeRecord > 0 ? continueEearningYears + 1 : 0;
+    const double income = m_data->GetIncome(ctrl.ifNeddProtect) * IncomeMultiplier();
+    continueEearningYears = income > 0 ? continueEearningYears + 1 : 0;
     if (continueEearningYears > 0) AchievementCtrl::Achievement1009(continueEearningYears);
 
-    const double paid = std::floor(imcomeRecord);
+    const double paid = std::floor(income);
     PayOut(paid, Util::ToLanguageText("tx_code_IndustryIncom", NumConverFunTool::UnitConverMOB(paid)));
     m_data->CheckOpenState() ? m_data->NextYear() : GoBankrupt();
 }

@@ -18,7 +18,6 @@ public:
     // Null while the plot is empty.
     IndustryData* GetData() { return m_data ? &*m_data : nullptr; }
     double GetRealVale() const { return m_data ? m_data->GetRealVale() : 0; }
-    double GetIncomeRecord() const { return imcomeRecord; }
 
     // None of these asks whether the player can pay, or whether the year's upgrades are used up.
     void BuildIndustry(const IndustryData& kind);
@@ -55,7 +54,6 @@ private:
     IndustryCtrl& ctrl;
     std::optional<IndustryData> m_data;
     int continueEearningYears = 0;
-    double imcomeRecord = 0;  // last year's income before rounding
 
     ui::Button btnChoose{this, "btnChoose", [this] { OnClickChoose(); }};
     ui::Button btnDetail{this, "btnDetail", [this] { ShowDetail(); }};

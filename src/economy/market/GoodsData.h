@@ -23,7 +23,6 @@ enum class GoodsPriceState { None, Low, Normal, High };
 struct GoodsData : AbstractEntity {
     std::string GetName() const;
     std::string GetPicture() const;
-    std::int64_t GetCurrentPrice() const { return currentPrice; }
 
     // Draws the year's base price from the table's range, as skills and scenarios have scaled it.
     void CalculateCurrentPrice();

@@ -8,7 +8,6 @@
 // A stack of one good in the warehouse, with what was paid for it.
 struct GoodsItem_Pack {
     GoodsData* GetData() const { return data.get(); }
-    double GetPerPrice() const { return perPrice; }
     void UpdatePerPrice();
     // One more year in store.
     void UpDuration();

@@ -17,10 +17,10 @@
 #include "seasons/DramaCtrl.h"
 #include "seasons/scenarios/DramaSeason_S1.h"
 #include "seasons/scenarios/DramaSeason_S2.h"
+#include "seasons/scenarios/DramaSeason_S3.h"
 
 namespace {
 constexpr double kBuyBackFactor = 1.5;
-constexpr double mulSealSalina = 1.2;  // in its place where fields keep their value, once for each closure
 
 // In the scenario that forbids selling fields, a dead one keeps its value as the price of reopening it.
 bool FieldsKeepValue() {
@@ -33,7 +33,7 @@ BBC_Salina::BBC_Salina(ui::Node* parent, std::string name, BBC_SalinaCtrl& contr
 
 double BBC_Salina::GetPriceFactor() const {
     if (!tag_buy) return 1;
-    return FieldsKeepValue() ? std::pow(mulSealSalina, m_SalinaData.count_close) : kBuyBackFactor;
+    return FieldsKeepValue() ? std::pow(DramaSeason_S3::mulSealSalina, m_SalinaData.count_close) : kBuyBackFactor;
 }
 
 double BBC_Salina::GetBuyPrice() const {

@@ -34,10 +34,6 @@ std::string PictureIn(Sex sex, const std::string& key) {
 }
 }  // namespace
 
-double FereStringToStruct::GetCommonValue_Double() const {
-    return Util::ToDouble(value);
-}
-
 void FerePersonBase::Bind(const FerePersonData& row) {
     oriData = &row;
     ID = row.ID;
@@ -89,10 +85,6 @@ std::string FerePersonBase::GetIconHead() const {
 
 std::string FerePersonBase::GetMarryConditionLogic() const {
     return Util::ToLanguageText(oriData->marryConditionLogic);
-}
-
-std::string FerePersonBase::GetCombineName() const {
-    return Util::ToLanguageText(tag_combine ? "tx_code_you" : "tx_code_wu");
 }
 
 void FerePersonBase::SetSkillParamsList(std::string_view fullSkillParamString) {
@@ -184,7 +176,6 @@ void FerePersonBase::Marry_Default() {
     Player& player = Player::Instance();
     GameCtrl& game = *GameCtrl::instance;
     ++player.marriredTime;
-    ++GameDataController::Instance().fereCount;
 
     const std::string news = Util::ToLanguageText("tx_code_marryWith", GetName());
     if (hintIndex == Notice::Front) GameHintCtrl::instance->ShowOtherInformEventHint2(news);

@@ -25,8 +25,6 @@ inline constexpr int Imitator = 3007;
 // A spouse's skill parameter. Unlike other skills', a blank entry stands for parameter 1 of level 1.
 struct FereStringToStruct : StringToStruct {
     FereStringToStruct() { skillID = levelID = 1; }
-    // The value whatever its declared type.
-    double GetCommonValue_Double() const;
 };
 
 // One spouse of the current life, whether unmet, courted or married: a copy of a prototype that never changes. Each id
@@ -53,7 +51,6 @@ public:
     std::string GetRejectionWords() const;
     std::string GetAfterMarriageWords() const;
     std::string GetMarryConditionLogic() const;
-    std::string GetCombineName() const;
     std::string GetIcon() const;
     std::string GetHalfIcon() const;
     std::string GetIconHead() const;

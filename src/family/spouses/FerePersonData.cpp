@@ -59,7 +59,6 @@ void FerePersonDataDBModel::Init() {
         if (!prototype) continue;
         prototype->Bind(row);
         GameDataController::Appointment_Persons_Datas.emplace(row.ID, prototype);
-        if (row.ID == FereId::Nobody) GameDataController::Instance().nullFereOriginalWeight = row.rollWeight;
     }
     tag_init = true;
 }

@@ -28,8 +28,6 @@ struct NameList {
 
 constexpr NameList kNameLists[] = {
     {&GameDataController::listProvinceName, "provinceNames"},
-    {&GameDataController::listMaleName, "firstName_male"},
-    {&GameDataController::listFemaleName, "firstName_female"},
     {&GameDataController::listNetLastName, "netLastName"},
     {&GameDataController::listNetFirstName, "netFirstName"},
     {&GameDataController::listBankName, "tx_ui_bankrollName"},
@@ -39,8 +37,8 @@ constexpr NameList kNameLists[] = {
 void GameDataController::init_game() {
     year = Player::initAge;
     yearNum = 0;
-    Global::isGameStart = Global::isRetired = false;
-    tag_heirloomSkillEnable3003 = tag_heirloomSkillEnable4006 = true;
+    Global::isGameStart = false;
+    tag_heirloomSkillEnable3003 = true;
 }
 
 void GameDataController::GameOver() {
@@ -58,12 +56,12 @@ void GameDataController::ResetAllData() {
     refeshShopTime = kShopRefreshesPerLife;
 
     tag_sellNotChooseGoods = tag_sealEearning = true;
-    tag_ignoreMoodChange = tag_goodMulPrice_1001 = tag_fere3007ChooseSkill = false;
+    tag_goodMulPrice_1001 = tag_fere3007ChooseSkill = false;
     tag_hasOpenBank = tag_hasOpenBankBranch = tag_hasOperateGood1005 = false;
     tag_triggerMoodDown = tag_triggerMoodUp = tag_triggerAssetViolent = false;
 
     collectSalina = sealEearning = expandRoom = buildUpIndustry = upGradeHouse = fereIncident = 0;
-    industryBreakUpTime = bankBreakUpTime = meetFereTime = bugLand = fereCount = childCount = bugSalina = 0;
+    industryBreakUpTime = bankBreakUpTime = bugLand = bugSalina = 0;
 
     dicACMRecord.clear();
     tag_acm1001 = tag_acm1002 = tag_acm1003 = tag_acm1004 = tag_acm1006 = tag_acm1007 = true;

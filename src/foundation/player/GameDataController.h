@@ -60,8 +60,7 @@ public:
     static constexpr int heirloomUnlockLv = 3;
     static constexpr int qualifyUnlockLv = 5;
 
-    // The total assets at which each asset level begins.
-    static constexpr double assetLv0 = 0;
+    // The total assets at which each asset level above the lowest begins.
     static constexpr double assetLv1 = 1e6;
     static constexpr double assetLv2 = 1e7;
     static constexpr double assetLv3 = 1e8;
@@ -90,13 +89,9 @@ public:
 
     // Names.
     static inline std::vector<std::string> listProvinceName;
-    static inline std::vector<std::string> listMaleName;
-    static inline std::vector<std::string> listFemaleName;
     static inline std::vector<std::string> listNetLastName;
     static inline std::vector<std::string> listNetFirstName;
     static inline std::vector<std::string> listBankName;
-    static inline std::vector<std::string> childName_male;
-    static inline std::vector<std::string> childName_female;
 
     // Lookups that the table loaders fill. Plain pointers lead to the loaders' rows.
     static inline std::map<int, std::shared_ptr<FerePersonBase>> Appointment_Persons_Datas;  // spouse prototypes
@@ -109,13 +104,10 @@ public:
     std::map<int, int> dicSignIn7Fere;  // spouse id to the index of the sign-in reward that gives her
     std::map<int, AchievementData*> dicACMOriData;
     std::map<int, AchievementSave*> dicACMSave;  // into the profile; emptied when another profile is loaded
-    float nullFereOriginalWeight = 0;            // the weight of meeting nobody
 
     // The process.
     static inline SceneType sceneType = SceneType::Loading;
     static inline bool tag_enterGame = false;  // the main menu has finished starting once
-    static inline bool tag_outside = false;    // the app has been in the background…
-    static inline float time_outside = 0;      // …for this many seconds
 
     // The current life.
     static inline int year = 20;  // the age
@@ -131,11 +123,8 @@ public:
     // What may still happen, or is about to.
     bool tag_sellNotChooseGoods = true;  // the notice that a good is not traded in this life
     bool tag_heirloomSkillEnable3003 = true;
-    bool tag_heirloomSkillEnable4006 = true;
     bool tag_goodMulPrice_1001 = false;
     bool tag_fere3007ChooseSkill = false;
-    bool tag_ignoreMoodChange = false;
-    bool tag_beginShowBanquetMsg = false;
     bool tag_sealEearning = true;  // this year's first profitable sale is still to be counted
 
     // What has happened in this life; some spouses ask for it.
@@ -155,10 +144,7 @@ public:
     double fereIncident = 0;
     double industryBreakUpTime = 0;
     double bankBreakUpTime = 0;
-    double meetFereTime = 0;
     double bugLand = 0;  // plots bought
-    double fereCount = 0;
-    double childCount = 0;
     double bugSalina = 0;  // salt fields bought
 
     // The honours reached in this life, and the checks that have not yet fired.

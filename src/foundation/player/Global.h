@@ -21,7 +21,6 @@ struct Global {
     static inline bool first_login = false;     // the first start on this device
     static inline bool tag_firstRound = false;  // this life is the guided first one
     static inline bool isGameStart = false;     // a life is in progress
-    static inline bool isRetired = false;       // the life ended by early retirement
     static inline int industryYearUp_ext = 0;   // extra industry upgrades a year, won in the port
 
     // Guides that are due on the main menu.

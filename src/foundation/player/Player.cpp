@@ -194,8 +194,7 @@ void Player::ReportAssetSwing(int moodChange, const char* textKey) {
 }
 
 void Player::GetLastMoodOnNextYear() {
-    const int sum = std::exchange(GameDataController::nextYearMoodSum, 0);
-    if (!std::exchange(GameDataController::Instance().tag_ignoreMoodChange, false)) ChangeMood(sum);
+    ChangeMood(std::exchange(GameDataController::nextYearMoodSum, 0));
 }
 
 void Player::BuyPackRoom(std::int64_t count, double perRoomPrice) {

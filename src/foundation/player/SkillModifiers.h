@@ -53,7 +53,6 @@ struct SkillModifiers {
     double adjGetTalentPointUp = 0;              // per cent more talent points
     double adjFereIncidentCostSub_heirloom = 0;  // per cent on the cost of spouse incidents
     float adjHouseReputationUp = 0;              // per cent more reputation from houses
-    float adjFreeBuyLand = 0;                    // per cent chance of free land
     float adjDailyEventReputationUp = 0;         // per cent more reputation from daily events
     float adjMoodEventRate = 0;                  // points on a mood event
 

@@ -66,7 +66,6 @@ Routine FileCtrl::Init() {
     co_await Seconds(kStepSeconds);
 
     SignInReward_7_DataDBModel::Instance().Init();
-    GetChildName();
     CharacterDataDBModel::Instance().Init();
     JobDataDBModel::Instance();
 
@@ -94,8 +93,3 @@ Routine FileCtrl::Init() {
     if (MainCtrl::instance) MainCtrl::instance->mainLoading.LoadOver();
 }
 
-void FileCtrl::GetChildName() {
-    if (std::exchange(tag_getChildName, true)) return;
-    GameDataController::childName_male = Util::ToLanguageList("childName_male");
-    GameDataController::childName_female = Util::ToLanguageList("childName_female");
-}

@@ -13,8 +13,5 @@ public:
     void ChangeFinishInit(bool isFinish) { tag_finishInit = isFinish; }
 
 private:
-    void GetChildName();
-
     bool tag_finishInit = false;
-    bool tag_getChildName = false;
 };

@@ -12,13 +12,11 @@ public:
     void LoadScene(SceneType sceneType);
     // The new scene is ready: the overlay goes in the next frame.
     void FinishLoading() { targetProgress = kDone; }
-    // The scene last asked for.
-    SceneType GetCurSceneType() const { return curScene; }
 
 private:
     Routine ILoadScene(std::string sceneName);
     Routine LoadProgress();
 
     static inline Handle<SceneLoadingCtrl> instance;
-    SceneType curScene = SceneType::Main;
+    SceneType curScene = SceneType::Main;  // the one last asked for
 };

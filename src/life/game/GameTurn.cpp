@@ -195,7 +195,6 @@ void GameCtrl::GameOver() {
 
 void GameCtrl::AheadRetired() {
     SoundCtrl::Play(SoundType::Click);
-    Global::isRetired = true;
     EndLife();
 }
 

@@ -20,6 +20,13 @@ std::string Taels(double sum) {
     return Util::NumFormat3(sum) + Util::ToLanguageText("tx_code_liang");
 }
 
+std::string ScenarioRecord(Drama_Season season) {
+    const double record = DramaResult::BestRecord(season);
+    if (season == Drama_Season::S1) return ToText(record) + Util::ToLanguageText("tx_code_sui");
+    if (season == Drama_Season::S2) return ToText(record) + Util::ToLanguageText("tx_ui_qiYun");
+    return Taels(record);
+}
+
 }  // namespace
 
 void SelfSummary::UpdateUI() {
@@ -48,8 +55,7 @@ void SelfSummary::UpdateUI_Drama() {
     std::string lines;
     for (const DramaSeasonData& scenario : DramaSeasonDataDBModel::Instance().GetList()) {
         if (!lines.empty()) lines += "\n";
-        lines += Util::ToLanguageText(scenario.dramaName) + "  " +
-                 DramaResult::Title(scenario.season, DramaResult::BestRecord(scenario.season));
+        lines += Util::ToLanguageText(scenario.dramaName) + " " + ScenarioRecord(scenario.season);
     }
     txDramaRecord.SetText(lines);
     txDramaRecord.SetActive(DramaShow_Main::IsUnlocked());

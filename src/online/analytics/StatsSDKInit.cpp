@@ -52,22 +52,6 @@ void StatsSDKInit::SignIn() {
     Log::Debug("账号登录：" + GameDataController::GetGuestId());
 }
 
-void StatsSDKInit::UserLevel(int level) {
-    Log::Debug(Format("账号等级：{0}", level));
-}
-
-void StatsSDKInit::StartLevel(const std::string& level) {
-    Log::Debug("开始游戏：" + level);
-}
-
-void StatsSDKInit::FinishLevel(const std::string& level) {
-    Log::Debug("游戏结束：" + level);
-}
-
-void StatsSDKInit::FailLevel(const std::string& level) {
-    Log::Debug("游戏提前结束：" + level);
-}
-
 void StatsSDKInit::ADPay() {
     Log::Debug("广告付费");
 }

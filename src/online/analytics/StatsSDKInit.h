@@ -20,10 +20,6 @@ public:
     static void SendUse(const std::string& item, int amount, double price);
     static void SendBonus(double coin, std::string_view source);
     static void SignIn();
-    static void UserLevel(int level);
-    static void StartLevel(const std::string& level);
-    static void FinishLevel(const std::string& level);
-    static void FailLevel(const std::string& level);
     static void ADPay();
 
 private:

@@ -13,7 +13,6 @@ namespace GameServer {
 
 inline constexpr auto kNationalReply = "get_user_ranklist_rsp";
 inline constexpr auto kLastSeasonReply = "get_user_ranklist_last_rsp";
-inline constexpr int kScenarioCount = 7;
 // Scenarios count from 1.
 std::string ScenarioReply(int scenario);
 

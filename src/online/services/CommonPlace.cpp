@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/WebCall.h"
-#include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "online/OnlineConfig.h"
@@ -57,7 +56,7 @@ DateTime CommonPlace::SplitTime(const std::string& dateTime) try {
 }
 
 void CommonPlace::OnApplicationPause(bool paused) {
-    paused ? Pause() : Resume();
+    if (paused) Pause();
 }
 
 void CommonPlace::OnApplicationQuit() {
@@ -65,7 +64,6 @@ void CommonPlace::OnApplicationQuit() {
 }
 
 void CommonPlace::Pause() {
-    pausedAt = DateTime::UtcNow();
     Player& player = Player::Instance();
     if (!player.isStartRecord) return;
     player.online_time = 0;
@@ -76,8 +74,3 @@ void CommonPlace::Pause() {
                     {"current_heirloom", profile.heirloomSaveList.curCount()}});
 }
 
-void CommonPlace::Resume() {
-    if (!GameDataController::tag_enterGame) return;
-    GameDataController::tag_outside = true;
-    GameDataController::time_outside = static_cast<float>((DateTime::UtcNow() - pausedAt).TotalSeconds());
-}

@@ -28,7 +28,4 @@ private:
     Routine RequestTime();
     void Deliver(const std::string& reply);
     void Pause();
-    void Resume();
-
-    DateTime pausedAt;
 };

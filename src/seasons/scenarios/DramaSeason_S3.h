@@ -9,6 +9,8 @@ public:
 
     static constexpr double mulGood = 100;  // on the prices of goods
     static constexpr int exBuyRoom = 300;   // free rooms for dumping a stack at a low price
+    static constexpr double mulSealSalina = 1.2;  // on a salt field's buy-back price, once for each closure
+    static constexpr int exBankBrokeReputation = 6000;  // for each break-up of the bank
 
     void BeforeGameInit() override;
     void AfterGameInit() override;
