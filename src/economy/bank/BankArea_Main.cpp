@@ -182,7 +182,8 @@ std::optional<std::string> BankArea_Main::BreakUp() {
 
     if (!GameCtrl::instance->dramaCtrl->tag_s3_showSpecialHint) return std::nullopt;
     player.ChangeReputation(DramaSeason_S3::exBankBrokeReputation);
-    return Util::ToLanguageText("tx_code_drama_s3_hint_bank", CommonTools::ValuePlusOrMinus(DramaSeason_S3::exBankBrokeReputation));
+    return Util::ToLanguageText("tx_code_drama_s3_hint_bank",
+                                CommonTools::ValuePlusOrMinus(DramaSeason_S3::exBankBrokeReputation));
 }
 
 void BankArea_Main::CloseDown() {

@@ -144,7 +144,7 @@ public:
     double fereIncident = 0;
     double industryBreakUpTime = 0;
     double bankBreakUpTime = 0;
-    double bugLand = 0;  // plots bought
+    double bugLand = 0;    // plots bought
     double bugSalina = 0;  // salt fields bought
 
     // The honours reached in this life, and the checks that have not yet fired.

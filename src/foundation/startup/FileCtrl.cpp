@@ -92,4 +92,3 @@ Routine FileCtrl::Init() {
 
     if (MainCtrl::instance) MainCtrl::instance->mainLoading.LoadOver();
 }
-

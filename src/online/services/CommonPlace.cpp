@@ -73,4 +73,3 @@ void CommonPlace::Pause() {
                     {"current_rank", Track::RankName()},
                     {"current_heirloom", profile.heirloomSaveList.curCount()}});
 }
-
