@@ -25,11 +25,11 @@ void AddToMainScene(MainCtrl& main) {
     main.objMenu = &main.Spawn<MainMenuCtrl>("settings");
     main.selfSummary = &main.Spawn<SelfSummary>("career");
 
-    main.startGuid = &main.Spawn<ButtonGuide>("startGuide", main.btnStart, "tx_guide_start");
+    main.startGuid = &main.Spawn<StartGuidCtrl>("startGuide");
     main.guid_Talent = &main.Spawn<Guid_Talent>("talentGuide");
     main.guid_Heirloom = &main.Spawn<Guid_Heirloom>("heirloomGuide");
-    main.guid_Heirloom_Before = &main.Spawn<ButtonGuide>("heirloomUnlockGuide", main.btnHeirloom);
-    main.guid_Qualify = &main.Spawn<ButtonGuide>("rankedUnlockGuide", main.btnQualify);
+    main.guid_Heirloom_Before = &main.Spawn<Guid_Heirloom_Before>("heirloomUnlockGuide");
+    main.guid_Qualify = &main.Spawn<Guid_Qualify>("rankedUnlockGuide");
 }
 
 void AddToGameScene(GameCtrl& game) {

@@ -7,11 +7,12 @@ class AccountCtrl;
 class AchievementShow;
 class AnnouncementManager;
 class ArchiveCtrl;
-class ButtonGuide;
 class DailyMissionCtrl;
 class DramaShow_Main;
 class FereChooseSex;
 class Guid_Heirloom;
+class Guid_Heirloom_Before;
+class Guid_Qualify;
 class Guid_Talent;
 class HeirloomLottery;
 class HeirloomShow;
@@ -19,6 +20,7 @@ class QualifyEnter;
 class RanklistCtrl;
 class SelfSummary;
 class SignInRewardShow_7;
+class StartGuidCtrl;
 class StoreCtrl;
 class TalentShow;
 class WatchADGetDiamond;
@@ -74,11 +76,11 @@ public:
     ui::Dialog* objMenu = nullptr;
     SelfSummary* selfSummary = nullptr;
 
-    ButtonGuide* startGuid = nullptr;
+    StartGuidCtrl* startGuid = nullptr;
     Guid_Talent* guid_Talent = nullptr;
     Guid_Heirloom* guid_Heirloom = nullptr;
-    ButtonGuide* guid_Heirloom_Before = nullptr;
-    ButtonGuide* guid_Qualify = nullptr;
+    Guid_Heirloom_Before* guid_Heirloom_Before = nullptr;
+    Guid_Qualify* guid_Qualify = nullptr;
 
     FereChooseSex* fereChooseSex = nullptr;
 

@@ -151,6 +151,6 @@ Routine MainCtrl::StartInit() {
 void MainCtrl::CheckGuid() {
     if (Global::tag_talentGuid) guid_Talent->ActGuid();
     if (!PlayerPrfsTools::PlayData.tag_FirstTimeIn) return;
-    startGuid->ActGuid();
+    startGuid->BeginGuid();
     btnQualify.SetInteractable(false);
 }

@@ -24,14 +24,24 @@ ui::Node* FirstHeirloom() {
     return items.Empty() ? nullptr : &items[0].btn;
 }
 
+// Closes the talent window, in which the feature was unlocked and which covers its button.
+GuideStep UncoverUnlocked(ui::Button& button) {
+    MainCtrl::instance->talentShow->SetActive(false);
+    return {"", Tap, [&button] { return &button; }};
+}
+
 }  // namespace
 
-ButtonGuide::ButtonGuide(ui::Node* parent, std::string name, ui::Button& button, std::string textKey)
-    : GuideMask(parent, std::move(name)), step{std::move(textKey), Tap, [&button] { return &button; }} {}
+void StartGuidCtrl::BeginGuid() {
+    ShowStep({"tx_guide_start", Tap, [] { return &MainCtrl::instance->btnStart; }}, {});
+}
 
-void ButtonGuide::ActGuid() {
-    MainCtrl::instance->talentShow->SetActive(false);  // where features are unlocked; it would cover the menu
-    ShowStep(step, {});
+void Guid_Heirloom_Before::ActGuid() {
+    ShowStep(UncoverUnlocked(MainCtrl::instance->btnHeirloom), {});
+}
+
+void Guid_Qualify::ActGuid() {
+    ShowStep(UncoverUnlocked(MainCtrl::instance->btnQualify), {});
 }
 
 void Guid_Talent::ActGuid() {

@@ -4,14 +4,25 @@
 
 // The guides of the main menu. Their steps live with the scene, so each starts over when the menu is built again.
 
-// Points at one button of the menu until that is tapped.
-class ButtonGuide : public GuideMask {
+// While first play is on: points at the button that starts a life.
+class StartGuidCtrl : public GuideMask {
 public:
-    ButtonGuide(ui::Node* parent, std::string name, ui::Button& button, std::string textKey = {});
-    void ActGuid();
+    using GuideMask::GuideMask;
+    void BeginGuid();
+};
 
-private:
-    GuideStep step;
+// When the talents have unlocked the heirlooms: points at their button.
+class Guid_Heirloom_Before : public GuideMask {
+public:
+    using GuideMask::GuideMask;
+    void ActGuid();
+};
+
+// The same for ranked play.
+class Guid_Qualify : public GuideMask {
+public:
+    using GuideMask::GuideMask;
+    void ActGuid();
 };
 
 // After the first life: opens the talents, and the first leaf of the tree.

@@ -86,7 +86,7 @@ void MainHintCtrl::RunDeferredSteps() {
         MainCtrl::instance->signInRewardShow_7->AutoShowTab();
     }
     if (std::exchange(tag_showStartGuid, false)) {
-        MainCtrl::instance->startGuid->ActGuid();
+        MainCtrl::instance->startGuid->BeginGuid();
     }
 }
 
