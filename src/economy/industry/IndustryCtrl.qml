@@ -4,8 +4,9 @@ import QtQuick
 View {
     id: page
 
-    Picture { anchors.fill: parent; key: "industry_landscape"; cover: true }
-    Rows { anchors.fill: parent; anchors.margins: 12; part: panel.tf_Content; columns: 2; spacing: 12 }
+    // Under a full map only scraps of it would show between the plots.
+    Picture { anchors.fill: parent; visible: !plots.interactive; key: "industry_landscape"; cover: true }
+    Rows { id: plots; anchors.fill: parent; anchors.margins: 12; part: panel.tf_Content; columns: 2; spacing: 12 }
 
     // The God of Wealth appears in the middle and flies to his corner, where his button then glints.
     Picture {

@@ -21,7 +21,7 @@ View {
             Label { Layout.maximumWidth: 150; part: panel.txName; size: Theme.textLarge }
             Label { Layout.fillWidth: true; text: panel.txSex.text + " " + panel.txAge.text; size: Theme.textSmall; ink: Theme.muted }
             Tag { part: panel.txState }
-            Picture { key: "icon_back"; size: 24; tint: Theme.muted; rotation: head.chosen ? 90 : -90 }
+            Picture { key: "icon_back"; size: 24; tint: String(Theme.muted); rotation: head.chosen ? 90 : -90 }
         }
         TapArea { part: panel.btn }
     }

@@ -42,7 +42,7 @@ Item {
             strokeColor: Theme.jade
             strokeWidth: 2
 
-            PathPolyline { path: [0, 1, 2, 3, 0].map(radar.corner) }
+            PathPolyline { path: Array.from([0, 1, 2, 3, 0], radar.corner) }
         }
     }
     Label { anchors.horizontalCenter: parent.horizontalCenter; key: "tx_ui_merchant" }

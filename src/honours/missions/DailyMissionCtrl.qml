@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 
 // Today's mission. It turns to gold and pulses while its reward waits.
 View {

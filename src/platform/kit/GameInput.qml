@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Ledger.Engine
 
 // A ui::InputField. Its placeholder is the part's own, else the text of `placeholderKey`.

@@ -21,12 +21,16 @@ Scroller {
         Stage.reveal(repeater.itemAt(part.value))
     }
 
+    function scrollSoon() {
+        Qt.callLater(scroll) // qmllint disable property
+    }
+
     visible: part.shown
     contentHeight: empty.visible ? 120 : grid.height
-    onScrollRequestChanged: Qt.callLater(scroll)
+    onScrollRequestChanged: scrollSoon()
     Component.onCompleted: {
         part.attach(list)
-        Qt.callLater(scroll)
+        scrollSoon()
     }
 
     Grid {

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // A shaded block that stacks its content and is as high as that needs.
 Card {
+    id: section
+
     default property alias content: column.data
     property alias spacing: column.spacing
     property int padding: 12
@@ -13,9 +15,9 @@ Card {
     ColumnLayout {
         id: column
 
-        x: parent.padding
-        y: parent.padding
-        width: parent.width - 2 * parent.padding
+        x: section.padding
+        y: section.padding
+        width: section.width - 2 * section.padding
         spacing: 6
     }
 }

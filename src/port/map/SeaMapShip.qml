@@ -9,7 +9,8 @@ Item {
     property bool underWay
     property real swell
     readonly property real radians: heading * Math.PI / 180
-    readonly property int grade: [2, 5, 10, 16].filter(least => ships >= least).length
+    readonly property var gradeSteps: [2, 5, 10, 16]
+    readonly property int grade: gradeSteps.filter(least => ships >= least).length
     property real facing: Math.cos(radians) < 0 ? -1 : 1
 
     Behavior on facing { NumberAnimation { duration: 2 * Theme.motion } }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Ledger.Engine
 
 // A caravan crosses a lit screen while the verses pass.
 View {

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Ledger.Engine
 
 GameDialog {
     titleKey: "tx_video_moneyTitle"

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Ledger.Engine
 
 GameDialog {
     titleKey: "tx_video_ageTitle"

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Ledger.Engine
 
 StoreShelf {
     hasNotice: panel.firstCharge.shown || panel.goFirstChargeAwardTip.shown

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Ledger.Engine
 
 View {
     Card { anchors.fill: parent }

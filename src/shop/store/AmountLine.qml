@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Ledger.Engine
 
 // A caption on the left and an amount of some currency on the right.
 RowLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Ledger.Engine
 
 GameScreen {
     titleKey: "tx_store_title"

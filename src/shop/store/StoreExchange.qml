@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Ledger.Engine
 
 // What an exchange costs and brings.
 GameDialog {

@@ -1,5 +1,3 @@
 import QtQuick
-import QtQuick.Layouts
-import Ledger.Engine
 
 StoreExchange { currencyKey: "icon_talent" }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Ledger.Engine
 
 // A card on a shelf of the shop. `bonus` follows the amount; the button shows the price unless given a word.
 View {

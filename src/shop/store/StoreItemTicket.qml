@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Ledger.Engine
 
 StoreItem {
     currencyKey: "icon_ticket"

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Ledger.Engine
 
 // A page of the shop: a line or two of notice over two columns of cards.
 View {
