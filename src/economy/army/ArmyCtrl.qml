@@ -22,18 +22,18 @@ View {
             required property Part row
             required property int index
             readonly property point site: map.sites[index]
-            readonly property Part attack: row.parts["objAttackLine"]
+            readonly property var parts: row.parts
             property real march
 
             anchors.fill: parent
 
-            NumberAnimation on march { running: area.attack.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 700 }
+            NumberAnimation on march { running: area.parts.objAttackLine.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 700 }
 
             // The army's trail from the camp.
             Repeater {
                 id: trail
 
-                model: area.attack.shown ? 12 : 0
+                model: area.parts.objAttackLine.shown ? 12 : 0
 
                 Rectangle {
                     required property int index

@@ -13,8 +13,8 @@ View {
 
         HouseScene {
             Layout.fillHeight: true
-            Layout.preferredHeight: 400
-            Layout.maximumHeight: 400
+            Layout.preferredHeight: 340
+            Layout.maximumHeight: 340
             picture: panel.icon
             name: panel.txName
 

@@ -4,7 +4,7 @@ import QtQuick
 GameDialog {
     titleKey: "tx_house_sell"
 
-    Thumbnail { key: "industry_forsale"; round: true; size: 120 }
+    Thumbnail { key: "honour_mansion"; round: true; size: 120 }
     Paragraph { part: panel.sealMoney_Text }
 
     actions: ActionButton { part: panel.btnSeal; labelKey: "tx_house_sellOk" }

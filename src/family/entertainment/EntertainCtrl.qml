@@ -34,6 +34,7 @@ View {
         property alias noteKey: note.key
 
         Layout.fillHeight: true
+        Layout.maximumHeight: 180
         implicitHeight: 156
         color: Theme.ink
         border.color: Theme.ink
@@ -55,6 +56,7 @@ View {
 
         RowLayout {
             Layout.preferredHeight: 250
+            Layout.maximumHeight: 400
             spacing: Theme.gap
 
             Door { part: panel.btnDrink; name: "drink" }

@@ -22,7 +22,7 @@ Scroller {
     }
 
     function scrollSoon() {
-        Qt.callLater(scroll) // qmllint disable property
+        Qt.callLater(scroll) // qmllint disable type
     }
 
     visible: part.shown

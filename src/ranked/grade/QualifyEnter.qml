@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 
 GameScreen {
-    id: screen
-
     titleKey: "tx_ranked_title"
     spacing: 16
 
@@ -17,7 +15,7 @@ GameScreen {
     }
     Plaque {
         Layout.fillWidth: true
-        implicitHeight: Math.max(364, screen.height * 0.38)
+        implicitHeight: 364
         color: Theme.goldDark
 
         Picture { anchors.fill: parent; anchors.margins: 8; part: panel.imgSeasonDecor; cover: true }

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 
 GameScreen {
-    id: screen
-
     titleKey: "tx_ui_dramaTitle"
     spacing: 14
     extras: ActionButton { implicitHeight: 50; part: panel.btnRanklist; labelKey: "tx_ui_dramaRanklist"; iconKey: "menu_ranklist"; colour: Theme.slate }
@@ -11,7 +9,7 @@ GameScreen {
     Rows { Layout.fillHeight: false; part: panel.listBtns; columns: 4; spacing: 6 }
     Plaque {
         Layout.fillWidth: true
-        implicitHeight: Math.max(256, screen.height - 860)
+        implicitHeight: 256
         color: Theme.ink
 
         Picture { anchors.fill: parent; anchors.margins: 8; part: panel.bg; cover: true; grey: panel.objHint.shown }
