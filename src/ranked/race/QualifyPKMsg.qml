@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
-    Scrim {}
+    // A tap outside closes the race whenever its OK would.
+    Scrim { onTapped: panel.btnOK.tap() }
     Card {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 10
@@ -12,6 +13,7 @@ View {
         border { color: Theme.ink; width: 3 }
         scale: panel.ani.checked ? 0.9 + 0.1 * panel.ani.value : 1
 
+        MouseArea { anchors.fill: parent }
         Picture { part: panel.imgTabLU }
         Picture { anchors.right: parent.right; part: panel.imgTabRU; rotation: 90 }
         Picture { anchors.right: parent.right; anchors.bottom: parent.bottom; part: panel.imgTabRD; rotation: 180 }
