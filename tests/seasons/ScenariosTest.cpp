@@ -1,5 +1,7 @@
 #include "economy/market/GoodsData.h"
 #include "engine/Random.h"
+#include "foundation/menu/MainCtrl.h"
+#include "life/menu/SelfSummary.h"
 #include "seasons/DramaCtrl.h"
 #include "seasons/results/DramaRanklistCtrl.h"
 #include "seasons/results/DramaResult.h"
@@ -96,6 +98,17 @@ TEST_F(Scenarios, EndValuesFindTheirRewardAndTheirBucket) {
     for (const auto& c : cases) {
         EXPECT_EQ(GetDramaReward(c.season, c.value), c.reward) << c.value;
         EXPECT_EQ(DramaResult::BucketOf(c.season, c.value), c.bucket);
+    }
+}
+
+TEST_F(Scenarios, TheCareerCardGivesEachRecordItsOwnUnit) {
+    Profile().dramaBestRecord_s1 = 97;
+    Profile().dramaBestRecord_s2 = 31;
+    Profile().dramaBestRecord_s3_1 = 500;
+    Profile().m_CurQualifyingMsg.bigLv = Qualifying_BigLevel::Huangjin;
+    MainCtrl::instance->selfSummary->Open();
+    for (const char* record : {" 97歲\n", " 31氣運\n", " 500兩\n"}) {
+        EXPECT_THAT(TextOf("career/txDramaRecord"), HasSubstr(record));
     }
 }
 

@@ -102,6 +102,31 @@ TEST_F(VideoTest, EachPlacementOfALifeReachesItsOwnFeature) {
     }
 }
 
+TEST_F(VideoTest, EachPlacementOfTheMenuReachesItsOwnFeature) {
+    ADManager::Instance().ShowAddPlayTime_Drama();
+    WatchToTheEnd();
+    EXPECT_EQ(Profile().dramaADcount, 1);
+    EXPECT_EQ(Profile().heirloomADBoxTime, 0);
+    ADManager::Instance().RollHeirloomADBox();
+    WatchToTheEnd();
+    EXPECT_EQ(Profile().dramaADcount, 1);
+    EXPECT_EQ(Profile().heirloomADBoxTime, 1);
+}
+
+TEST_F(VideoTest, ATicketForRoomsSettlesTheVideoThatWasLeftEarly) {
+    StartLife();
+    Profile().freeWatchTicket = 1;
+    const int rooms = Life().item_MaxCount;
+    ADManager::Instance().ShowADOnGetPackRoom();
+    LeaveEarly();
+    Game().ShowPage(TabType_Normal::Martket);
+    Tap("btnBuyRoom");
+    Tap("m_BuyPackRoom/btnFreeTicket");
+    ADManager::Instance().ADGetDiamond();
+    WatchToTheEnd();
+    EXPECT_EQ(Life().item_MaxCount, rooms + 20);
+}
+
 TEST_F(VideoTest, ALifeThatHasEndedIsNotExtended) {
     StartLife();
     const int retirementAge = Life().year_Max;

@@ -6,6 +6,7 @@
 #include "economy/market/CommonSkill.h"
 #include "engine/Numbers.h"
 #include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
@@ -95,5 +96,8 @@ void BuyPackRoom::OnClickAD() {
 }
 
 void BuyPackRoom::GetADRewardFreeTicket() {
-    m_StoreAndTicket.SpendTicket([this] { GrantFreeRooms(); });
+    m_StoreAndTicket.SpendTicket([this] {
+        Global::tag_getPackRoomAD = false;  // a video left early is no longer owed
+        GrantFreeRooms();
+    });
 }

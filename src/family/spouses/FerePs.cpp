@@ -7,6 +7,7 @@
 #include "economy/house/HouseCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "economy/market/CommonSkill.h"
+#include "economy/market/GoodsData.h"
 #include "economy/market/GoodsPack.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -18,7 +19,6 @@
 
 namespace {
 // Goods and businesses.
-constexpr int kJewels = 1004;
 constexpr int kTea = 1008;
 constexpr int kRestaurant = 1004;
 constexpr int kTeaGarden = 1006;
@@ -309,7 +309,7 @@ void FerePs_3008::ActYearly() {
     recordSkillValue = Param();
     tag_allowShowSummary = player.moodState != MoodState::Boom && recordSkillValue > Percentile();
     if (!tag_allowShowSummary) return;
-    CommonSkill::AddShopItem(kJewels, TruncateToInt(static_cast<double>(player.item_MaxCount)), false);
+    CommonSkill::AddShopItem(GoodsId::Jewelry, TruncateToInt(static_cast<double>(player.item_MaxCount)), false);
     player.SetMoodToTarget(Percentile() < kEvenOdds ? 0 : 100);
 }
 

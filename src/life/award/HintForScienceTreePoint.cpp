@@ -1,6 +1,7 @@
 #include "life/award/HintForScienceTreePoint.h"
 
 #include "foundation/player/GameDataController.h"
+#include "foundation/player/Global.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
@@ -33,7 +34,11 @@ void HintForScienceTreePoint::GrantByVideo() {
 }
 
 void HintForScienceTreePoint::GetADRewardFreeTicket() {
-    m_StoreAndTicket.SpendTicket([this] { Triple("免看券"); }, StoreAndTicket::Shortage::HidesOffer);
+    const auto grant = [this] {
+        Global::tag_DoubelSciencePointAD = false;  // a video left early is no longer owed
+        Triple("免看券");
+    };
+    m_StoreAndTicket.SpendTicket(grant, StoreAndTicket::Shortage::HidesOffer);
 }
 
 void HintForScienceTreePoint::Triple(const char* reason) {

@@ -21,7 +21,6 @@ using enum DramaSeason_S1_Task;
 constexpr double kStartMoney = 500'000'000;
 constexpr int kStartHouse = 1010;
 constexpr int kStartSpouses = 3;
-constexpr int kImitator = 3007;  // a spouse who needs others to be there first
 
 constexpr double costBase = 10'000'000;
 constexpr int bingoRate_normal = 60;           // per cent
@@ -79,7 +78,9 @@ void DramaSeason_S1::AfterGameInit() {
 void DramaSeason_S1::MarryThree() {
     DateCtrl& dating = *DateCtrl::instance;
     auto candidates = dating.listFactRollFere;
-    std::erase_if(candidates, [](const auto& fere) { return fere->ID == kImitator || fere->ID == 0; });
+    // The imitator needs others to be there first.
+    std::erase_if(candidates,
+                  [](const auto& fere) { return fere->ID == FereId::Imitator || fere->ID == FereId::Nobody; });
     for (int married = 0; married < kStartSpouses && !candidates.empty(); ++married) {
         const auto fere = Random::Pick(candidates);
         std::erase(candidates, fere);
