@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Session.h"
+#include "ranked/grade/QualifyCtrl.h"
 #include "support/Monkey.h"
 #include "support/Screen.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double kDeadEndSeconds = 60;
 constexpr int kDeadEndTaps = 1500;
+constexpr int kLastSeason = 3;
 constexpr std::size_t kTapsRemembered = 12;
 constexpr const char* kThingsToType[] = {"",     " ",         "0",  "1", "-5", "37", "1e9", "99999999999999999999",
                                          "阿福", "<b>李</b>", "{0}"};
@@ -30,8 +32,9 @@ void Use(Session& session, Monkey& monkey, ui::Control& control) {
     }
 }
 
-void CheckWidgets(Session& session) {
+void Read(Session& session) {
     for (const ui::Node* node : screen::VisibleNodes()) {
+        if (const auto* panel = dynamic_cast<const ui::Panel*>(node)) session.GetProgress().See(panel->ViewName());
         const auto* widget = dynamic_cast<const ui::Widget*>(node);
         if (!widget) continue;
         const ui::Look& look = widget->GetLook();
@@ -57,12 +60,13 @@ void ChangeServer(Session& session, Monkey& monkey) {
     using enum ServerState::Mode;
     ServerState state = session.GetProgress().server;
     state.mode = state.mode != Up ? Up : monkey.OneIn(2) ? Stopped : Silent;
-    if (monkey.OneIn(5)) ++state.season;
+    if (monkey.OneIn(5) && state.season < kLastSeason) ++state.season;
     session.SetServer(state);
 }
 
 void Disturb(Session& session, Monkey& monkey) {
     monkey.TemptFortune();
+    QualifyCtrl::Instance().targetSeason = session.GetProgress().server.season;
     if (monkey.OneIn(30)) session.Wait(static_cast<double>(monkey.Below(6)));
     if (monkey.OneIn(400)) {
         session.SetPaused(true);
@@ -91,11 +95,11 @@ void PlayAtRandom(Session& session, std::uint64_t seed, long taps) {
             break;
         }
 
+        Read(session);
         ui::Control& control = monkey.Choose(controls);
         lastUsed.push_back(control.Path());
         if (lastUsed.size() > kTapsRemembered) lastUsed.pop_front();
         Use(session, monkey, control);
-        CheckWidgets(session);
         Disturb(session, monkey);
     }
     if (progress.errors == 0) return;

@@ -5,6 +5,7 @@
 
 #include "foundation/player/Global.h"
 #include "foundation/player/Player.h"
+#include "foundation/profile/PlayerPrfsTools.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ ui::Control& Monkey::Choose(const std::vector<ui::Control*>& controls) {
 }
 
 void Monkey::TemptFortune() {
+    if (OneIn(1500)) {
+        LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+        profile.diamond = profile.talentPoint = profile.freeWatchTicket = OneIn(2) ? 0 : 50'000;
+    }
     if (!Global::isGameStart || !OneIn(200)) return;
     Player& player = Player::Instance();
     player.money += kWindfalls[Below(std::size(kWindfalls))];

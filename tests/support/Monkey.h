@@ -20,7 +20,7 @@ public:
     // The list must not be empty.
     ui::Control& Choose(const std::vector<ui::Control*>& controls);
 
-    // Now and then makes a running life rich or famous, as random taps never would.
+    // Now and then fills or empties the profile's purses, or makes a life rich and famous, as random taps never would.
     void TemptFortune();
 
 private:

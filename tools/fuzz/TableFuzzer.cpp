@@ -1,5 +1,7 @@
 // The table reader: any file is read or refused, and every cell of it converts to every type.
 
+#include <stdexcept>
+
 #include "engine/Log.h"
 #include "foundation/Packing.h"
 #include "foundation/tables/GameDataTableParser.h"
