@@ -44,7 +44,7 @@ run_fuzz() {
         mkdir -p "build/fuzz/corpus/$name"
         # Without the length control, the fuzzers that start the game do much damage in their few tries.
         "build/fuzz/bin/fuzz_$name" "build/fuzz/corpus/$name" -dict=tools/fuzz/json.dict -max_len=512 -len_control=0 \
-            -timeout=60 -max_total_time="$LEDGER_FUZZ_SECONDS" -artifact_prefix="build/fuzz/$name-" \
+            -print_funcs=0 -timeout=60 -max_total_time="$LEDGER_FUZZ_SECONDS" -artifact_prefix="build/fuzz/$name-" \
             >"build/fuzz/$name.log" 2>&1 &
         jobs+=("$! $name")
     done
