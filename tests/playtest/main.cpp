@@ -12,6 +12,7 @@
 #include "RandomPlayer.h"
 #include "Script.h"
 #include "Session.h"
+#include "careful/CarefulPlayer.h"
 #include "engine/Log.h"
 #include "support/Folders.h"
 #include "support/Process.h"
@@ -76,6 +77,11 @@ Player ReadMode(Arguments& arguments, const Options& options) {
         return [seed = options.seed, taps = std::stol(arguments.Next())](Session& session) {
             PlayAtRandom(session, seed, taps);
         };
+    }
+    if (arguments.Take("careful") && arguments.Take("--lives")) {
+        const int lives = std::stoi(arguments.Next());
+        const Career& career = Career::Named(arguments.Take("--career") ? arguments.Next() : "leisure");
+        return [&career, lives](Session& session) { PlayCarefully(session, career, lives); };
     }
     throw std::invalid_argument(kUsage);
 }
@@ -143,7 +149,7 @@ int main(int argc, char** argv) try {
     if (options.listUnseen) ListUnseen(progress);
     std::cout << "taps=" << progress.taps << " lives=" << progress.lives << " starts=" << progress.starts
               << " panels_seen=" << progress.viewsSeen << " panels=" << PanelCatalogue().size()
-              << " errors=" << progress.errors << std::endl;
+              << " errors=" << progress.errors << progress.figures.data() << std::endl;
     return progress.errors == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -1,0 +1,29 @@
+#include "Careers.h"
+
+#include <stdexcept>
+
+#include "Strategy.h"
+
+const Career& Career::Named(std::string_view name) {
+    using namespace careful;
+    using enum Drama_Season;
+    static const std::vector<Habit> merchant{SellDearGoods,   SteadyMood, BuyCheapGoods, Court,   HaveChildren,
+                                             SchoolChildren,  AppointManagers, BuyRooms,   MoveHouse,     WageWar, GrowBank,
+                                             WorkSaltFields,  GrowBusinesses};
+    static const std::vector<Career> careers{
+        {.name = "leisure", .habits = merchant},
+        {.name = "idle"},
+        {.name = "learning", .habits = merchant, .learns = true},
+        {.name = "ranked", .habits = merchant, .races = true},
+        {.name = "elixir",
+         .habits = {SellDearGoods, RefineElixir, SteadyMood, BuyCheapGoods, WageWar, GrowBank, WorkSaltFields, GrowBusinesses},
+         .scenario = S1},
+        {.name = "luck", .habits = {SellDearGoods, SeekLuck, BuyCheapGoods, BuyRooms, GrowBusinesses}, .scenario = S2},
+        {.name = "spending", .habits = {Squander}, .scenario = S3},
+        {.name = "hoarding", .habits = {Hoard}, .scenario = S4},
+    };
+    for (const Career& career : careers) {
+        if (career.name == name) return career;
+    }
+    throw std::invalid_argument("no career is called " + std::string(name));
+}

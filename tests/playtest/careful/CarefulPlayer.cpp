@@ -1,0 +1,138 @@
+#include "CarefulPlayer.h"
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "../Fields.h"
+#include "../Session.h"
+#include "Strategy.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "heirlooms/talents/TalentCtrl.h"
+#include "ranked/race/QualifyPKMsg.h"
+#include "ranked/race/QualifyPerson.h"
+#include "seasons/DramaCtrl.h"
+
+using namespace careful;
+
+namespace {
+
+constexpr double kDaySeconds = 24 * 60 * 60;
+// What opens ranked play, and the scenarios.
+constexpr auto kFirstFiveTalents = R"([{"leafID":1001,"curLevel":1},{"leafID":1002,"curLevel":1},
+    {"leafID":1005,"curLevel":1},{"leafID":1006,"curLevel":1},{"leafID":1009,"curLevel":1}])";
+constexpr auto kGoldPoints = "240";
+
+struct Life {
+    double result = 0;  // the final fortune, or what the scenario is judged by
+    int place = 0;  // in a race
+};
+
+// The guides want their own taps, so he starts as a player who is past them.
+void SkipGuides(const Career& career) {
+    SetField("name", "沈万三");
+    SetField("tag_FirstTimeIn", "false");
+    SetField("allRound", "2");
+    SetField("pref.talent_guid", "1");
+    const bool playsScenario = career.scenario != Drama_Season::None;
+    if (career.races || playsScenario) SetField("talentSave.allLeaves", kFirstFiveTalents);
+    if (playsScenario) SetField("m_CurQualifyingMsg.curIntegral", kGoldPoints);
+}
+
+void PlayYear(Hands& hands, const Career& career) {
+    if (Player::Instance().moodState == MoodState::Boom) return;
+    for (const Career::Habit habit : career.habits) {
+        habit(hands);
+        hands.ClearPopups();
+    }
+}
+
+// Buys the cheapest levels first.
+void Learn(Hands& hands) {
+    hands.Tap("main/btnTalent");
+    while (TalentCtrl::Instance().HasAffordableLeaf()) {
+        std::multimap<double, std::string> leavesByCost;
+        int row = 0;
+        for (const auto& [id, leaves] : TalentCtrl::Instance().dicTree) {
+            for (std::size_t i = 0; i < leaves.size(); ++i) {
+                if (leaves[i]->CanUpGrade())
+                    leavesByCost.emplace(leaves[i]->NextCost(), Format("trees/{0}/leaves/{1}/btn", row, i));
+            }
+            ++row;
+        }
+        hands.Reach("talentShow/btnClose", "main/btnTalent");
+        hands.Try("main/btnTalent");
+        hands.Tap(leavesByCost.begin()->second);
+        hands.Tap("talentUpGradeTab/btnUpGrade");
+    }
+}
+
+// Returns the button that shows that the life is over.
+std::string_view StartLife(Hands& hands, const Career& career) {
+    hands.Reach("main/btnStart");
+    if (career.races) {
+        SetField("m_CurQualifyingMsg.curIntegral", "0");
+        hands.Tap("main/btnQualify");
+        hands.Tap("ranked/btnStart");
+        return "settlement/btnOK";
+    }
+    if (career.scenario != Drama_Season::None) {
+        hands.Tap("main/btnDrama");
+        hands.Tap("scenarios/btnStart");
+        return "dramaRanklist/btnLeave";
+    }
+    hands.Tap("main/btnStart");
+    return "gameOver/Ok_Button";
+}
+
+Life PlayLife(Hands& hands, const Career& career) {
+    Life life;
+    const std::string_view end = StartLife(hands, career);
+    while (hands.Reach("game/btnNextYear", end)) {
+        PlayYear(hands, career);
+        if (getenv("TRACE")) std::cerr << GameDataController::year << " " << Assets() << " cash " << Cash() << " ind " << Player::Instance().GetTotalIndustryMoney() << " rep " << Player::Instance().reputation << " rooms " << Player::Instance().item_MaxCount << " fere " << Player::Instance().listFere.size() << " mood " << Player::Instance().mood << " salt " << Player::Instance().salinaSeal<< "\n";
+        hands.Tap("game/btnNextYear");
+    }
+    life.result = career.scenario == Drama_Season::None ? Player::Instance().gameOverMoney : Game().dramaCtrl->GetEndValue();
+    if (career.races) life.place = Game().qualifyPKMsg->GetPlayerPerson().rankNum;
+    hands.Tap(end);
+    if (career.learns) Learn(hands);
+    return life;
+}
+
+std::string Figures(std::vector<Life> lives, const Career& career) {
+    std::ranges::sort(lives, {}, &Life::result);
+    const auto percentile = [&](std::size_t percent) { return lives[lives.size() * percent / 100].result; };
+    std::ostringstream figures;
+    figures.precision(3);
+    if (career.races) figures << "wins=" << std::ranges::count(lives, 1, &Life::place) << ' ';
+    figures << "least=" << lives.front().result << " most=" << lives.back().result << " p10=" << percentile(10) << " median=" << percentile(50)
+            << " p90=" << percentile(90);
+    return figures.str();
+}
+
+}  // namespace
+
+void PlayCarefully(Session& session, const Career& career, int lives) {
+    Hands hands(session);
+    hands.Reach("main/btnStart");
+    if (PlayerPrfsTools::PlayData.tag_FirstTimeIn) {
+        SkipGuides(career);
+        session.GetProgress().restartWanted = true;
+        return;
+    }
+    std::vector<Life> played;
+    while (std::ssize(played) < lives) {
+        if (career.scenario != Drama_Season::None) {
+            // The clock starts on the first scenario's weekday, and the others follow in order.
+            session.JumpClock(kDaySeconds * (played.empty() ? static_cast<int>(career.scenario) - 1 : 7));
+            session.Wait(2);
+        }
+        const Life& life = played.emplace_back(PlayLife(hands, career));
+        std::cout << "life=" << played.size() << " result=" << life.result << " place=" << life.place
+                  << " talent_level=" << TalentCtrl::Instance().GetTalentAllLv() << std::endl;
+    }
+    auto& figures = session.GetProgress().figures;
+    if (!played.empty()) (" " + Figures(played, career)).copy(figures.data(), figures.size() - 1);
+}
