@@ -21,9 +21,7 @@ namespace {
 
 constexpr auto kUsage =
     "usage: playtest [--window] [--maxed] [--unseen] [--height N] [--seed N] [--data DIR] (script FILE | gallery DIR "
-    "[FILE...] | "
-    "random "
-    "--taps N)";
+    "[FILE...] | random --taps N | careful --lives N [--maxed] [--career NAME])";
 
 using Player = std::function<void(Session&)>;
 
@@ -70,7 +68,7 @@ Options ReadOptions(Arguments& arguments) {
     }
 }
 
-Player ReadMode(Arguments& arguments, const Options& options) {
+Player ReadMode(Arguments& arguments, Options& options) {
     if (arguments.Take("script"))
         return [script = Script(arguments.Next())](Session& session) { script.Play(session); };
     if (arguments.Take("random") && arguments.Take("--taps")) {
@@ -80,6 +78,7 @@ Player ReadMode(Arguments& arguments, const Options& options) {
     }
     if (arguments.Take("careful") && arguments.Take("--lives")) {
         const int lives = std::stoi(arguments.Next());
+        if (arguments.Take("--maxed")) options.maxed = true;
         const Career& career = Career::Named(arguments.Take("--career") ? arguments.Next() : "leisure");
         return [&career, lives](Session& session) { PlayCarefully(session, career, lives); };
     }

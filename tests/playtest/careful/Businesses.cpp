@@ -76,7 +76,6 @@ void GrowBusinesses(Hands& hands) {
 }
 
 bool RaiseCash(Hands& hands, double amount) {
-    if (Cash() + Player::Instance().GetTotalIndustryMoney() / 2 < amount) return false;
     while (Cash() < amount) {
         Industry_Type_pf* plot = PlotWithLeast([](const IndustryData& business) { return -business.GetDownEarn(); });
         if (!plot) return false;

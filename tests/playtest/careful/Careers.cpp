@@ -16,9 +16,9 @@ const Career& Career::Named(std::string_view name) {
         {.name = "learning", .habits = merchant, .learns = true},
         {.name = "ranked", .habits = merchant, .races = true},
         {.name = "elixir",
-         .habits = {SellDearGoods, RefineElixir, SteadyMood, BuyCheapGoods, WageWar, GrowBank, WorkSaltFields, GrowBusinesses},
+         .habits = {SellDearGoods, RefineElixir, SteadyMood, BuyCheapGoods, HaveChildren, WageWar, GrowBank, WorkSaltFields, GrowBusinesses},
          .scenario = S1},
-        {.name = "luck", .habits = {SellDearGoods, SeekLuck, BuyCheapGoods, BuyRooms, GrowBusinesses}, .scenario = S2},
+        {.name = "luck", .habits = {SellDearGoods, BuyCheapGoods, BuyRooms, GrowBusinesses, SeekLuck}, .scenario = S2},
         {.name = "spending", .habits = {Squander}, .scenario = S3},
         {.name = "hoarding", .habits = {Hoard}, .scenario = S4},
     };

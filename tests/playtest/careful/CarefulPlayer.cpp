@@ -41,7 +41,7 @@ void SkipGuides(const Career& career) {
 }
 
 void PlayYear(Hands& hands, const Career& career) {
-    if (Player::Instance().moodState == MoodState::Boom) return;
+    if (Player::Instance().moodState == MoodState::Boom || Game().tag_sureRetire) return;
     for (const Career::Habit habit : career.habits) {
         habit(hands);
         hands.ClearPopups();
@@ -91,7 +91,6 @@ Life PlayLife(Hands& hands, const Career& career) {
     const std::string_view end = StartLife(hands, career);
     while (hands.Reach("game/btnNextYear", end)) {
         PlayYear(hands, career);
-        if (getenv("TRACE")) std::cerr << GameDataController::year << " " << Assets() << " cash " << Cash() << " ind " << Player::Instance().GetTotalIndustryMoney() << " rep " << Player::Instance().reputation << " rooms " << Player::Instance().item_MaxCount << " fere " << Player::Instance().listFere.size() << " mood " << Player::Instance().mood << " salt " << Player::Instance().salinaSeal<< "\n";
         hands.Tap("game/btnNextYear");
     }
     life.result = career.scenario == Drama_Season::None ? Player::Instance().gameOverMoney : Game().dramaCtrl->GetEndValue();

@@ -10,11 +10,11 @@ namespace careful {
 namespace {
 
 // The most that he stakes on one venture, as a share of his assets.
-constexpr double kStakeShare = 0.5;
+constexpr double kStakeShare = 0.6;
 // What he keeps for generals, and the most he pays for one draw, as shares of the campaign's cost.
-constexpr double kGeneralsShare = 0.4;
+constexpr double kGeneralsShare = 0.3;
 constexpr double kDrawShare = 0.05;
-constexpr double kGoodGeneral = 80;
+constexpr double kGoodGeneral = 65;
 
 constexpr int kYearsForSaltToPay = 3;
 constexpr int kYearsForABankToPay = 6;
@@ -24,7 +24,8 @@ bool IsOpen() {
 }
 
 bool Afford(Hands& hands, double stake) {
-    return stake <= kStakeShare * Assets() && RaiseCash(hands, stake);
+    const double atHand = Cash() + kStakeShare * Player::Instance().GetTotalIndustryMoney();
+    return stake <= std::min(atHand, kStakeShare * Assets()) && RaiseCash(hands, stake);
 }
 
 void ChooseTroops(Hands& hands, const ArmyTypeData& troops) {
@@ -44,6 +45,7 @@ void HireGenerals(Hands& hands, const ArmyArea& area, ArmyType troops) {
         };
         while (isWorthADraw() && slot.GetRollCost() <= Cash()) {
             if (!hands.Try(Format("listGeneralItemUI/{0}/btnUnlock", place)) || !hands.Try("rollGeneralAsk/btnOK")) return;
+            hands.Reach("armyFightAsk/btnBattle");  // once the general is unveiled
         }
     }
 }

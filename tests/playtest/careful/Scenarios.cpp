@@ -1,23 +1,39 @@
 // What the four scenarios ask for beyond the habits of an ordinary life.
 #include <algorithm>
-#include <cmath>
 
 #include "Strategy.h"
 #include "economy/bank/BankCtrl.h"
 #include "economy/market/GoodsData.h"
 #include "economy/market/GoodsShop.h"
+#include "seasons/scenarios/DramaSeason_S1.h"
 
 namespace careful {
 namespace {
 
-// Taps the button for as long as that costs something, and no more than the limit.
-void BuyWhileCheap(Hands& hands, const std::function<void()>& buy, double limit) {
-    for (double paid = 1; paid > 0 && paid <= limit;) {
-        const double before = Cash();
-        buy();
-        paid = before - Cash();
-        hands.ClearPopups();
-    }
+// Returns what the purchase took from the cash, apart from what its popups then do.
+double Pay(Hands& hands, std::string_view door, std::string_view button) {
+    const double before = Cash();
+    if (hands.Try(door)) hands.Try(button);
+    const double paid = before - Cash();
+    hands.ClearPopups();
+    return paid;
+}
+
+// Buys until the rising price has passed the limit, or the cash.
+void BuyUpTo(Hands& hands, double limit, std::string_view door, std::string_view button) {
+    for (double paid = 1; paid > 0 && paid <= limit;) paid = Pay(hands, door, button);
+}
+
+void SellBusinesses(Hands& hands) {
+    RaiseCash(hands, Assets());
+    hands.ClearPopups();
+}
+
+int FinishedTasks(const ui::Node& node) {
+    if (const auto* task = dynamic_cast<const DramaItem_S1*>(&node)) return task->CheckFinished() ? 1 : 0;
+    int finished = 0;
+    for (const ui::Node* child : node.Children()) finished += FinishedTasks(*child);
+    return finished;
 }
 
 double Factor(const GoodsItem_Shop* row) {
@@ -26,41 +42,32 @@ double Factor(const GoodsItem_Shop* row) {
 
 double PriceOverUsual(const GoodsItem_Shop* row) {
     const GoodsData& good = *row->GetData();
-    return static_cast<double>(good.GetCurrentPrice()) / good.price_max;
+    return static_cast<double>(good.currentPrice) / good.price_max;
 }
 
 }  // namespace
 
-// Each refining doubles the price, so he lets his money work until the last year.
+// Each refining doubles the price, so he waits until finished tasks make it sure, or until his last year.
 void RefineElixir(Hands& hands) {
-    if (YearsLeft() > 0) return;
-    for (double paid = 1; YearsLeft() == 0 && paid > 0;) {
-        RaiseCash(hands, std::min(2 * paid, Assets() / 2));
-        const double before = Cash();
-        hands.Tap("btnSeason/button");
-        hands.Try("s1/btnRefine");
-        paid = before - Cash();
-        hands.ClearPopups();
-    }
+    constexpr int kTasksForCertainty = 2;
+    const auto refine = [&] { return Pay(hands, "btnSeason/button", "s1/btnRefine") > 0; };
+    if (FinishedTasks(*Game().dramaCtrl->dramaSeason_S1) >= kTasksForCertainty) refine();
+    while (IsLastYear() && refine()) {}
+    if (!IsLastYear()) return;
+    SellBusinesses(hands);
+    while (IsLastYear() && refine()) {}
 }
 
-// A little every year, for next year's bonus, and all he has in the last.
+// Prices only ever rise, so he grows rich first and spends it all in his last year.
 void SeekLuck(Hands& hands) {
-    constexpr double kYearlyShare = 0.01;
-    const double limit = YearsLeft() == 0 ? Assets() : kYearlyShare * Assets();
-    if (YearsLeft() == 0) RaiseCash(hands, Assets() / 2);
-    for (const char* door : {"btnTalk", "btnDrink"}) {
-        const auto visit = [&] {
-            hands.OpenPage("tabEntertain");
-            if (hands.Try(door)) hands.Try("btnCost");
-        };
-        BuyWhileCheap(hands, visit, limit / 16);
-    }
-    const auto buyEvent = [&] {
-        hands.Tap("btnSeason/button");
-        hands.Try("s2/btnBuy");
-    };
-    BuyWhileCheap(hands, buyEvent, limit);
+    constexpr double kDearestPastimeShare = 0.06;
+    if (!IsLastYear()) return;
+    SellBusinesses(hands);
+    const double limit = kDearestPastimeShare * Cash();
+    hands.OpenPage("tabEntertain");
+    BuyUpTo(hands, limit, "btnTalk", "btnCost");
+    BuyUpTo(hands, limit, "btnDrink", "btnCost");
+    BuyUpTo(hands, Cash(), "btnSeason/button", "s2/btnBuy");
 }
 
 // He buys high and sells low, and founds bank after bank for the storms to break.
@@ -72,7 +79,7 @@ void Squander(Hands& hands) {
         if (GoodsShop::IsOnMarket(good) && good.goodsPriceState == GoodsPriceState::Low) SellStack(hands, place);
     }
     BuyAll(hands, *std::ranges::max(Game().goodsShop->m_ShopItems.Rows(), {}, PriceOverUsual));
-    if (YearsLeft() > 0) BuildBank(hands, Cash);
+    if (!IsLastYear()) BuildBank(hands, Cash);
 }
 
 // He hoards the good that has risen least, until it has risen a hundredfold.
@@ -84,7 +91,7 @@ void Hoard(Hands& hands) {
         const GoodsData& good = *stacks[place]->data;
         if (GoodsShop::IsOnMarket(good) && good.mul_dramaGoodData_s4 >= kRipeFactor) SellStack(hands, place);
     }
-    if (YearsLeft() == 0 || !stacks.empty()) return;
+    if (IsLastYear() || !stacks.empty()) return;
     const double keptCash = (1 - kRoomsShare) * Cash();
     while (BuyRoomsFor(hands, Cash() - keptCash)) {}
     BuyAll(hands, *std::ranges::min(Game().goodsShop->m_ShopItems.Rows(), {}, Factor));

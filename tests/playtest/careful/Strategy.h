@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Hands.h"
 #include "engine/Format.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "life/game/GameCtrl.h"
+#include "seasons/DramaCtrl.h"
 
 class GoodsItem_Shop;
 
@@ -21,8 +24,13 @@ inline double Cash() {
 inline double Assets() {
     return Player::Instance().GetTotalMoney();
 }
+inline bool IsLastYear() {
+    return GameDataController::year >= Player::Instance().year_Max;
+}
+// The years that he plans for. With an elixir to refine, he counts on a hundred.
 inline int YearsLeft() {
-    return Player::Instance().year_Max - GameDataController::year;
+    const int lastAge = Game().dramaCtrl->curSeason == Drama_Season::S1 ? 100 : 0;
+    return std::max(Player::Instance().year_Max, lastAge) - GameDataController::year;
 }
 
 // Trade.cpp
@@ -38,7 +46,7 @@ double SpareCash();
 
 // Businesses.cpp
 void GrowBusinesses(Hands& hands);
-// Sells levels of businesses until there is that much cash. False, with nothing sold, if they are not worth enough.
+// Sells levels of businesses until there is that much cash. False if they run out first.
 bool RaiseCash(Hands& hands, double amount);
 
 // Household.cpp
