@@ -38,17 +38,17 @@ protected:
 
 TEST_F(EntertainmentTest, DrinkAndTalkMoveTheMoodAtPricesThatGrowApart) {
     EXPECT_EQ(Indulge("btnDrink", 10), -1000);
-    EXPECT_EQ(Indulge("btnDrink", 12), -1500);
+    EXPECT_EQ(Indulge("btnDrink", 12), -1250);
     EXPECT_EQ(Life().mood, 72);
     EXPECT_EQ(Indulge("btnTalk", -30), -1000);
     EXPECT_EQ(Life().mood, 42);
     EXPECT_EQ(Life().entertainCount, 3);
 
-    Life().money = 2249;
+    Life().money = 1562;
     Tap("btnDrink");
     Tap("btnCost");
     EXPECT_TRUE(IsVisible("hint_UI"));
-    EXPECT_EQ(Life().money, 2249);
+    EXPECT_EQ(Life().money, 1562);
     EXPECT_EQ(Life().mood, 42);
 }
 

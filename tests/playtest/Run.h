@@ -37,6 +37,6 @@ struct Progress {
     long lives = 0;
     long errors = 0;
     long viewsSeen = 0;
-    std::array<char, 256> figures{};  // what a mode adds to the last line
+    std::array<char, 256> figures{};        // what a mode adds to the last line
     std::array<char, 1 << 14> viewNames{};  // each between two spaces
 };

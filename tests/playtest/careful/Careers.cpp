@@ -7,16 +7,17 @@
 const Career& Career::Named(std::string_view name) {
     using namespace careful;
     using enum Drama_Season;
-    static const std::vector<Habit> merchant{SellDearGoods,   SteadyMood, BuyCheapGoods, Court,   HaveChildren,
-                                             SchoolChildren,  AppointManagers, BuyRooms,   MoveHouse,     WageWar, GrowBank,
-                                             WorkSaltFields,  GrowBusinesses};
+    static const std::vector<Habit> merchant{SellDearGoods,  SteadyMood,      BuyCheapGoods, Court,     HaveChildren,
+                                             SchoolChildren, AppointManagers, BuyRooms,      MoveHouse, WageWar,
+                                             GrowBank,       WorkSaltFields,  GrowBusinesses};
     static const std::vector<Career> careers{
         {.name = "leisure", .habits = merchant},
         {.name = "idle"},
         {.name = "learning", .habits = merchant, .learns = true},
         {.name = "ranked", .habits = merchant, .races = true},
         {.name = "elixir",
-         .habits = {SellDearGoods, RefineElixir, SteadyMood, BuyCheapGoods, HaveChildren, WageWar, GrowBank, WorkSaltFields, GrowBusinesses},
+         .habits = {SellDearGoods, RefineElixir, SteadyMood, BuyCheapGoods, HaveChildren, WageWar, GrowBank,
+                    WorkSaltFields, GrowBusinesses},
          .scenario = S1},
         {.name = "luck", .habits = {SellDearGoods, BuyCheapGoods, BuyRooms, GrowBusinesses, SeekLuck}, .scenario = S2},
         {.name = "spending", .habits = {Squander}, .scenario = S3},

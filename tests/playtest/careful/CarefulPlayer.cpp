@@ -10,6 +10,7 @@
 #include "Strategy.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "heirlooms/talents/TalentCtrl.h"
+#include "ranked/grade/QualifyCtrl.h"
 #include "ranked/race/QualifyPKMsg.h"
 #include "ranked/race/QualifyPerson.h"
 #include "seasons/DramaCtrl.h"
@@ -26,7 +27,7 @@ constexpr auto kGoldPoints = "240";
 
 struct Life {
     double result = 0;  // the final fortune, or what the scenario is judged by
-    int place = 0;  // in a race
+    int place = 0;      // in a race
 };
 
 // The guides want their own taps, so he starts as a player who is past them.
@@ -72,7 +73,8 @@ void Learn(Hands& hands) {
 std::string_view StartLife(Hands& hands, const Career& career) {
     hands.Reach("main/btnStart");
     if (career.races) {
-        SetField("m_CurQualifyingMsg.curIntegral", "0");
+        QualifyCtrl::Instance().curIntegral = 0;
+        QualifyCtrl::Instance().UpdateLocalQualifyingMsg();
         hands.Tap("main/btnQualify");
         hands.Tap("ranked/btnStart");
         return "settlement/btnOK";
@@ -93,7 +95,8 @@ Life PlayLife(Hands& hands, const Career& career) {
         PlayYear(hands, career);
         hands.Tap("game/btnNextYear");
     }
-    life.result = career.scenario == Drama_Season::None ? Player::Instance().gameOverMoney : Game().dramaCtrl->GetEndValue();
+    life.result =
+        career.scenario == Drama_Season::None ? Player::Instance().gameOverMoney : Game().dramaCtrl->GetEndValue();
     if (career.races) life.place = Game().qualifyPKMsg->GetPlayerPerson().rankNum;
     hands.Tap(end);
     if (career.learns) Learn(hands);
@@ -106,8 +109,8 @@ std::string Figures(std::vector<Life> lives, const Career& career) {
     std::ostringstream figures;
     figures.precision(3);
     if (career.races) figures << "wins=" << std::ranges::count(lives, 1, &Life::place) << ' ';
-    figures << "least=" << lives.front().result << " most=" << lives.back().result << " p10=" << percentile(10) << " median=" << percentile(50)
-            << " p90=" << percentile(90);
+    figures << "least=" << lives.front().result << " most=" << lives.back().result << " p10=" << percentile(10)
+            << " median=" << percentile(50) << " p90=" << percentile(90);
     return figures.str();
 }
 

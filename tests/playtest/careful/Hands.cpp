@@ -13,18 +13,10 @@ constexpr int kMostTriesOfAnAnswer = 2;  // it may be refused for want of cash
 constexpr double kPatienceSeconds = 0.25;
 
 // What he says to the popups that ask something, best first. He watches no video and spends no diamond.
-constexpr std::string_view kAnswers[] = {"fereBeginMarry/btnOK",
-                                         "fereBeginMarry/card1",
-                                         "dailyEvent/btnYes",
-                                         "fereIncident/btnPacify",
-                                         "bankRiskAsk/btnYes",
-                                         "childSetJobAsk/btnWork",
-                                         "beforeGameOver/fere_btn",
-                                         "beforeGameOver/btnDecline",
-                                         "ensureGameOver/btnOK",
-                                         "objBtn_GetAtOnce",
-                                         "settlement/btnReward",
-                                         "gameOver/Ok_Button"};
+constexpr std::string_view kAnswers[] = {
+    "fereBeginMarry/btnOK", "fereBeginMarry/card1",   "dailyEvent/btnYes",       "fereIncident/btnPacify",
+    "bankRiskAsk/btnYes",   "childSetJobAsk/btnWork", "beforeGameOver/fere_btn", "beforeGameOver/btnDecline",
+    "ensureGameOver/btnOK", "objBtn_GetAtOnce",       "settlement/btnReward",    "gameOver/Ok_Button"};
 
 using Controls = std::vector<ui::Control*>;
 

@@ -94,7 +94,8 @@ void Court(Hands& hands) {
     if (!candidate) return;
     hands.OpenPage("tabDating");
     hands.Try(*candidate, "btn");
-    while (hands.Try("btnAssociate")) {}  // until the wedding, or a refusal, covers it
+    while (hands.Try("btnAssociate")) {
+    }  // until the wedding, or a refusal, covers it
 }
 
 void HaveChildren(Hands& hands) {
@@ -114,7 +115,8 @@ void SchoolChildren(Hands& hands) {
     const auto& children = Game().childCtrl->allChild;
     for (std::size_t place = 0; place < children.size(); ++place) {
         const ChildEntity& child = *children[place];
-        if (child.lifeMode != ChildLifeMode::GrowUp || std::cmp_greater_equal(child.growUpType + 1, affordable)) continue;
+        if (child.lifeMode != ChildLifeMode::GrowUp || std::cmp_greater_equal(child.growUpType + 1, affordable))
+            continue;
         TapInChildsRow(hands, place, Format("listTg/{0}/btn", affordable - 1));
     }
 }

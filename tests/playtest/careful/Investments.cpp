@@ -44,7 +44,8 @@ void HireGenerals(Hands& hands, const ArmyArea& area, ArmyType troops) {
                                          slot.GetRollCost() <= kDrawShare * area.enemyData.cost);
         };
         while (isWorthADraw() && slot.GetRollCost() <= Cash()) {
-            if (!hands.Try(Format("listGeneralItemUI/{0}/btnUnlock", place)) || !hands.Try("rollGeneralAsk/btnOK")) return;
+            if (!hands.Try(Format("listGeneralItemUI/{0}/btnUnlock", place)) || !hands.Try("rollGeneralAsk/btnOK"))
+                return;
             hands.Reach("armyFightAsk/btnBattle");  // once the general is unveiled
         }
     }

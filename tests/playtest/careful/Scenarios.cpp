@@ -52,10 +52,12 @@ void RefineElixir(Hands& hands) {
     constexpr int kTasksForCertainty = 2;
     const auto refine = [&] { return Pay(hands, "btnSeason/button", "s1/btnRefine") > 0; };
     if (FinishedTasks(*Game().dramaCtrl->dramaSeason_S1) >= kTasksForCertainty) refine();
-    while (IsLastYear() && refine()) {}
+    while (IsLastYear() && refine()) {
+    }
     if (!IsLastYear()) return;
     SellBusinesses(hands);
-    while (IsLastYear() && refine()) {}
+    while (IsLastYear() && refine()) {
+    }
 }
 
 // Prices only ever rise, so he grows rich first and spends it all in his last year.
@@ -93,7 +95,8 @@ void Hoard(Hands& hands) {
     }
     if (IsLastYear() || !stacks.empty()) return;
     const double keptCash = (1 - kRoomsShare) * Cash();
-    while (BuyRoomsFor(hands, Cash() - keptCash)) {}
+    while (BuyRoomsFor(hands, Cash() - keptCash)) {
+    }
     BuyAll(hands, *std::ranges::min(Game().goodsShop->m_ShopItems.Rows(), {}, Factor));
 }
 

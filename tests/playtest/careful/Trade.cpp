@@ -14,7 +14,7 @@ constexpr double kCheap = 0.85;
 constexpr double kDear = 1.05;
 
 constexpr double kYearlyProfitOfARoom = 1500;
-constexpr int kLongestPayback = 8;  // in years
+constexpr int kLongestPayback = 8;    // in years
 constexpr double kRoomsShare = 0.03;  // of his assets, in one year
 constexpr double kCashPerFreeRoom = 2000;
 
@@ -57,7 +57,8 @@ void BuyCheapGoods(Hands& hands) {
 
 void BuyRooms(Hands& hands) {
     const double worth = kYearlyProfitOfARoom * std::min(YearsLeft(), kLongestPayback);
-    if (RoomBlock(Player::Instance().item_MaxCount).price <= worth) BuyRoomsFor(hands, std::min(SpareCash(), kRoomsShare * Assets()));
+    if (RoomBlock(Player::Instance().item_MaxCount).price <= worth)
+        BuyRoomsFor(hands, std::min(SpareCash(), kRoomsShare * Assets()));
 }
 
 void SellStack(Hands& hands, std::size_t place) {
@@ -75,7 +76,8 @@ bool BuyRoomsFor(Hands& hands, double budget) {
     const double rooms = std::min(block.size - block.bought, std::floor(budget / block.price));
     if (rooms < 1) return false;
     hands.OpenPage("tabMarket");
-    return hands.Try("btnBuyRoom") && hands.Slide("m_BuyPackRoom/slider_UI", block.bought + rooms) && hands.Try("m_BuyPackRoom/buy_Btn");
+    return hands.Try("btnBuyRoom") && hands.Slide("m_BuyPackRoom/slider_UI", block.bought + rooms) &&
+           hands.Try("m_BuyPackRoom/buy_Btn");
 }
 
 double SpareCash() {
