@@ -74,9 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             {"/location", DamageJson(R"({"content": {"address_detail": {"province": "浙江省"}}})", input)},
             {"/ip", input.ConsumeRemainingBytesAsString()},
         };
+        int patience = 200;  // real milliseconds for the socket, in all: heartbeats are never answered
         menu.game.beforeFrame = [&] {
             for (const auto& [address, body] : replies) menu.game.web.Answer(address, {200, body});
-            for (int waits = 0; waits < 20 && NetManager::Instance().IsWaiting(); ++waits) usleep(1000);
+            for (; patience > 0 && NetManager::Instance().IsWaiting(); --patience) usleep(1000);
         };
 
         std::ofstream(menu.saveFolder.Path() + "/social-login") << "token";

@@ -5,16 +5,14 @@
 #include "engine/Log.h"
 #include "foundation/Packing.h"
 #include "foundation/tables/GameDataTableParser.h"
+#include "foundation/tables/Game_MemoryStream.h"
 #include "foundation/tables/Scramble.h"
 
 namespace {
 
 void Read(const std::string& file) try {
-    constexpr int kMostCells = 2000;  // a file of a few bytes may claim a million
-    int cells = 0;
     for (auto table = GameDataTableParser::FromBytes(file); !table.Eof(); table.Next()) {
         for (const std::string& column : table.FieldName()) {
-            if (++cells > kMostCells) return;
             table.Int(column);
             table.Long(column);
             table.Float(column);
@@ -31,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Log::Redirect([](Log::Level, std::string_view) {});
     const std::string bytes(data, data + size);
     Read(bytes);
-    Read(Deflate(Scramble(bytes)));
+
+    // Reading a huge table of empty cells is slow and shows nothing new. One beyond the reader's limit is still tried.
+    Game_MemoryStream header(bytes);
+    const std::int64_t rows = header.ReadInt();
+    const std::int64_t cells = rows * header.ReadInt();
+    if (cells <= 2000 || cells > 1'000'000) Read(Deflate(Scramble(bytes)));
     return 0;
 }
