@@ -18,6 +18,8 @@ View {
         visible: panel.txWord.text !== "" || panel.btnNext.shown
         color: Theme.card
         border { color: Theme.ink; width: 2.5 }
+        padding: 16
+        spacing: Theme.gap
 
         Picture { part: panel.imgScene; visible: part.picture != ""; implicitWidth: 420; implicitHeight: 170 }
         RowLayout {
