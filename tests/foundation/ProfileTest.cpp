@@ -57,6 +57,10 @@ TEST(ProfileJson, MendsWhatAnOlderVersionLeftOut) {
     }
 }
 
+TEST(ProfileJson, LeavesADamagedCounterRoomToCountOn) {
+    EXPECT_EQ(FromJson<LocalSelfJsonData>(R"({"signInRewardIndex_7":2147483647})").signInRewardIndex_7, 1'000'000'000);
+}
+
 TEST_F(Profile, TheFirstStartStoresDefaultsAndFillsTheDailyAllowances) {
     Restart();
     EXPECT_EQ(Stored().talentPoint, 180);

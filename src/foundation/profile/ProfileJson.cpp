@@ -1,5 +1,6 @@
 #include "foundation/profile/ProfileJson.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <type_traits>
@@ -9,6 +10,9 @@
 
 namespace {
 using Json = nlohmann::ordered_json;
+
+// A whole number beyond this comes from a damaged record, and counting on from it could overflow.
+constexpr double kLargestCount = 1e9;
 
 // Defines `VisitFields(record, visit)`, which calls `visit(key, field)` for each field. The structured binding stops
 // the build when a record has a field that is not listed; the list must be in the record's own order.
@@ -99,7 +103,7 @@ template <class T>
 void Read(const Json& json, T& value) {
     if (json.is_null()) return;
     if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
-        value = static_cast<T>(RoundToInt(json.get<double>()));
+        value = static_cast<T>(RoundToInt(std::clamp(json.get<double>(), -kLargestCount, kLargestCount)));
     } else if constexpr (Scalar<T>) {
         json.get_to(value);
     } else if constexpr (List<T>) {
