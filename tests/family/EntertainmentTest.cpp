@@ -63,11 +63,11 @@ TEST_F(EntertainmentTest, ASpouseMetAtATalkIsAnnouncedAfterItsResult) {
 }
 
 TEST_F(EntertainmentTest, ABetIsWonUpToTheOddsAndOnlyWinsAreRecorded) {
-    EXPECT_EQ(Bet(44), 2000);
-    EXPECT_EQ(Bet(45), -3000);
+    EXPECT_EQ(Bet(39), 2000);
+    EXPECT_EQ(Bet(40), -3000);
     EXPECT_EQ(Life().mood, 50 + 20 - 5);
     Life().adjFere_2005 = 10;
-    EXPECT_EQ(Bet(54), 4500);
+    EXPECT_EQ(Bet(49), 4500);
     EXPECT_EQ(Life().betMoney, 6500);
     EXPECT_EQ(Game().entertainCtrl->m_SpendCtrl.m_BetCtrl.allWinValue, 13'000);
 }

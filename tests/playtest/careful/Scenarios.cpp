@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "Strategy.h"
-#include "economy/bank/BankCtrl.h"
 #include "economy/market/GoodsData.h"
 #include "economy/market/GoodsShop.h"
 #include "seasons/scenarios/DramaSeason_S1.h"
@@ -75,11 +74,7 @@ void SeekLuck(Hands& hands) {
 // He buys high and sells low, and founds bank after bank for the storms to break.
 void Squander(Hands& hands) {
     hands.Prefer("bankRiskAsk/btnNo");
-    const auto& stacks = Player::Instance().GetPackItems();
-    for (std::size_t place = stacks.size(); place-- > 0;) {
-        const GoodsData& good = *stacks[place]->data;
-        if (GoodsShop::IsOnMarket(good) && good.goodsPriceState == GoodsPriceState::Low) SellStack(hands, place);
-    }
+    SellGoods(hands, [](const GoodsData& good) { return good.goodsPriceState == GoodsPriceState::Low; });
     BuyAll(hands, *std::ranges::max(Game().goodsShop->m_ShopItems.Rows(), {}, PriceOverUsual));
     if (!IsLastYear()) BuildBank(hands, Cash);
 }
@@ -88,12 +83,8 @@ void Squander(Hands& hands) {
 void Hoard(Hands& hands) {
     constexpr double kRipeFactor = 100;
     constexpr double kRoomsShare = 0.4;
-    const auto& stacks = Player::Instance().GetPackItems();
-    for (std::size_t place = stacks.size(); place-- > 0;) {
-        const GoodsData& good = *stacks[place]->data;
-        if (GoodsShop::IsOnMarket(good) && good.mul_dramaGoodData_s4 >= kRipeFactor) SellStack(hands, place);
-    }
-    if (IsLastYear() || !stacks.empty()) return;
+    SellGoods(hands, [](const GoodsData& good) { return good.mul_dramaGoodData_s4 >= kRipeFactor; });
+    if (IsLastYear() || !Player::Instance().GetPackItems().empty()) return;
     const double keptCash = (1 - kRoomsShare) * Cash();
     while (BuyRoomsFor(hands, Cash() - keptCash)) {
     }

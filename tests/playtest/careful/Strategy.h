@@ -10,6 +10,7 @@
 #include "seasons/DramaCtrl.h"
 
 class GoodsItem_Shop;
+struct GoodsData;
 
 // The careful player's habits. Each is one year's dealings in one field.
 namespace careful {
@@ -37,7 +38,7 @@ inline int YearsLeft() {
 void SellDearGoods(Hands& hands);
 void BuyCheapGoods(Hands& hands);
 void BuyRooms(Hands& hands);
-void SellStack(Hands& hands, std::size_t place);
+void SellGoods(Hands& hands, bool (*isTime)(const GoodsData&));
 void BuyAll(Hands& hands, const GoodsItem_Shop& row);
 // As many of the present block as the budget pays for; false if that is none.
 bool BuyRoomsFor(Hands& hands, double budget);

@@ -39,11 +39,7 @@ double ExpectedProfit(const GoodsItem_Shop* row) {
 }  // namespace
 
 void SellDearGoods(Hands& hands) {
-    const auto& stacks = Player::Instance().GetPackItems();
-    for (std::size_t place = stacks.size(); place-- > 0;) {
-        const GoodsData& good = *stacks[place]->data;
-        if (GoodsShop::IsOnMarket(good) && Price(good) >= kDear * UsualPrice(good)) SellStack(hands, place);
-    }
+    SellGoods(hands, [](const GoodsData& good) { return Price(good) >= kDear * UsualPrice(good); });
 }
 
 void BuyCheapGoods(Hands& hands) {
@@ -61,9 +57,13 @@ void BuyRooms(Hands& hands) {
         BuyRoomsFor(hands, std::min(SpareCash(), kRoomsShare * Assets()));
 }
 
-void SellStack(Hands& hands, std::size_t place) {
-    hands.OpenPage("tabMarket");
-    if (hands.Try(Game().goodsPack->packItem_list[place], "btn")) hands.Try("seal_Btn");
+void SellGoods(Hands& hands, bool (*isTime)(const GoodsData&)) {
+    const auto& stacks = Player::Instance().GetPackItems();
+    for (std::size_t place = stacks.size(); place-- > 0;) {
+        if (!GoodsShop::IsOnMarket(*stacks[place]->data) || !isTime(*stacks[place]->data)) continue;
+        hands.OpenPage("tabMarket");
+        if (hands.Try(Game().goodsPack->packItem_list[place], "btn")) hands.Try("seal_Btn");
+    }
 }
 
 void BuyAll(Hands& hands, const GoodsItem_Shop& row) {
