@@ -65,7 +65,7 @@ int Play(const std::string& saveFolder) {
 
     engine::Runtime runtime({preferences, speakers, web, clock, desktop, content, saveFolder});
     StartGame(runtime);
-    runtime.Frame(0);
+    while (!runtime.Scene()) runtime.Frame(0);  // so that the window opens on the loading screen, not blank
 
     platform::GameWindow window(runtime, {GameText, GamePicture});
     desktop.window = &window;

@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <filesystem>
 
+#include "Stopwatch.h"
 #include "app/Game.h"
 #include "engine/Time.h"
 #include "platform/window/GameWindow.h"
@@ -62,11 +63,22 @@ struct Pointer::Window : platform::GameWindow {
     void Deliver(ui::Control& control, Gesture gesture) {
         const std::string path = control.Path();
         receiver = nullptr;
-        gesture(Aim(control));
+        const QPointF at = Aim(control);
+        const Stopwatch stopwatch;
+        gesture(at);
+        inputSeconds += stopwatch.Seconds();
         if (receiver != &control) throw std::runtime_error(path + " is covered or off screen in the view");
     }
 
+    void Advance() {
+        Sync();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (driver.isRunning()) driver.advance();
+    }
+
     GameClockDriver driver;
+    double inputSeconds = 0;
     const ui::Control* receiver = nullptr;
 };
 
@@ -84,11 +96,18 @@ Pointer::~Pointer() {
 }
 
 void Pointer::Draw() {
-    window_->Sync();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    if (window_->driver.isRunning()) window_->driver.advance();
+    window_->Advance();
     Polish(*window_->View().contentItem());
+}
+
+void Pointer::Paint() {
+    window_->Advance();
+    QEvent request(QEvent::UpdateRequest);
+    QGuiApplication::sendEvent(&window_->View(), &request);
+}
+
+double Pointer::TakeInputSeconds() {
+    return std::exchange(window_->inputSeconds, 0);
 }
 
 bool Pointer::IsDrawn(ui::Node& node) {

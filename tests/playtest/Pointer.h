@@ -18,6 +18,10 @@ public:
 
     // Brings the views up to date.
     void Draw();
+    // The same, and paints what has changed at once.
+    void Paint();
+    // The processor's seconds that input has taken since this was last asked.
+    double TakeInputSeconds();
     bool IsDrawn(ui::Node& node);
     std::string Capture();
     void Save(const std::string& file);

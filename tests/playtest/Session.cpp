@@ -8,6 +8,7 @@
 #include "Catalogue.h"
 #include "Photographer.h"
 #include "Pointer.h"
+#include "Stopwatch.h"
 #include "app/Game.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -117,7 +118,9 @@ void Session::Frame() {
     // The virtual clock would run past every time-out, so it stands still while a reply is on its way.
     network_.Settle();
     clock_.utc = clock_.utc.AddSeconds(kFrameSeconds);
+    const Stopwatch stopwatch;
     runtime_.Frame(kFrameSeconds);
+    if (afterFrame) afterFrame(stopwatch.Seconds() + pointer_->TakeInputSeconds());
     audio_.played.clear();
     if (pointer_ && Time::FrameCount() % kFramesPerDrawing == 0) Draw();
     if (std::exchange(inLife_, Global::isGameStart) && !Global::isGameStart) ++progress_.lives;
@@ -126,6 +129,12 @@ void Session::Frame() {
 void Session::Draw() {
     pointer_->Draw();
     if (photographer_) photographer_->Watch();
+}
+
+double Session::TimeDrawing() {
+    const Stopwatch stopwatch;
+    pointer_->Paint();
+    return stopwatch.Seconds();
 }
 
 void Session::SetServer(const ServerState& state) {

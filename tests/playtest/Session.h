@@ -45,6 +45,11 @@ public:
     void AllowError(const std::string& text) { allowedErrors_.push_back(text); }
     void ReportError(std::string_view text);
 
+    // Measuring. `afterFrame` is told the processor's seconds that the frame's rules took, with the tap before it.
+    std::function<void(double)> afterFrame;
+    // Brings the window up to date and paints it, as the shipped program does after a frame. Returns the seconds.
+    double TimeDrawing();
+
     Progress& GetProgress() { return progress_; }
 
 private:

@@ -13,6 +13,7 @@
 #include "Script.h"
 #include "Session.h"
 #include "careful/CarefulPlayer.h"
+#include "Speed.h"
 #include "engine/Log.h"
 #include "support/Folders.h"
 #include "support/Process.h"
@@ -20,8 +21,8 @@
 namespace {
 
 constexpr auto kUsage =
-    "usage: playtest [--window] [--maxed] [--unseen] [--height N] [--seed N] [--data DIR] (script FILE | gallery DIR "
-    "[FILE...] | random --taps N | careful --lives N [--maxed] [--career NAME])";
+    "usage: playtest [--window] [--maxed] [--unseen] [--height N] [--seed N] [--data DIR] MODE\n"
+    "modes: script FILE | gallery DIR [FILE...] | random --taps N | careful --lives N [--career NAME] | speed [KEY...]";
 
 using Player = std::function<void(Session&)>;
 
@@ -137,6 +138,12 @@ int main(int argc, char** argv) try {
         };
         const std::string folder = arguments.Next();
         return MakeGallery(options, folder, arguments.Rest(), run) ? 0 : 1;
+    }
+    if (arguments.Take("speed")) {
+        const auto run = [argv](const Options& fresh, Progress& progress, const Player& player) {
+            Play(fresh, progress, player, argv);
+        };
+        return MeasureSpeed(options, arguments.Rest(), run) ? 0 : 1;
     }
     const Player player = ReadMode(arguments, options);
     const TemporaryFolder freshProfile;
