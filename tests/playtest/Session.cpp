@@ -215,5 +215,6 @@ void Session::Shoot(const std::string& file) {
     if (!pointer_) return;
     Wait(kSettleSeconds);
     Inspect();
+    if (afterFrame) return;  // a measured run leaves no pictures
     pointer_->Save(photographer_ ? (photographer_->Folder() / file).string() : file);
 }

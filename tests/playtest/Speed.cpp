@@ -97,7 +97,6 @@ public:
             for (int life = 1; life <= kManyLives; ++life) {
                 workloads::LiveBriefly(session);
                 if (life == kFewLives) early = Megabytes(getpid(), "VmRSS");
-                if (getenv("V") && life % 5 == 0) Report(fmt::format("{} {} anon {}", life, Megabytes(getpid(), "VmRSS"), Megabytes(getpid(), "RssAnon")));
             }
             const double late = Megabytes(getpid(), "VmRSS");
             Report(fmt::format("memory: {:.0f} MB after {} lives, {:.0f} MB after {}", early, kFewLives, late, kManyLives));
@@ -117,30 +116,16 @@ public:
     }
 
     double OpenFrames() {
-        const TemporaryFolder logFolder;
-        const std::string logFile = logFolder.Path() + "/openings";
+        std::vector<std::pair<double, std::string>> slowest;
         for (const auto& file : std::filesystem::directory_iterator(LEDGER_SOURCE_FOLDER "/tests/playtest")) {
             if (file.path().extension() != ".play") continue;
-            if (getenv("ONLY") && file.path().stem() != getenv("ONLY")) continue;
-            const Script script(file.path());
-            Play(TemporaryFolder(), [&](Session& session) {
-                const auto watch = std::make_shared<OpeningWatch>(session, logFile);
-                session.afterFrame = [watch](double ruleSeconds) { watch->AfterFrame(ruleSeconds); };
-                script.Play(session);
-            });
+            for (const auto& [views, seconds] : TimeOpenings(Script(file.path())))
+                slowest.emplace_back(seconds, views + " (" + file.path().filename().string() + ")");
         }
-
-        // Many views open in several scripts, each time for the first time in that process.
-        std::map<std::string, std::vector<double>> openings;
-        std::ifstream log(logFile);
-        std::string views;
-        for (double seconds = 0; log >> seconds && std::getline(log, views);) openings[views].push_back(seconds);
-        std::vector<std::pair<double, std::string>> slowest;
-        for (const auto& [opened, times] : openings) slowest.emplace_back(Median(times), opened);
         if (slowest.empty()) throw std::runtime_error("no panel was opened");
         std::ranges::sort(slowest, std::greater());
 
-        const std::size_t kListed = getenv("V") ? 40 : 5;
+        constexpr std::size_t kListed = 12;
         Report(fmt::format("{} first openings: {:.0f} ms in the middle; the slowest:", slowest.size(), 1e3 * slowest[slowest.size() / 2].first));
         for (std::size_t i = 0; i < std::min(kListed, slowest.size()); ++i)
             Report(fmt::format("  {:4.0f} ms{}", 1e3 * slowest[i].first, slowest[i].second));
@@ -178,6 +163,27 @@ private:
         auto& progress = MakeShared<Progress>();
         play_(options_, progress, player);
         errors_ += progress.errors;
+    }
+
+    // The seconds by the views that opened together: the better of two runs, each in fresh processes.
+    std::map<std::string, double> TimeOpenings(const Script& script) {
+        const TemporaryFolder logFolder;
+        const std::string logFile = logFolder.Path() + "/openings";
+        for (int run = 0; run < 2; ++run) {
+            Play(TemporaryFolder(), [&](Session& session) {
+                const auto watch = std::make_shared<OpeningWatch>(session, logFile);
+                session.afterFrame = [watch](double ruleSeconds) { watch->AfterFrame(ruleSeconds); };
+                script.Play(session);
+            });
+        }
+        std::map<std::string, double> openings;
+        std::ifstream log(logFile);
+        std::string views;
+        for (double seconds = 0; log >> seconds && std::getline(log, views);) {
+            double& best = openings.try_emplace(views, seconds).first->second;
+            best = std::min(best, seconds);
+        }
+        return openings;
     }
 
     double AsVeteran(const std::function<double(Session&)>& measure) {

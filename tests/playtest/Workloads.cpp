@@ -28,6 +28,7 @@ void StoreVeteran(const std::string& dataFolder) {
     LocalSelfJsonData profile = SeasonedProfile();
     profile.gameVersion = App::Version();
     profile.talentSave.allLeaves.push_back({.leafID = 1005, .curLevel = 5});  // five levels open the port
+    profile.tag_onHookGuid = true;
     profile.hookSave.ship_countLv = kMostShips;
     profile.hookSave.port_Lv = kGrandestHarbour;
     platform::SqlitePreferences preferences(dataFolder);
