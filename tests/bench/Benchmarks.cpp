@@ -35,7 +35,8 @@ void PortFrame(benchmark::State& state) {
 BENCHMARK(PortFrame);
 
 void WriteProfile(benchmark::State& state) {
-    for ([[maybe_unused]] auto save : state) benchmark::DoNotOptimize(StoredText::GetWriteData(ToJson(PlayerPrfsTools::PlayData)));
+    for ([[maybe_unused]] auto save : state)
+        benchmark::DoNotOptimize(StoredText::GetWriteData(ToJson(PlayerPrfsTools::PlayData)));
 }
 BENCHMARK(WriteProfile);
 

@@ -75,7 +75,8 @@ public:
             empty.push_back(WatchedProgram("empty-window", {}).BusySecondsAfter(0));
             game.push_back(WatchedProgram("ledger-of-years", {"--data", data.Path()}).BusySecondsAfter(0));
         }
-        Report(fmt::format("first frame: {:.0f} ms, the empty window's {:.0f} ms", 1e3 * Median(game), 1e3 * Median(empty)));
+        Report(fmt::format("first frame: {:.0f} ms, the empty window's {:.0f} ms", 1e3 * Median(game),
+                           1e3 * Median(empty)));
         return Median(game) / Median(empty);
     }
 
@@ -99,7 +100,8 @@ public:
                 if (life == kFewLives) early = Megabytes(getpid(), "VmRSS");
             }
             const double late = Megabytes(getpid(), "VmRSS");
-            Report(fmt::format("memory: {:.0f} MB after {} lives, {:.0f} MB after {}", early, kFewLives, late, kManyLives));
+            Report(fmt::format("memory: {:.0f} MB after {} lives, {:.0f} MB after {}", early, kFewLives, late,
+                               kManyLives));
             return late / early;
         });
     }
@@ -110,7 +112,8 @@ public:
             workloads::GrowRich(session);
             std::vector<double> years(kYears);
             std::ranges::generate(years, [&] { return workloads::TimeYear(session); });
-            Report(fmt::format("a late year: {:.2f} ms, at worst {:.2f} ms", 1e3 * Median(years), 1e3 * std::ranges::max(years)));
+            Report(fmt::format("a late year: {:.2f} ms, at worst {:.2f} ms", 1e3 * Median(years),
+                               1e3 * std::ranges::max(years)));
             return Median(years) / kFrameSeconds;
         });
     }
@@ -126,7 +129,8 @@ public:
         std::ranges::sort(slowest, std::greater());
 
         constexpr std::size_t kListed = 12;
-        Report(fmt::format("{} first openings: {:.0f} ms in the middle; the slowest:", slowest.size(), 1e3 * slowest[slowest.size() / 2].first));
+        Report(fmt::format("{} first openings: {:.0f} ms in the middle; the slowest:", slowest.size(),
+                           1e3 * slowest[slowest.size() / 2].first));
         for (std::size_t i = 0; i < std::min(kListed, slowest.size()); ++i)
             Report(fmt::format("  {:4.0f} ms{}", 1e3 * slowest[i].first, slowest[i].second));
         return slowest.front().first / kFrameSeconds;
@@ -212,7 +216,8 @@ bool MeasureSpeed(const Options& options, const std::vector<std::string>& keys, 
     Meter meter(options, play);
     std::string figures;
     for (const auto& [key, measure] : kFigures) {
-        if (keys.empty() || std::ranges::count(keys, key) > 0) figures += fmt::format("{}={:.3f} ", key, (meter.*measure)());
+        if (keys.empty() || std::ranges::count(keys, key) > 0)
+            figures += fmt::format("{}={:.3f} ", key, (meter.*measure)());
     }
     if (figures.empty()) throw std::invalid_argument("there is no such figure");
     Report(fmt::format("{}errors={}", figures, meter.Errors()));
