@@ -43,7 +43,7 @@ BENCHMARK(WriteProfile);
 void BriefLife(benchmark::State& state) {
     for ([[maybe_unused]] auto life : state) workloads::LiveBriefly(*session);
 }
-BENCHMARK(BriefLife)->Unit(benchmark::kMillisecond);
+BENCHMARK(BriefLife)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void LateYear(benchmark::State& state) {
     if (!Global::isGameStart) workloads::GrowRich(*session);
