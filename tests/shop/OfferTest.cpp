@@ -45,6 +45,18 @@ TEST_F(OfferTest, TheBenefactorGivesMoreAndAsksMoreFiveTimes) {
     EXPECT_FALSE(IsVisible("watchADAddMoney"));
 }
 
+TEST_F(OfferTest, AGreatFortunesShareIsWrittenInHundredMillions) {
+    Life().money = 2e13;
+    Tap("btnMoneyOffer/button");
+    // 20,000 and a fiftieth of the fortune, cut to a tenth of the unit.
+    const std::string sum = "4,000" + Util::ToLanguageText("tx_code_unitE");
+    EXPECT_THAT(TextOf("watchADAddMoney/txAddMoney"), testing::HasSubstr(sum));
+
+    Profile().diamond = 5;
+    Tap("watchADAddMoney/btnDiamond");
+    EXPECT_THAT(TextOf("hint_UI/text"), testing::HasSubstr(sum));
+}
+
 TEST_F(OfferTest, AVideoPaysWholeTaelsOfWhatIsOwnedWhenItEndsAndLeavesNoStaleOffer) {
     Tap("btnMoneyOffer/button");
     Tap("watchADAddMoney/btnAD");

@@ -7,15 +7,17 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "shop/CurrentScene.h"
 #include "shop/ads/ADManager.h"
 
 namespace {
 
-// The texts give the sum in ten thousands.
+// The sums are written as every other sum of a life, so that a large fortune's share reads in 万 and 亿.
 std::string Describe(const char* key, const MoneyOffer& terms, double sum) {
-    return Util::ToLanguageText(key, ToText(sum / 10'000, "F1"), terms.base, terms.share * 100);
+    return Util::ToLanguageText(key, NumConverFunTool::UnitConverMOB(sum), NumConverFunTool::UnitConverMOB(terms.base),
+                                terms.share * 100);
 }
 
 }  // namespace
