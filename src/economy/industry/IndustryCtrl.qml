@@ -6,7 +6,17 @@ View {
 
     // Under a full map only scraps of it would show between the plots.
     Picture { anchors.fill: parent; visible: !plots.interactive; key: "industry_landscape"; cover: true }
-    Rows { id: plots; anchors.fill: parent; anchors.margins: 12; part: panel.tf_Content; columns: 2; spacing: 12 }
+    // Room below the last row, so that scrolled to the end it stands clear of the God of Wealth's button.
+    Rows {
+        id: plots
+
+        anchors.fill: parent
+        anchors.margins: 12
+        bottomMargin: offer.visible ? offer.height : 0
+        part: panel.tf_Content
+        columns: 2
+        spacing: 12
+    }
 
     // The God of Wealth appears in the middle and flies to his corner, where his button then glints.
     Picture {

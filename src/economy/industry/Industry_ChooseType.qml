@@ -7,17 +7,18 @@ GameDialog {
     cardWidth: 510
     spacing: Theme.gap
 
-    Rows { part: panel.m_Choose_Item; columns: 3; spacing: 6 }
+    // Four abreast, so that at 9:16 a guide above the card leaves its title clear.
+    Rows { part: panel.m_Choose_Item; columns: 4; spacing: 6 }
     Section {
-        implicitHeight: 150
+        implicitHeight: 128
 
         Paragraph {
-            Layout.topMargin: 32
+            Layout.topMargin: 22
             visible: panel.notChoose_Obj.shown
             key: "tx_industry_choosePrompt"
             ink: Theme.muted
         }
-        Paragraph { Layout.preferredHeight: 84; part: panel.txDescription; size: Theme.textSmall + 1 }
+        Paragraph { Layout.preferredHeight: 62; part: panel.txDescription; size: Theme.textSmall + 1 }
         RowLayout {
             Label { Layout.fillWidth: true; part: panel.txBuildTime; ink: Theme.slate }
             Amount { part: panel.txCost }

@@ -9,10 +9,10 @@ Flickable {
     Layout.fillHeight: true
     implicitHeight: contentHeight
     contentWidth: width
-    interactive: contentHeight > height + 1
+    interactive: contentHeight + topMargin + bottomMargin > height + 1
     clip: interactive
     boundsBehavior: Flickable.StopAtBounds
-    onContentHeightChanged: if (!moving) contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+    onContentHeightChanged: if (!moving) contentY = Math.max(-topMargin, Math.min(contentY, contentHeight + bottomMargin - height))
 
     Rectangle {
         parent: scroller
