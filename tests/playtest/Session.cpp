@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "foundation/player/Global.h"
+#include "foundation/text/MultiLanguageCtrl.h"
 #include "support/Folders.h"
 #include "support/Profiles.h"
 #include "support/Screen.h"
@@ -81,6 +82,7 @@ Session::Session(const Options& options, Progress& progress)
     if (progress.unixMilliseconds != 0) clock_.utc = DateTime::FromUnixMilliseconds(progress.unixMilliseconds);
 
     network_.Attach();
+    if (options.simplified) MultiLanguageCtrl::Instance().ChangeLanguagePack(PlatLanguage::zh_CN);
     StartGame(runtime_);
     if (options.window) {
         pointer_ = std::make_unique<Pointer>(runtime_, options.height);
