@@ -65,6 +65,7 @@ void Progress::See(const std::string& view) {
 
 Session::Session(const Options& options, Progress& progress)
     : progress_(progress),
+      simplified_(options.simplified),
       preferences_(DeviceFolder(options, progress)),
       network_(clock_, options.dataFolder, progress.server),
       runtime_({preferences_, audio_, network_, clock_, device_, ContentFolder(), DeviceFolder(options, progress)}) {

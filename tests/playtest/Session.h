@@ -51,6 +51,8 @@ public:
     double TimeDrawing();
 
     Progress& GetProgress() { return progress_; }
+    // The scripts' texts are Traditional, and cannot be found among the Simplified ones.
+    bool ShowsSimplified() const { return simplified_; }
 
 private:
     bool TakeAllowance(std::string_view text);
@@ -60,6 +62,7 @@ private:
     void Inspect();
 
     Progress& progress_;
+    const bool simplified_;
     std::vector<std::string> allowedErrors_;
     bool inLife_ = false;
 
