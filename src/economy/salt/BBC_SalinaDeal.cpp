@@ -2,13 +2,14 @@
 
 #include "economy/salt/BBC_Salina.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "seasons/DramaCtrl.h"
 
 void BBC_SalinaDeal::AskToBuy(const BBC_Salina& t_Salina, std::function<void()> buy) {
     const std::string& field = t_Salina.GetData().name;
-    const std::string price = ToText(t_Salina.GetBuyPrice(), "N0");
+    const std::string price = NumConverFunTool::UnitConverMOB(t_Salina.GetBuyPrice());
     std::string question;
     if (!t_Salina.WasEverBought()) {
         question = Util::ToLanguageText("tx_code_FirstbuyMine", field, price);
@@ -23,8 +24,8 @@ void BBC_SalinaDeal::AskToBuy(const BBC_Salina& t_Salina, std::function<void()> 
 
 void BBC_SalinaDeal::AskToSell(const BBC_Salina& t_Salina, std::function<void()> sell) {
     const SalinaData& field = t_Salina.GetData();
-    Ask(Util::ToLanguageText("tx_code_saleMine", ToText(field.coalMine_value, "N0"), field.name), saleButton,
-        std::move(sell));
+    Ask(Util::ToLanguageText("tx_code_saleMine", NumConverFunTool::UnitConverMOB(field.coalMine_value), field.name),
+        saleButton, std::move(sell));
 }
 
 void BBC_SalinaDeal::Ask(std::string question, ui::Button& answer, std::function<void()> deal) {

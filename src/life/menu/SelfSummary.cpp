@@ -4,6 +4,7 @@
 #include "foundation/naming/WriteName.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/util/CommonTools.h"
 #include "foundation/util/Util.h"
 #include "ranked/grade/QualifyCtrl.h"
 #include "seasons/DramaTables.h"
@@ -17,7 +18,7 @@ std::string Line(std::string_view key, const std::string& figure) {
 }
 
 std::string Taels(double sum) {
-    return Util::NumFormat3(sum) + Util::ToLanguageText("tx_code_liang");
+    return CommonTools::NumToChinese(sum) + Util::ToLanguageText("tx_code_liang");
 }
 
 std::string ScenarioRecord(Drama_Season season) {
