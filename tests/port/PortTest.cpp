@@ -129,4 +129,22 @@ TEST_F(Port, TheWheelOffersWhatItDrewAndItsUsesComeBack) {
     EXPECT_EQ(Profile().hook_adTime_remain, 3498);
 }
 
+// A new player is led past each upgrade and the boost in turn, and only the last of them lets the guide go for good.
+TEST_F(Port, TheGuideLeadsThroughEveryTargetAndEndsForGood) {
+    Profile().tag_onHookGuid = false;
+    Tap("main/btnHook");
+    EXPECT_FALSE(CanTap("count/btnUp"));
+    Tap("guide/btnNext");
+    for (const char* target : {"count/btnUp", "load/btnUp", "speed/btnUp", "adTime_btn"}) {
+        EXPECT_FALSE(CanTap("btnReward") || IsVisible("guide/btnNext")) << target;
+        Tap(target);
+        EXPECT_FALSE(Profile().tag_onHookGuid) << target;
+    }
+    Tap("btnGuide");
+    EXPECT_FALSE(IsVisible("guide"));
+    EXPECT_TRUE(Profile().tag_onHookGuid);
+    Tap("m_adSpeedCtrl/btnClose");
+    EXPECT_TRUE(CanTap("btnReward"));
+}
+
 }  // namespace

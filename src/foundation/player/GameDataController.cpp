@@ -14,7 +14,6 @@
 namespace {
 constexpr float kNameListDelay = 1;
 constexpr float kNameListInterval = 0.2F;
-constexpr auto kGuestIdKey = "openid";
 constexpr std::size_t kGuestIdLength = 16;
 
 struct NameList {

@@ -38,7 +38,9 @@ public:
     static Routine init_main();
     static void FillNameLists();
 
+    // The guest id, made on first use. A cloud copy brings its own, which is kept under the same key.
     static std::string GetGuestId();
+    static constexpr auto kGuestIdKey = "openid";
     // The weekday on the device's own clock.
     static Time_Day GetCurDay();
     // The mode's name in analytics events.

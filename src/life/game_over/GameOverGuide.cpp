@@ -1,28 +1,16 @@
 #include "life/game_over/GameOverGuide.h"
 
-#include "foundation/profile/PlayerPrfsTools.h"
-#include "foundation/sound/SoundCtrl.h"
-#include "foundation/util/Util.h"
 #include "life/hints/GameHintCtrl.h"
 
 void GameOverGuide::Show(std::string_view textKey, ui::Node* target) {
-    CloseGuid();
-    const bool male = PlayerPrfsTools::PlayData.fereSex == Sex::Male;
-    fereImg.SetSprite(Util::ToLanguageImg(male ? "fere_1001_male_head" : "fere_1001_female_head"));
-    txWord.SetText(Util::ToLanguageText(textKey));
-    btnNext.SetActive(!target);
-    lifted = target;
-    if (lifted) lifted->SetLifted(true);
-    SetActive(true);
+    using enum GuideStep::LeftBy;
+    constexpr bool lit = false;  // the epitaph and the award stay readable around the words
+    GuideStep step{std::string(textKey), target ? Game : NextButton, {}, lit};
+    if (target) step.target = [target = Handle<ui::Node>(target)] { return target.get(); };
+    ShowStep(std::move(step), MenuPortrait());
 }
 
-void GameOverGuide::CloseGuid() {
-    if (lifted) lifted->SetLifted(false);
-    SetActive(false);
-}
-
-void GameOverGuide::OnClickNext() {
-    SoundCtrl::Play(SoundType::Click);
-    CloseGuid();
+void GameOverGuide::IncreaseStep() {
+    closeGuid();
     GameHintCtrl::instance->ShowHintText();
 }

@@ -2,22 +2,17 @@
 
 #include <string_view>
 
-#include "engine/Ui.h"
+#include "life/guides/GuideMask.h"
 
 // A spouse's few words at the end of the first life.
-class GameOverGuide : public ui::Mask {
+class GameOverGuide : public GuideMask {
 public:
-    using Mask::Mask;
+    using GuideMask::GuideMask;
 
-    // With a target, only that can be tapped; without, the guide's own button starts the popup queue.
+    // With a target, only that can be tapped, and its own action leads on; without, the guide's own button starts the
+    // popup queue.
     void Show(std::string_view textKey, ui::Node* target);
-    void CloseGuid();
 
 private:
-    void OnClickNext();
-
-    ui::Image fereImg{this, "fereImg"};
-    ui::Text txWord{this, "txWord"};
-    ui::Button btnNext{this, "btnNext", [this] { OnClickNext(); }};
-    Handle<ui::Node> lifted;
+    void IncreaseStep() override;
 };

@@ -182,7 +182,7 @@ void GameOverUIController::ResetData() {
 
 void GameOverUIController::LoadMainScene() {
     SoundCtrl::Play(SoundType::Click);
-    guide.CloseGuid();
+    guide.closeGuid();
     GameHintCtrl::instance->ClearHintRecord();
     ResetData();
     CheckTalentGuid();

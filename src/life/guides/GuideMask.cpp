@@ -10,6 +10,7 @@ void GuideMask::ShowStep(GuideStep step, std::string portrait) {
     bg_Img.SetActive(current.ifNeedBg);
     fereImg.SetSprite(std::move(portrait));
     txWord.SetText(current.textKey.empty() ? "" : Util::ToLanguageText(current.textKey));
+    btnNext.SetText(current.nextKey.empty() ? "" : Util::ToLanguageText(current.nextKey));
     FollowTarget();
     SetActive(true);
 }

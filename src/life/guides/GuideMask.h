@@ -17,7 +17,8 @@ struct GuideStep {
     LeftBy leftBy = LeftBy::NextButton;
     // Asked every frame, as rows come and go. Only this node answers to taps.
     std::function<ui::Node*()> target = {};
-    bool ifNeedBg = true;  // darkens the rest of the screen
+    bool ifNeedBg = true;      // darkens the rest of the screen
+    std::string nextKey = {};  // the next button's word, when it is not the usual one
 };
 
 // What the guides have in common: they show one step at a time. A step whose target cannot be seen offers the next

@@ -4,6 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/WebCall.h"
 #include "foundation/menu/MainCtrl.h"
+#include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr auto kTokenKey = "codeToken";
-constexpr auto kGuestIdKey = "openid";
 constexpr auto kServiceError = "Handle the error";
 
 void WarnOfConflict() {
@@ -105,8 +105,8 @@ void DataController::UploadUserData() {
 Routine DataController::Upload() {
     while (transferring) co_await NextFrame();
     const CloudUser user = *AuthController::GetUser();
-    const UserData record =
-        UserData::FromProfile(user.displayName, NetUserData ? NetUserData->uid : PlayerPrefs::GetString(kGuestIdKey));
+    const UserData record = UserData::FromProfile(
+        user.displayName, NetUserData ? NetUserData->uid : PlayerPrefs::GetString(GameDataController::kGuestIdKey));
     if (record.udata.empty()) {
         Log::Error("Uploaddata Null");
         ReportUpload(false, "Uploaddata Null");
@@ -148,7 +148,7 @@ void DataController::SetLocalToken(const UserData& record) {
     local_codeToken = record.codeToken;
     tag_isConflict = false;
     PlayerPrefs::SetString(kTokenKey, record.codeToken);
-    PlayerPrefs::SetString(kGuestIdKey, record.uid);
+    PlayerPrefs::SetString(GameDataController::kGuestIdKey, record.uid);
     PlayerPrefs::Save();
 }
 

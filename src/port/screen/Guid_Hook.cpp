@@ -4,26 +4,28 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/util/Util.h"
 
-void Guid_Hook::BeginGuid(std::vector<ui::Node*> targets) {
-    target_list = std::move(targets);
+void Guid_Hook::BeginGuid(const std::vector<ui::Node*>& targets) {
+    target_list.assign(targets.begin(), targets.end());
     stepNum = 0;
-    ShowStep();
-    SetActive(true);
+    ShowCurrentStep();
 }
 
 void Guid_Hook::CheckContinue() {
     if (!IsActive()) return;
-    if (stepNum > 0) target_list[stepNum - 1]->SetLifted(false);
-    if (stepNum < target_list.size()) {
-        target_list[stepNum++]->SetLifted(true);
-        return ShowStep();
-    }
-    SetActive(false);
+    if (++stepNum <= target_list.size()) return ShowCurrentStep();
+    closeGuid();
     PlayerPrfsTools::PlayData.tag_onHookGuid = true;
     PlayerPrfsTools::SaveUserData();
 }
 
-void Guid_Hook::ShowStep() {
-    txStep.SetText(Util::ToLanguageText(Format("tx_port_guide_{0}", stepNum)));
-    btnNext.SetActive(stepNum == 0);
+void Guid_Hook::ShowCurrentStep() {
+    using enum GuideStep::LeftBy;
+    GuideStep step{Format("tx_port_guide_{0}", stepNum)};
+    if (stepNum == 0) {
+        step.nextKey = "tx_port_setSail";
+    } else {
+        step.leftBy = Game;
+        step.target = [target = target_list[stepNum - 1]] { return target.get(); };
+    }
+    ShowStep(std::move(step), Util::ToLanguageImg("port_boatman"));
 }

@@ -1,23 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
-#include "engine/Ui.h"
+#include "life/guides/GuideMask.h"
 
-// Leads a new player through the port: a greeting, then one step for each of its targets.
-class Guid_Hook : public ui::Mask {
+// Leads a new player through the port, in the old boatman's words: a greeting, then one step for each of its targets,
+// which the action that it points at leaves.
+class Guid_Hook : public GuideMask {
 public:
-    using Mask::Mask;
+    using GuideMask::GuideMask;
 
-    void BeginGuid(std::vector<ui::Node*> targets);
+    void BeginGuid(const std::vector<ui::Node*>& targets);
     // After each guided action. The last one finishes the guide for good.
     void CheckContinue();
 
 private:
-    void ShowStep();
+    // The greeting's button, or the next button of a step whose target cannot be seen.
+    void IncreaseStep() override { CheckContinue(); }
+    void ShowCurrentStep();
 
-    std::vector<ui::Node*> target_list;
-    std::size_t stepNum = 0;
-    ui::Text txStep{this, "txStep"};
-    ui::Button btnNext{this, "btnNext", [this] { CheckContinue(); }};
+    std::vector<Handle<ui::Node>> target_list;
+    std::size_t stepNum = 0;  // 0 is the greeting; step k points at target k - 1
 };
