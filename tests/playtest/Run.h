@@ -12,6 +12,7 @@ struct Options {
     bool window = false;
     bool maxed = false;  // the first start finds MaxedProfile()
     bool listUnseen = false;
+    bool simplified = false;  // the texts in Simplified Chinese, to look at them
     int height = 960;
     std::uint64_t seed = 1;
     std::string dataFolder;

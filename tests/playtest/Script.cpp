@@ -39,11 +39,13 @@ Kind& Usable(Session& session, const std::string& path) {
 }
 
 void Expect(Session& session, const std::string& path, const std::string& text) {
+    // In Simplified only that it shows is checked.
+    const bool traditional = !session.Simplified();
     std::string found = "not visible";
     const auto holds = [&] {
         const ui::Node* node = screen::FindVisible(path);
         if (node) found = '"' + screen::TextOf(*node) + '"';
-        return node && found.find(text) != std::string::npos;
+        return node && (!traditional || found.find(text) != std::string::npos);
     };
     if (!session.WaitUntil(holds, kPatienceSeconds)) {
         throw std::runtime_error("it is " + found + "; these can be used:\n" + screen::DescribeControls());

@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "foundation/player/Global.h"
+#include "foundation/text/MultiLanguageCtrl.h"
 #include "support/Folders.h"
 #include "support/Profiles.h"
 #include "support/Screen.h"
@@ -64,6 +65,7 @@ void Progress::See(const std::string& view) {
 
 Session::Session(const Options& options, Progress& progress)
     : progress_(progress),
+      simplified_(options.simplified),
       preferences_(DeviceFolder(options, progress)),
       network_(clock_, options.dataFolder, progress.server),
       runtime_({preferences_, audio_, network_, clock_, device_, ContentFolder(), DeviceFolder(options, progress)}) {
@@ -81,6 +83,7 @@ Session::Session(const Options& options, Progress& progress)
     if (progress.unixMilliseconds != 0) clock_.utc = DateTime::FromUnixMilliseconds(progress.unixMilliseconds);
 
     network_.Attach();
+    if (options.simplified) MultiLanguageCtrl::Instance().ChangeLanguagePack(PlatLanguage::zh_CN);
     StartGame(runtime_);
     if (options.window) {
         pointer_ = std::make_unique<Pointer>(runtime_, options.height);

@@ -51,6 +51,8 @@ public:
     double TimeDrawing();
 
     Progress& GetProgress() { return progress_; }
+    // The scripts quote the Traditional texts.
+    bool Simplified() const { return simplified_; }
 
 private:
     bool TakeAllowance(std::string_view text);
@@ -62,6 +64,7 @@ private:
     Progress& progress_;
     std::vector<std::string> allowedErrors_;
     bool inLife_ = false;
+    bool simplified_ = false;
 
     platform::SqlitePreferences preferences_;
     FakeAudio audio_;

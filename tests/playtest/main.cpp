@@ -21,7 +21,7 @@
 namespace {
 
 constexpr auto kUsage =
-    "usage: playtest [--window] [--maxed] [--unseen] [--height N] [--seed N] [--data DIR] MODE\n"
+    "usage: playtest [--window] [--maxed] [--unseen] [--simplified] [--height N] [--seed N] [--data DIR] MODE\n"
     "modes: script FILE | gallery DIR [FILE...] | random --taps N | careful --lives N [--career NAME] | speed [KEY...]";
 
 using Player = std::function<void(Session&)>;
@@ -57,6 +57,8 @@ Options ReadOptions(Arguments& arguments) {
             options.listUnseen = true;
         } else if (arguments.Take("--maxed")) {
             options.maxed = true;
+        } else if (arguments.Take("--simplified")) {
+            options.simplified = true;
         } else if (arguments.Take("--height")) {
             options.height = std::stoi(arguments.Next());
         } else if (arguments.Take("--seed")) {
