@@ -1,4 +1,5 @@
 import QtQuick
+import Ledger.Engine
 
 // The sea. Everything on it is placed in the units of the chart, which lies in its middle.
 View {
@@ -67,6 +68,22 @@ View {
                     underWay: chart.sails[first + 4] === 1
                     swell: Math.sin(2.4 * chart.time + index)
                 }
+            }
+        }
+
+        // The towns' names stay readable over the ships that pass them.
+        Repeater {
+            model: panel.towns.rows
+
+            Tag {
+                required property Part row
+                readonly property var parts: row.parts
+
+                x: parts.place.values[0] - width / 2
+                y: parts.place.values[1] + 20
+                visible: parts.isOpen.shown && parts.title.shown
+                part: parts.title
+                colour: Theme.cinnabar
             }
         }
 
