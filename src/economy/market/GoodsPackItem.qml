@@ -33,6 +33,28 @@ View {
         key: panel.tipImg.shown ? "tx_market_high" : "tx_pack_offMarket"
         colour: panel.tipImg.shown ? Theme.cinnabar : Theme.muted
     }
-    Tag { x: 3; y: 50; visible: panel.objImgHoard.shown; key: "tx_pack_hoard"; colour: Theme.goldDark }
+    // Upright along the left edge, where it leaves the picture and the tags above it clear.
+    Rectangle {
+        x: 3
+        y: 26
+        width: 26
+        height: hoard.implicitHeight + 6
+        radius: 6
+        visible: panel.objImgHoard.shown
+        color: Theme.goldDark
+
+        Label {
+            id: hoard
+
+            anchors.centerIn: parent
+            width: Theme.textSmall
+            lineHeight: 0.9
+            key: "tx_pack_hoard"
+            size: Theme.textSmall
+            ink: Theme.card
+            wrapMode: Text.WrapAnywhere
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
     TapArea { id: area; part: panel.btn }
 }
