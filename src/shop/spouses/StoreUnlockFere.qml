@@ -41,13 +41,14 @@ View {
 
                 Card {
                     required property Part row
+                    readonly property var parts: row.parts
 
                     width: 78
                     height: 78
                     chosen: row.shown
 
-                    Picture { anchors.centerIn: parent; path: row.parts.imgHead.picture; size: 70 }
-                    Picture { x: 52; y: 52; visible: row.parts.imgHead.grey; key: "icon_lock"; size: 24 }
+                    Picture { anchors.centerIn: parent; path: parts.imgHead.picture; size: 70 }
+                    Picture { x: 52; y: 52; visible: parts.imgHead.grey; key: "icon_lock"; size: 24 }
                 }
             }
         }
