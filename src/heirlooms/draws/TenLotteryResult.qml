@@ -1,9 +1,11 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_heirloom_tenResult"
 
-    Rows { part: panel.results; columns: 3; spacing: 8 }
+    Rows { part: view.panel.results; columns: 3; spacing: 8 }
 
-    actions: ActionButton { part: panel.btnOK; labelKey: "tx_heirloom_take" }
+    actions: ActionButton { part: view.panel.btnOK; labelKey: "tx_heirloom_take" }
 }

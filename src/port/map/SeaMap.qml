@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The sea. Everything on it is placed in the units of the chart, which lies in its middle.
@@ -11,19 +13,19 @@ View {
 
         // Seconds, for whatever drifts or rocks. They stand still while the map is hidden.
         property real time
-        readonly property var sails: panel.fleet.values
+        readonly property var sails: sea.panel.fleet.values
         readonly property int valuesPerSail: 5
 
         anchors.centerIn: parent
         width: 540
         height: 680
 
-        FrameAnimation { running: sea.part.visible; onTriggered: chart.time += frameTime * (panel.boosted.shown ? 2 : 1) }
+        FrameAnimation { running: sea.part.visible; onTriggered: chart.time += frameTime * (sea.panel.boosted.shown ? 2 : 1) }
 
         Picture { y: -130; width: 540; height: 940; key: "port_chart" }
 
         Canvas {
-            readonly property var curves: panel.routes.values
+            readonly property var curves: sea.panel.routes.values
 
             width: chart.width * Theme.density
             height: chart.height * Theme.density
@@ -48,7 +50,7 @@ View {
         }
 
         Picture { x: 452; y: Math.round(372 + 3 * Math.sin(chart.time)); key: "port_whale"; size: 76 }
-        Layer { anchors.fill: parent; part: panel.towns }
+        Layer { anchors.fill: parent; part: sea.panel.towns }
 
         Item {
             Repeater {
@@ -74,7 +76,7 @@ View {
 
         // The fair wind of a boost.
         Repeater {
-            model: panel.boosted.shown ? 4 : 0
+            model: sea.panel.boosted.shown ? 4 : 0
 
             Picture {
                 required property int index
@@ -85,6 +87,6 @@ View {
             }
         }
 
-        Layer { anchors.fill: parent; part: panel.labels }
+        Layer { anchors.fill: parent; part: sea.panel.labels }
     }
 }
