@@ -40,8 +40,7 @@ def main(build):
         module = pathlib.Path(imports, "Ledger/Engine")
         module.mkdir(parents=True)
         describe_engine(module)
-        # Every view reads its root's `panel` without an id, by design; the playtest fails on a name that is not there.
-        return subprocess.run([QT / "bin/qmllint", "-I", imports, "--unqualified", "disable", *views]).returncode
+        return subprocess.run([QT / "bin/qmllint", "-I", imports, *views]).returncode
 
 
 if __name__ == "__main__":

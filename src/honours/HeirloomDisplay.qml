@@ -1,6 +1,8 @@
 import QtQuick
 
 View {
+    id: view
+
     implicitWidth: 260
     implicitHeight: column.height
 
@@ -12,20 +14,20 @@ View {
 
         Thumbnail {
             anchors.horizontalCenter: parent.horizontalCenter
-            part: panel.Img_Head
+            part: view.panel.Img_Head
             size: 170
             round: true
-            border.color: [Theme.line, Theme.muted, Theme.jade, Theme.slate, Theme.gold][panel.Img_Rank.value]
+            border.color: [Theme.line, Theme.muted, Theme.jade, Theme.slate, Theme.gold][view.panel.Img_Rank.value]
             border.width: 5
         }
-        Label { anchors.horizontalCenter: parent.horizontalCenter; part: panel.Text_Name; size: Theme.textLarge }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; part: view.panel.Text_Name; size: Theme.textLarge }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
 
             Repeater {
-                model: panel.starSlots.value
+                model: view.panel.starSlots.value
 
-                Picture { key: index === 0 ? "icon_star" : "icon_star_empty"; size: 30 }
+                Picture { required property int index; key: index === 0 ? "icon_star" : "icon_star_empty"; size: 30 }
             }
         }
     }

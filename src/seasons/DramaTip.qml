@@ -1,8 +1,10 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_dramaRules"
     titleColour: Theme.slate
 
-    Paragraph { part: panel.txDes }
+    Paragraph { part: view.panel.txDes }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ledger.Engine
 
@@ -14,7 +16,7 @@ View {
     Picture { anchors.fill: parent; key: "army_map"; cover: true }
 
     Repeater {
-        model: panel.listAreas.rows
+        model: map.panel.listAreas.rows
 
         Item {
             id: area
@@ -60,6 +62,6 @@ View {
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; key: "army_home"; size: 116 }
         Tag { anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; key: "tx_ui_armyLocalName"; colour: Theme.cinnabar }
-        TapArea { id: camp; part: panel.armyArea_Local }
+        TapArea { id: camp; part: map.panel.armyArea_Local }
     }
 }

@@ -12,23 +12,23 @@ View {
         anchors.fill: parent
         color: area.down ? Theme.well : Theme.paper
 
-        Tag { anchors.centerIn: parent; width: 120; height: 44; visible: panel.imgPlus.shown; key: "tx_army_hire"; colour: Theme.jade }
+        Tag { anchors.centerIn: parent; width: 120; height: 44; visible: slot.panel.imgPlus.shown; key: "tx_army_hire"; colour: Theme.jade }
         Group {
             anchors.fill: parent
-            part: panel.objMsg
+            part: slot.panel.objMsg
 
             Picture {
                 x: 5
                 y: 5
-                part: panel.bg
+                part: slot.panel.bg
                 size: 86
 
-                Picture { anchors.fill: parent; part: panel.icon; scale: 1 + 1.2 * Math.pow(1 - slot.unveiled, 3) }
+                Picture { anchors.fill: parent; part: slot.panel.icon; scale: 1 + 1.2 * Math.pow(1 - slot.unveiled, 3) }
             }
-            Label { x: 98; y: 16; width: parent.width - 104; part: panel.txName; opacity: slot.unveiled }
+            Label { x: 98; y: 16; width: parent.width - 104; part: slot.panel.txName; opacity: slot.unveiled }
             Tag { x: 98; y: 54; key: "tx_army_redraw"; colour: Theme.muted }
         }
         Card { anchors.fill: parent; color: Theme.goldLight; opacity: 0.8 * (1 - slot.unveiled) }
-        TapArea { id: area; part: panel.btnUnlock }
+        TapArea { id: area; part: slot.panel.btnUnlock }
     }
 }

@@ -1,6 +1,8 @@
 import QtQuick
 
 View {
+    id: view
+
     implicitHeight: account.implicitHeight
 
     Section {
@@ -8,12 +10,12 @@ View {
 
         width: parent.width
 
-        Paragraph { part: panel.txTitle; horizontalAlignment: Text.AlignHCenter }
-        Paragraph { part: panel.txFightValue }
+        Paragraph { part: view.panel.txTitle; horizontalAlignment: Text.AlignHCenter }
+        Paragraph { part: view.panel.txFightValue }
         Divider {}
-        Fact { labelKey: "tx_army_spoils"; part: panel.txResultAsset; ink: Theme.goldDark }
-        Fact { labelKey: "tx_army_overcome"; part: panel.txResultOvercomeMul }
-        Fact { labelKey: "tx_army_troops"; part: panel.txType }
-        Fact { labelKey: "tx_army_generals"; part: panel.txGenerals }
+        Fact { labelKey: "tx_army_spoils"; part: view.panel.txResultAsset; ink: Theme.goldDark }
+        Fact { labelKey: "tx_army_overcome"; part: view.panel.txResultOvercomeMul }
+        Fact { labelKey: "tx_army_troops"; part: view.panel.txType }
+        Fact { labelKey: "tx_army_generals"; part: view.panel.txGenerals }
     }
 }

@@ -2,22 +2,24 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     ColumnLayout {
         anchors.centerIn: parent
         width: 440
-        visible: panel.btnBuild.shown
+        visible: view.panel.btnBuild.shown
         spacing: 20
 
         Picture { key: "bank_main"; Layout.preferredWidth: 360; Layout.preferredHeight: 272 }
-        Label { Layout.alignment: Qt.AlignCenter; part: panel.txName; size: Theme.textHuge }
+        Label { Layout.alignment: Qt.AlignCenter; part: view.panel.txName; size: Theme.textHuge }
         Paragraph { key: "tx_bank_pitch"; horizontalAlignment: Text.AlignHCenter }
-        ActionButton { Layout.preferredWidth: 260; part: panel.btnBuild; labelKey: "tx_bank_found"; colour: Theme.jade }
+        ActionButton { Layout.preferredWidth: 260; part: view.panel.btnBuild; labelKey: "tx_bank_found"; colour: Theme.jade }
     }
 
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        visible: panel.objBuildContent.shown
+        visible: view.panel.objBuildContent.shown
         spacing: Theme.gap
 
         Section {
@@ -25,9 +27,9 @@ View {
 
             RowLayout {
                 spacing: Theme.gap
-                Label { Layout.fillWidth: true; part: panel.txName; size: Theme.textTitle }
+                Label { Layout.fillWidth: true; part: view.panel.txName; size: Theme.textTitle }
                 Label { key: "tx_bank_risk"; ink: Theme.muted }
-                RiskTag { part: panel.txDanger; band: panel.bgDanger }
+                RiskTag { part: view.panel.txDanger; band: view.panel.bgDanger }
             }
             Divider {}
             RowLayout {
@@ -40,20 +42,20 @@ View {
                     RowLayout {
                         Layout.alignment: Qt.AlignCenter
                         Layout.fillWidth: false
-                        Picture { part: panel.iconHost; size: 30 }
-                        Label { part: panel.txHostName; ink: Theme.muted }
+                        Picture { part: view.panel.iconHost; size: 30 }
+                        Label { part: view.panel.txHostName; ink: Theme.muted }
                     }
                 }
                 ColumnLayout {
                     spacing: 8
-                    Fact { labelKey: "tx_bank_deposits"; part: panel.txSuck; ink: Theme.jade }
-                    Fact { labelKey: "tx_bank_capital"; part: panel.txBuildCost }
-                    Fact { labelKey: "tx_bank_upkeep"; part: panel.txManage }
-                    ActionButton { Layout.fillWidth: true; part: panel.btnDetail; labelKey: "tx_bank_affairs"; colour: Theme.slate }
+                    Fact { labelKey: "tx_bank_deposits"; part: view.panel.txSuck; ink: Theme.jade }
+                    Fact { labelKey: "tx_bank_capital"; part: view.panel.txBuildCost }
+                    Fact { labelKey: "tx_bank_upkeep"; part: view.panel.txManage }
+                    ActionButton { Layout.fillWidth: true; part: view.panel.btnDetail; labelKey: "tx_bank_affairs"; colour: Theme.slate }
                 }
             }
         }
         Divider { key: "tx_ui_fenHao" }
-        Rows { part: panel.listArea; columns: 3 }
+        Rows { part: view.panel.listArea; columns: 3 }
     }
 }

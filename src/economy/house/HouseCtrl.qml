@@ -4,6 +4,8 @@ import Ledger.Engine
 
 // The house that the player lives in.
 View {
+    id: view
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
@@ -15,29 +17,29 @@ View {
             Layout.fillHeight: true
             Layout.preferredHeight: 340
             Layout.maximumHeight: 340
-            picture: panel.icon
-            name: panel.txName
+            picture: view.panel.icon
+            name: view.panel.txName
 
             Row {
                 anchors { right: parent.right; top: parent.top; margins: 12 }
 
                 Repeater {
-                    model: panel.level.value
+                    model: view.panel.level.value
 
                     Picture { key: "icon_star"; size: 26 }
                 }
             }
         }
-        Paragraph { part: panel.txDescription; size: Theme.textSmall; ink: Theme.muted }
+        Paragraph { part: view.panel.txDescription; size: Theme.textSmall; ink: Theme.muted }
         Section {
             color: Theme.card
 
-            Amount { Layout.alignment: Qt.AlignLeft; part: panel.txValue }
+            Amount { Layout.alignment: Qt.AlignLeft; part: view.panel.txValue }
             GridLayout {
                 columns: 2
 
                 Repeater {
-                    model: [panel.txFereLimit, panel.txChildLimit, panel.txReputation, panel.txGrowUp]
+                    model: [view.panel.txFereLimit, view.panel.txChildLimit, view.panel.txReputation, view.panel.txGrowUp]
 
                     Label {
                         required property Part modelData
@@ -49,15 +51,15 @@ View {
                 }
             }
             Divider {}
-            Paragraph { part: panel.txSkill; size: Theme.textSmall + 1; ink: Theme.jade }
+            Paragraph { part: view.panel.txSkill; size: Theme.textSmall + 1; ink: Theme.jade }
         }
         Item { Layout.fillHeight: true; Layout.topMargin: -Theme.gap }
         RowLayout {
             Layout.fillHeight: false
             spacing: 14
 
-            ActionButton { implicitWidth: 170; part: panel.btnSeal; labelKey: "tx_house_sell"; colour: Theme.muted }
-            ActionButton { Layout.fillWidth: true; part: panel.btnUpgrade; labelKey: "tx_house_upgrade"; colour: Theme.jade }
+            ActionButton { implicitWidth: 170; part: view.panel.btnSeal; labelKey: "tx_house_sell"; colour: Theme.muted }
+            ActionButton { Layout.fillWidth: true; part: view.panel.btnUpgrade; labelKey: "tx_house_upgrade"; colour: Theme.jade }
         }
     }
 }

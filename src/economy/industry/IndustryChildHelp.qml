@@ -2,7 +2,9 @@ import QtQuick
 
 // How a kind of business earns and fails.
 GameDialog {
+    id: view
+
     titleKey: "tx_industry_helpTitle"
 
-    Paragraph { part: panel.context_text }
+    Paragraph { part: view.panel.context_text }
 }

@@ -11,27 +11,27 @@ PlotCard {
         width: plot.width
         height: 222
 
-        TapArea { part: panel.btnDetail }
-        TapArea { part: panel.btnChoose }
+        TapArea { part: plot.panel.btnDetail }
+        TapArea { part: plot.panel.btnChoose }
     }
-    MoneyPour { x: plot.width / 2; y: 84; running: panel.open_Obj.visible }
+    MoneyPour { x: plot.width / 2; y: 84; running: plot.panel.open_Obj.visible }
     Row {
         x: 12
         y: 10
         spacing: 6
 
-        CallingSeal { part: panel.txType }
-        Label { height: 30; part: panel.txName; size: Theme.textLarge - 2 }
+        CallingSeal { part: plot.panel.txType }
+        Label { height: 30; part: plot.panel.txName; size: Theme.textLarge - 2 }
     }
-    Tag { x: plot.width - width - 12; y: 12; part: panel.txLevel; colour: Theme.goldDark }
-    Tag { x: 12; y: 158; part: panel.txDeficit; colour: Theme.cinnabar }
-    Thumbnail { x: plot.width - 60; y: 136; visible: part.shown; part: panel.imgChildIcon; size: 48; round: true }
+    Tag { x: plot.width - width - 12; y: 12; part: plot.panel.txLevel; colour: Theme.goldDark }
+    Tag { x: 12; y: 158; part: plot.panel.txDeficit; colour: Theme.cinnabar }
+    Thumbnail { x: plot.width - 60; y: 136; visible: part.shown; part: plot.panel.imgChildIcon; size: 48; round: true }
 
-    Label { anchors.horizontalCenter: parent.horizontalCenter; y: 195; part: panel.txValue }
+    Label { anchors.horizontalCenter: parent.horizontalCenter; y: 195; part: plot.panel.txValue }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 195
-        visible: panel.btnChoose.shown
+        visible: plot.panel.btnChoose.shown
         key: "tx_industry_vacant"
         ink: Theme.muted
     }
@@ -41,12 +41,12 @@ PlotCard {
         width: plot.width - 28
         height: 52
 
-        ActionButton { anchors.fill: parent; part: panel.btnChoose; labelKey: "tx_industry_build" }
-        ActionButton { anchors.fill: parent; part: panel.up_Obj; iconKey: "icon_up"; colour: Theme.jade }
-        Label { anchors.centerIn: parent; anchors.verticalCenterOffset: -14; part: panel.txBuildTime; ink: Theme.slate }
+        ActionButton { anchors.fill: parent; part: plot.panel.btnChoose; labelKey: "tx_industry_build" }
+        ActionButton { anchors.fill: parent; part: plot.panel.up_Obj; iconKey: "icon_up"; colour: Theme.jade }
+        Label { anchors.centerIn: parent; anchors.verticalCenterOffset: -14; part: plot.panel.txBuildTime; ink: Theme.slate }
         Amount {
             anchors.centerIn: parent
-            visible: panel.open_Obj.shown && !panel.up_Obj.shown
+            visible: plot.panel.open_Obj.shown && !plot.panel.up_Obj.shown
             iconKey: "icon_star"
             text: Theme.word("tx_industry_topLevel")
             ink: Theme.goldDark

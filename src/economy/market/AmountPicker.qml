@@ -2,7 +2,9 @@ import QtQuick
 
 // A slider with its number beside it.
 View {
+    id: view
+
     implicitHeight: Theme.touch
 
-    AmountRow { anchors.fill: parent; slider: panel.slider_UI; field: panel.input_UI }
+    AmountRow { anchors.fill: parent; slider: view.panel.slider_UI; field: view.panel.input_UI }
 }

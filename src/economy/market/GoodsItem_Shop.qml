@@ -7,18 +7,18 @@ RowCard {
 
     tapPart: panel.btn
 
-    Thumbnail { part: panel.icon; size: Math.min(104, row.height - 16) }
+    Thumbnail { part: row.panel.icon; size: Math.min(104, row.height - 16) }
     Column {
         spacing: 3
 
-        Label { part: panel.txName; size: Theme.textLarge }
-        Label { part: panel.txBand; size: Theme.textSmall }
+        Label { part: row.panel.txName; size: Theme.textLarge }
+        Label { part: row.panel.txBand; size: Theme.textSmall }
     }
     Label {
         Layout.fillWidth: true
-        part: panel.txMoney
+        part: row.panel.txMoney
         size: Theme.textLarge
         horizontalAlignment: Text.AlignRight
     }
-    ActionButton { implicitHeight: 54; part: panel.btn; labelKey: "tx_ui_buy"; colour: Theme.jade }
+    ActionButton { implicitHeight: 54; part: row.panel.btn; labelKey: "tx_ui_buy"; colour: Theme.jade }
 }

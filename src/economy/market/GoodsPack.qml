@@ -1,7 +1,11 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The warehouse: how full it is, and five bays for its stacks.
 View {
+    id: view
+
     Card { anchors.fill: parent; color: Theme.well }
     Picture { x: 8; y: 8; key: "icon_warehouse"; size: 50 }
     Row {
@@ -10,7 +14,7 @@ View {
         spacing: 8
 
         Label { key: "tx_pack_title" }
-        Label { width: 150; part: panel.showPackCount_UI; ink: Theme.goldDark }
+        Label { width: 150; part: view.panel.showPackCount_UI; ink: Theme.goldDark }
     }
     Rectangle {
         x: 62
@@ -20,14 +24,14 @@ View {
         radius: 5
         color: Theme.card
 
-        Rectangle { width: parent.width * panel.fullness.fraction; height: 10; radius: 5; color: Theme.gold }
+        Rectangle { width: parent.width * view.panel.fullness.fraction; height: 10; radius: 5; color: Theme.gold }
     }
     ActionButton {
         x: parent.width - width - 8
         y: 6
         width: 94
         height: 54
-        part: panel.btnBuyRoom
+        part: view.panel.btnBuyRoom
         labelKey: "tx_pack_expandOk"
         colour: Theme.muted
     }
@@ -47,10 +51,10 @@ View {
     }
     Label {
         anchors.centerIn: bays
-        visible: panel.packItem_list.count === 0
+        visible: view.panel.packItem_list.count === 0
         key: "tx_pack_empty"
         horizontalAlignment: Text.AlignHCenter
         ink: Theme.muted
     }
-    Rows { anchors.fill: bays; part: panel.packItem_list; columns: 5; spacing: bays.spacing }
+    Rows { anchors.fill: bays; part: view.panel.packItem_list; columns: 5; spacing: bays.spacing }
 }

@@ -2,9 +2,11 @@ import QtQuick
 
 // A stack: its picture, its units and what each cost. Tapping it sells.
 View {
+    id: view
+
     implicitHeight: 132
 
-    Card { anchors.fill: parent; chosen: panel.tipImg.shown; color: area.down ? Theme.paper : Theme.card }
+    Card { anchors.fill: parent; chosen: view.panel.tipImg.shown; color: area.down ? Theme.paper : Theme.card }
     Column {
         x: 4
         y: 20
@@ -13,14 +15,14 @@ View {
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
-            part: panel.icon
+            part: view.panel.icon
             size: 56
-            opacity: panel.offMarket.shown ? 0.45 : 1
+            opacity: view.panel.offMarket.shown ? 0.45 : 1
         }
-        Label { width: parent.width; part: panel.count_UI; horizontalAlignment: Text.AlignHCenter }
+        Label { width: parent.width; part: view.panel.count_UI; horizontalAlignment: Text.AlignHCenter }
         Label {
             width: parent.width
-            part: panel.perPrice_UI
+            part: view.panel.perPrice_UI
             size: Theme.textSmall
             ink: Theme.muted
             horizontalAlignment: Text.AlignHCenter
@@ -29,9 +31,9 @@ View {
     Tag {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 0
-        visible: panel.tipImg.shown || panel.offMarket.shown
-        key: panel.tipImg.shown ? "tx_market_high" : "tx_pack_offMarket"
-        colour: panel.tipImg.shown ? Theme.cinnabar : Theme.muted
+        visible: view.panel.tipImg.shown || view.panel.offMarket.shown
+        key: view.panel.tipImg.shown ? "tx_market_high" : "tx_pack_offMarket"
+        colour: view.panel.tipImg.shown ? Theme.cinnabar : Theme.muted
     }
     // Upright along the left edge, where it leaves the picture and the tags above it clear.
     Rectangle {
@@ -40,7 +42,7 @@ View {
         width: 26
         height: hoard.implicitHeight + 6
         radius: 6
-        visible: panel.objImgHoard.shown
+        visible: view.panel.objImgHoard.shown
         color: Theme.goldDark
 
         Label {
@@ -56,5 +58,5 @@ View {
             horizontalAlignment: Text.AlignHCenter
         }
     }
-    TapArea { id: area; part: panel.btn }
+    TapArea { id: area; part: view.panel.btn }
 }

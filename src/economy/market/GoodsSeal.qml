@@ -3,19 +3,21 @@ import QtQuick.Layouts
 
 // How many units to sell, and what they bring.
 GameDialog {
+    id: view
+
     title: panel.item_name.text
 
-    Thumbnail { part: panel.item_Sprite; size: 140; round: true }
-    Paragraph { part: panel.txPrice; size: Theme.textLarge }
-    Paragraph { part: panel.txPaid; ink: Theme.muted }
-    Paragraph { visible: panel.cantSeal.shown; key: "tx_pack_cannotSell" }
-    Slot { Layout.fillWidth: true; part: panel.amount }
+    Thumbnail { part: view.panel.item_Sprite; size: 140; round: true }
+    Paragraph { part: view.panel.txPrice; size: Theme.textLarge }
+    Paragraph { part: view.panel.txPaid; ink: Theme.muted }
+    Paragraph { visible: view.panel.cantSeal.shown; key: "tx_pack_cannotSell" }
+    Slot { Layout.fillWidth: true; part: view.panel.amount }
     Section {
-        visible: panel.canSeal.shown
+        visible: view.panel.canSeal.shown
 
-        Amount { part: panel.hintTotal_UI }
-        Paragraph { part: panel.hint_UI }
+        Amount { part: view.panel.hintTotal_UI }
+        Paragraph { part: view.panel.hint_UI }
     }
 
-    actions: ActionButton { part: panel.seal_Btn; labelKey: "tx_ui_sell" }
+    actions: ActionButton { part: view.panel.seal_Btn; labelKey: "tx_ui_sell" }
 }

@@ -1,8 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ledger.Engine
 
 // This year's goods, above the warehouse's shelf.
 View {
+    id: view
+
     // The rows share whatever height the shelf leaves them.
     Column {
         id: stalls
@@ -13,7 +17,7 @@ View {
         spacing: 6
 
         Repeater {
-            model: panel.m_ShopItems.rows
+            model: view.panel.m_ShopItems.rows
 
             Slot {
                 required property Part row
@@ -30,16 +34,16 @@ View {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
         anchors.bottomMargin: 2
         height: 206
-        part: panel.goodsPack
+        part: view.panel.goodsPack
     }
     ActionButton {
         x: shelf.x + shelf.width - 246
         y: shelf.y + 6
         width: 136
         height: 54
-        part: panel.ad_Refesh
+        part: view.panel.ad_Refesh
         labelKey: "tx_market_refresh"
-        note: panel.txAdTime.text
+        note: view.panel.txAdTime.text
         textSize: Theme.textSmall
         colour: Theme.slate
     }

@@ -1,12 +1,14 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     title: panel.txName.text
     actions: [
-        ActionButton { part: panel.bg_btn; labelKey: "tx_ui_ok" },
-        ActionButton { part: panel.wait_btn; labelKey: "tx_salt_wait" }
+        ActionButton { part: view.panel.bg_btn; labelKey: "tx_ui_ok" },
+        ActionButton { part: view.panel.wait_btn; labelKey: "tx_salt_wait" }
     ]
 
-    Thumbnail { part: panel.icon; size: 230 }
-    Paragraph { part: panel.context }
+    Thumbnail { part: view.panel.icon; size: 230 }
+    Paragraph { part: view.panel.context }
 }

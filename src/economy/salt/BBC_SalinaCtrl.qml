@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.gap
@@ -13,12 +15,12 @@ View {
             spacing: Theme.gap
 
             Label { key: "tx_salt_price"; ink: Theme.muted }
-            Amount { part: panel.price_Text; size: Theme.textLarge }
+            Amount { part: view.panel.price_Text; size: Theme.textLarge }
             Item { Layout.fillWidth: true }
             Label { key: "tx_salt_marketRisk"; ink: Theme.muted }
-            RiskTag { part: panel.risk_coal_Text; band: panel.risk_coal_Image }
+            RiskTag { part: view.panel.risk_coal_Text; band: view.panel.risk_coal_Image }
         }
-        Rows { Layout.fillHeight: false; part: panel.m_SalinaList; columns: 4; spacing: 8 }
-        Slot { Layout.fillWidth: true; Layout.fillHeight: true; part: panel.salina_Detail }
+        Rows { Layout.fillHeight: false; part: view.panel.m_SalinaList; columns: 4; spacing: 8 }
+        Slot { Layout.fillWidth: true; Layout.fillHeight: true; part: view.panel.salina_Detail }
     }
 }

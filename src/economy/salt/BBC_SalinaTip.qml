@@ -1,9 +1,11 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_hintTitle"
     closePart: null
-    actions: ActionButton { part: panel.btnClose; labelKey: "tx_ui_ok" }
+    actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_ui_ok" }
 
-    Paragraph { part: panel.HintText }
+    Paragraph { part: view.panel.HintText }
 }

@@ -14,9 +14,9 @@ View {
         RowLayout {
             Layout.fillHeight: false
             spacing: Theme.gap
-            Label { Layout.preferredWidth: 160; part: panel.name_text; size: Theme.textTitle }
+            Label { Layout.preferredWidth: 160; part: detail.panel.name_text; size: Theme.textTitle }
             Label { Layout.leftMargin: 6; key: "tx_salt_reserves"; ink: Theme.muted }
-            Bar { part: panel.reserves_slider; text: panel.reserves_text.text }
+            Bar { part: detail.panel.reserves_slider; text: detail.panel.reserves_text.text }
         }
         RowLayout {
             spacing: Theme.margin
@@ -26,7 +26,7 @@ View {
 
                 key: "salt_scene"
                 size: Math.max(160, Math.min(220, detail.height - 260))
-                grey: panel.bg_bannerState.shown || panel.bg_closeState.shown
+                grey: detail.panel.bg_bannerState.shown || detail.panel.bg_closeState.shown
 
                 Plaque {
                     anchors.centerIn: parent
@@ -34,11 +34,11 @@ View {
                     height: 48
                     rotation: -18
                     visible: scene.grey
-                    color: panel.bg_closeState.shown ? Theme.ink : Theme.cinnabar
+                    color: detail.panel.bg_closeState.shown ? Theme.ink : Theme.cinnabar
 
                     Label {
                         anchors.centerIn: parent
-                        key: panel.bg_closeState.shown ? "tx_salt_closedNote" : "tx_salt_sealedNote"
+                        key: detail.panel.bg_closeState.shown ? "tx_salt_closedNote" : "tx_salt_sealedNote"
                         size: Theme.textLarge
                         ink: Theme.card
                     }
@@ -47,20 +47,20 @@ View {
             ColumnLayout {
                 Layout.fillHeight: false
                 spacing: scene.size / 4 - 27
-                Fact { labelKey: "tx_salt_income"; part: panel.incom_text }
-                Fact { labelKey: "tx_salt_yearsLeft"; part: panel.year_text }
-                Fact { labelKey: "tx_salt_ownRisk"; part: panel.risk_text }
-                Fact { labelKey: "tx_salt_totalRisk"; part: panel.riskState_text }
+                Fact { labelKey: "tx_salt_income"; part: detail.panel.incom_text }
+                Fact { labelKey: "tx_salt_yearsLeft"; part: detail.panel.year_text }
+                Fact { labelKey: "tx_salt_ownRisk"; part: detail.panel.risk_text }
+                Fact { labelKey: "tx_salt_totalRisk"; part: detail.panel.riskState_text }
             }
         }
         RowLayout {
             Layout.fillHeight: false
             spacing: 6
-            TabButton { part: panel.state_01_button }
-            TabButton { part: panel.state_02_button }
-            TabButton { part: panel.state_03_button }
-            TabButton { part: panel.state_04_button }
-            TabButton { part: panel.state_05_button }
+            TabButton { part: detail.panel.state_01_button }
+            TabButton { part: detail.panel.state_02_button }
+            TabButton { part: detail.panel.state_03_button }
+            TabButton { part: detail.panel.state_04_button }
+            TabButton { part: detail.panel.state_05_button }
         }
         RowLayout {
             Layout.fillHeight: false
@@ -68,11 +68,11 @@ View {
             spacing: Theme.gap
 
             Label { key: "tx_salt_value"; ink: Theme.muted }
-            Amount { part: panel.value_text; size: Theme.textLarge }
+            Amount { part: detail.panel.value_text; size: Theme.textLarge }
             Item { Layout.fillWidth: true }
-            ActionButton { Layout.preferredWidth: 140; part: panel.buy_Obj; labelKey: "tx_salt_buy"; colour: Theme.jade }
-            ActionButton { Layout.preferredWidth: 140; part: panel.buy_Obj_drama_s3; labelKey: "tx_salt_buyBack"; colour: Theme.jade }
-            ActionButton { Layout.preferredWidth: 140; part: panel.sale_Obj; labelKey: "tx_salt_sell"; colour: Theme.slate }
+            ActionButton { Layout.preferredWidth: 140; part: detail.panel.buy_Obj; labelKey: "tx_salt_buy"; colour: Theme.jade }
+            ActionButton { Layout.preferredWidth: 140; part: detail.panel.buy_Obj_drama_s3; labelKey: "tx_salt_buyBack"; colour: Theme.jade }
+            ActionButton { Layout.preferredWidth: 140; part: detail.panel.sale_Obj; labelKey: "tx_salt_sell"; colour: Theme.slate }
         }
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_banquet_news"
     closePart: null
-    actions: ActionButton { part: panel.btnClose; labelKey: "tx_game_gotIt" }
+    actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_game_gotIt" }
 
     PastimeBanner { key: "pastime_banquet" }
-    Paragraph { part: panel.text }
+    Paragraph { part: view.panel.text }
 }

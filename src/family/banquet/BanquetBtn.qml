@@ -9,14 +9,14 @@ RowCard {
     implicitHeight: 166
     opacity: taken ? 1 : 0.6
 
-    FereHead { visible: seat.taken; part: panel.img_Head; size: 146 }
+    FereHead { visible: seat.taken; part: seat.panel.img_Head; size: 146 }
     Thumbnail { visible: !seat.taken; key: "pastime_drink"; size: 146; opacity: 0.5 }
     ColumnLayout {
         spacing: 10
 
-        Tag { part: panel.txSeat }
-        Label { Layout.fillWidth: true; text: seat.taken ? panel.text_Name.text : Theme.word("tx_banquet_emptySeat"); size: Theme.textTitle }
-        Label { Layout.fillWidth: true; visible: seat.taken; part: panel.txOffer; ink: Theme.cinnabar }
+        Tag { part: seat.panel.txSeat }
+        Label { Layout.fillWidth: true; text: seat.taken ? seat.panel.text_Name.text : Theme.word("tx_banquet_emptySeat"); size: Theme.textTitle }
+        Label { Layout.fillWidth: true; visible: seat.taken; part: seat.panel.txOffer; ink: Theme.cinnabar }
     }
-    ActionButton { part: panel.btn; labelKey: "tx_banquet_lobby"; colour: Theme.jade }
+    ActionButton { part: seat.panel.btn; labelKey: "tx_banquet_lobby"; colour: Theme.jade }
 }

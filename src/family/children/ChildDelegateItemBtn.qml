@@ -2,16 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 
 RowCard {
-    Thumbnail { part: panel.imgBusiness }
+    id: view
+
+    Thumbnail { part: view.panel.imgBusiness }
     ColumnLayout {
         spacing: 4
 
-        Label { Layout.fillWidth: true; part: panel.txName; size: Theme.textLarge - 2 }
+        Label { Layout.fillWidth: true; part: view.panel.txName; size: Theme.textLarge - 2 }
         RowLayout {
-            Tag { part: panel.txIndustryProperty }
-            Picture { part: panel.icon; size: 34 }
-            Label { visible: !panel.icon.shown; key: "tx_ui_childNoHost"; size: Theme.textSmall; ink: Theme.muted }
+            Tag { part: view.panel.txIndustryProperty }
+            Picture { part: view.panel.icon; size: 34 }
+            Label { visible: !view.panel.icon.shown; key: "tx_ui_childNoHost"; size: Theme.textSmall; ink: Theme.muted }
         }
     }
-    ActionButton { part: panel.btnChoose; labelKey: "tx_ui_childChoose"; colour: Theme.jade }
+    ActionButton { part: view.panel.btnChoose; labelKey: "tx_ui_childChoose"; colour: Theme.jade }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     implicitHeight: head.height + (detail.visible ? detail.height + 4 : 0)
 
     Card {
@@ -9,7 +11,7 @@ View {
 
         width: parent.width
         height: 84
-        chosen: panel.content.shown
+        chosen: view.panel.content.shown
 
         RowLayout {
             anchors.fill: parent
@@ -17,13 +19,13 @@ View {
             anchors.rightMargin: 14
             spacing: 12
 
-            Thumbnail { part: panel.icon; size: 68 }
-            Label { Layout.maximumWidth: 150; part: panel.txName; size: Theme.textLarge }
-            Label { Layout.fillWidth: true; text: panel.txSex.text + " " + panel.txAge.text; size: Theme.textSmall; ink: Theme.muted }
-            Tag { part: panel.txState }
+            Thumbnail { part: view.panel.icon; size: 68 }
+            Label { Layout.maximumWidth: 150; part: view.panel.txName; size: Theme.textLarge }
+            Label { Layout.fillWidth: true; text: view.panel.txSex.text + " " + view.panel.txAge.text; size: Theme.textSmall; ink: Theme.muted }
+            Tag { part: view.panel.txState }
             Picture { key: "icon_back"; size: 24; tint: String(Theme.muted); rotation: head.chosen ? 90 : -90 }
         }
-        TapArea { part: panel.btn }
+        TapArea { part: view.panel.btn }
     }
-    Slot { id: detail; y: head.height + 4; width: parent.width; part: panel.content }
+    Slot { id: detail; y: head.height + 4; width: parent.width; part: view.panel.content }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_childBirthTitle"
     cardWidth: 500
     spacing: 8
@@ -9,13 +11,13 @@ GameDialog {
     RowLayout {
         spacing: 14
 
-        FerePortrait { part: panel.icon; size: panel.newborns.count > 1 ? 84 : 170 }
+        FerePortrait { part: view.panel.icon; size: view.panel.newborns.count > 1 ? 84 : 170 }
         ColumnLayout {
-            Label { part: panel.txFereName; ink: Theme.muted }
-            Paragraph { part: panel.txTitle; size: Theme.textLarge; ink: Theme.cinnabar; horizontalAlignment: Text.AlignLeft }
+            Label { part: view.panel.txFereName; ink: Theme.muted }
+            Paragraph { part: view.panel.txTitle; size: Theme.textLarge; ink: Theme.cinnabar; horizontalAlignment: Text.AlignLeft }
         }
     }
-    Rows { part: panel.newborns }
+    Rows { part: view.panel.newborns }
 
-    actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_childAffirmName" }
+    actions: ActionButton { part: view.panel.btnOK; labelKey: "tx_ui_childAffirmName" }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     implicitHeight: block.implicitHeight
 
     Section {
@@ -12,11 +14,11 @@ View {
         RowLayout {
             spacing: 8
 
-            Picture { part: panel.imgBaby; size: 68 }
-            Tag { part: panel.txSex }
-            GameInput { part: panel.iFd; color: Theme.card }
-            IconButton { part: panel.btnRoll; iconKey: "icon_dice"; size: 56 }
+            Picture { part: view.panel.imgBaby; size: 68 }
+            Tag { part: view.panel.txSex }
+            GameInput { part: view.panel.iFd; color: Theme.card }
+            IconButton { part: view.panel.btnRoll; iconKey: "icon_dice"; size: 56 }
         }
-        Slot { Layout.fillWidth: true; part: panel.options }
+        Slot { Layout.fillWidth: true; part: view.panel.options }
     }
 }

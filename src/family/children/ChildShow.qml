@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
@@ -9,15 +11,15 @@ View {
         anchors.bottomMargin: 4
 
         RowLayout {
-            Label { Layout.fillWidth: true; part: panel.txCurChildCount }
-            Label { part: panel.txChildLimit; ink: Theme.muted }
+            Label { Layout.fillWidth: true; part: view.panel.txCurChildCount }
+            Label { part: view.panel.txChildLimit; ink: Theme.muted }
         }
-        Rows { part: panel.rows }
+        Rows { part: view.panel.rows }
     }
     ColumnLayout {
         anchors.centerIn: parent
         width: 400
-        visible: panel.rows.count === 0
+        visible: view.panel.rows.count === 0
 
         Picture { key: "fere_cradle"; size: 160 }
         Paragraph { key: "tx_ui_childNone"; ink: Theme.muted }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     implicitHeight: column.implicitHeight
 
     ColumnLayout {
@@ -11,6 +13,6 @@ View {
         spacing: 6
 
         Paragraph { key: "tx_ui_childGrowUpTip"; size: Theme.textSmall; ink: Theme.muted }
-        Rows { part: panel.listTg; columns: 2; spacing: 8 }
+        Rows { part: view.panel.listTg; columns: 2; spacing: 8 }
     }
 }

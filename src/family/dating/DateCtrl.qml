@@ -2,15 +2,17 @@ import QtQuick
 
 // The lantern bridge where one goes to meet somebody, and those met there.
 View {
+    id: view
+
     Picture { id: bridge; width: parent.width; height: width * 170 / 540; key: "date_bridge" }
     ActionButton {
         id: roll
 
         anchors { horizontalCenter: parent.horizontalCenter; top: bridge.bottom; topMargin: -30 }
         width: 250
-        part: panel.btnRoll
+        part: view.panel.btnRoll
         labelKey: "tx_ui_dateRoll"
-        note: panel.txRollPrice.text + Theme.word("tx_code_liang")
+        note: view.panel.txRollPrice.text + Theme.word("tx_code_liang")
         colour: part.checked ? Theme.cinnabar : Theme.disabled
 
         SequentialAnimation on scale {
@@ -25,9 +27,9 @@ View {
     ActionButton {
         anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: roll.verticalCenter }
         width: 118
-        part: panel.ad_Refesh
+        part: view.panel.ad_Refesh
         labelKey: "tx_ui_dateRefresh"
-        note: panel.txAdTime.text
+        note: view.panel.txAdTime.text
         textSize: Theme.textBody
         colour: Theme.slate
         scale: visible ? 1 : 0.3
@@ -38,11 +40,11 @@ View {
         id: list
 
         anchors { left: parent.left; right: parent.right; top: roll.bottom; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 6 }
-        part: panel.listDateItem
+        part: view.panel.listDateItem
     }
     Label {
         anchors.centerIn: list
-        visible: panel.txFereNone.shown
+        visible: view.panel.txFereNone.shown
         key: "tx_ui_dateNone"
         horizontalAlignment: Text.AlignHCenter
         lineHeight: 1.3

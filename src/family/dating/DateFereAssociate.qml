@@ -2,10 +2,12 @@ import QtQuick
 
 // The matchmaker's question.
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_dateMatchmaker"
     cardWidth: 440
 
-    FerePortrait { part: panel.icon; size: 200 }
-    Paragraph { part: panel.txAsk }
-    actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_ok" }
+    FerePortrait { part: view.panel.icon; size: 200 }
+    Paragraph { part: view.panel.txAsk }
+    actions: ActionButton { part: view.panel.btnOK; labelKey: "tx_ui_ok" }
 }

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // A candidate to court.
 GameDialog {
+    id: view
+
     title: panel.txName.text
 
     Item {
@@ -12,27 +14,27 @@ GameDialog {
         FerePortrait {
             anchors.centerIn: parent
             size: 340
-            part: panel.icon
+            part: view.panel.icon
 
-            TapArea { part: panel.icon }
+            TapArea { part: view.panel.icon }
         }
-        FereProperty { emblem: panel.imgProperty; name: panel.txProperty; size: 44 }
+        FereProperty { emblem: view.panel.imgProperty; name: view.panel.txProperty; size: 44 }
     }
     RowLayout {
         spacing: 8
 
         Picture { key: "fere_heart"; size: 34 }
         Bar {
-            part: panel.m_slider
-            text: panel.txGoodfeeling.text
+            part: view.panel.m_slider
+            text: view.panel.txGoodfeeling.text
             colour: Theme.coral
 
             Behavior on fraction { NumberAnimation { duration: Theme.motion } }
         }
     }
-    Amount { part: panel.txAssociateCost }
+    Amount { part: view.panel.txAssociateCost }
     actions: [
-        ActionButton { part: panel.btnMatchmaker; labelKey: "tx_ui_dateMatchmaker"; colour: Theme.slate },
-        ActionButton { part: panel.btnAssociate; colour: part.checked ? Theme.cinnabar : Theme.disabled }
+        ActionButton { part: view.panel.btnMatchmaker; labelKey: "tx_ui_dateMatchmaker"; colour: Theme.slate },
+        ActionButton { part: view.panel.btnAssociate; colour: part.checked ? Theme.cinnabar : Theme.disabled }
     ]
 }

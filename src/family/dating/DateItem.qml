@@ -3,26 +3,28 @@ import QtQuick.Layouts
 
 // A candidate, and how far the courtship has come.
 RowCard {
+    id: view
+
     tapPart: panel.btn
 
-    FereHead { part: panel.icon }
+    FereHead { part: view.panel.icon }
     ColumnLayout {
         spacing: 8
 
         RowLayout {
             spacing: Theme.gap
 
-            Label { part: panel.txName; size: Theme.textLarge }
-            Tag { visible: panel.imgIgnore.shown; key: "tx_ui_dateNoCondition"; colour: Theme.jade }
+            Label { part: view.panel.txName; size: Theme.textLarge }
+            Tag { visible: view.panel.imgIgnore.shown; key: "tx_ui_dateNoCondition"; colour: Theme.jade }
             Item { Layout.fillWidth: true }
-            FereProperty { emblem: panel.imgProperty; name: panel.txProperty }
+            FereProperty { emblem: view.panel.imgProperty; name: view.panel.txProperty }
         }
         RowLayout {
             spacing: 8
 
             Picture { key: "fere_heart"; size: 26 }
-            Bar { part: panel.favour; colour: Theme.coral }
-            Label { Layout.preferredWidth: 30; part: panel.txGoodfeeling; horizontalAlignment: Text.AlignRight }
+            Bar { part: view.panel.favour; colour: Theme.coral }
+            Label { Layout.preferredWidth: 30; part: view.panel.txGoodfeeling; horizontalAlignment: Text.AlignRight }
         }
     }
 }

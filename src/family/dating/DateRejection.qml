@@ -3,16 +3,18 @@ import QtQuick.Layouts
 
 // A refusal, and for a price its reason.
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_dateRejectTitle"
     titleColour: Theme.slate
     cardWidth: 504
 
-    FerePortrait { part: panel.imgReject; size: 200 }
-    Paragraph { part: panel.txReject }
+    FerePortrait { part: view.panel.imgReject; size: 200 }
+    Paragraph { part: view.panel.txReject }
     Section {
-        visible: panel.txCondition.shown
+        visible: view.panel.txCondition.shown
 
-        Paragraph { part: panel.txCondition; ink: Theme.cinnabar }
+        Paragraph { part: view.panel.txCondition; ink: Theme.cinnabar }
     }
-    ActionButton { Layout.fillWidth: true; part: panel.btnExplainReject }
+    ActionButton { Layout.fillWidth: true; part: view.panel.btnExplainReject }
 }

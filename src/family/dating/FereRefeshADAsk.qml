@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // New properties for the candidates, for a video or a ticket.
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_dateRefresh"
 
     Row {
@@ -15,10 +17,10 @@ GameDialog {
     }
     Paragraph { key: "tx_ui_dateRefreshAsk" }
     VideoOffer {
-        video: panel.btnAD
-        ticket: panel.btnTicket
-        wallet: panel.m_StoreAndTicket
-        videoNote: panel.txAdTime
-        ticketNote: panel.txAdTime
+        video: view.panel.btnAD
+        ticket: view.panel.btnTicket
+        wallet: view.panel.m_StoreAndTicket
+        videoNote: view.panel.txAdTime
+        ticketNote: view.panel.txAdTime
     }
 }

@@ -2,12 +2,14 @@ import QtQuick
 
 // The fox spirit names its price.
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_dateFoxTitle"
 
-    FerePortrait { part: panel.icon }
+    FerePortrait { part: view.panel.icon }
     Paragraph { key: "tx_ui_dateFoxAsk" }
     actions: [
-        ActionButton { part: panel.btnReject; labelKey: "tx_ui_dateFoxReject"; colour: Theme.muted },
-        ActionButton { part: panel.btnAccept; labelKey: "tx_ui_dateFoxAccept" }
+        ActionButton { part: view.panel.btnReject; labelKey: "tx_ui_dateFoxReject"; colour: Theme.muted },
+        ActionButton { part: view.panel.btnAccept; labelKey: "tx_ui_dateFoxAccept" }
     ]
 }

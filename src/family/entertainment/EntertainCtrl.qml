@@ -4,6 +4,8 @@ import Ledger.Engine
 
 // The page of pastimes: three small doors, and the two halls under them.
 View {
+    id: view
+
     component Door: Card {
         id: door
 
@@ -59,12 +61,12 @@ View {
             Layout.maximumHeight: 400
             spacing: Theme.gap
 
-            Door { part: panel.btnDrink; name: "drink" }
-            Door { part: panel.btnTalk; name: "talk" }
-            Door { part: panel.btnBet; name: "bet" }
+            Door { part: view.panel.btnDrink; name: "drink" }
+            Door { part: view.panel.btnTalk; name: "talk" }
+            Door { part: view.panel.btnBet; name: "bet" }
         }
-        Hall { part: panel.btnBanquet; pictureKey: "pastime_banquet"; titleKey: "tx_banquet_title"; noteKey: "tx_banquet_note" }
-        Hall { part: panel.btnPoetry; pictureKey: "pastime_poetry"; titleKey: "tx_poetry_title"; noteKey: "tx_poetry_note" }
-        Amount { part: panel.money_text }
+        Hall { part: view.panel.btnBanquet; pictureKey: "pastime_banquet"; titleKey: "tx_banquet_title"; noteKey: "tx_banquet_note" }
+        Hall { part: view.panel.btnPoetry; pictureKey: "pastime_poetry"; titleKey: "tx_poetry_title"; noteKey: "tx_poetry_note" }
+        Amount { part: view.panel.money_text }
     }
 }

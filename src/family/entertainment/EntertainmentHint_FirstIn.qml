@@ -1,10 +1,12 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_pastime_firstTitle"
     closePart: null
-    actions: ActionButton { part: panel.btnClose; labelKey: "tx_pastime_firstOk" }
+    actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_pastime_firstOk" }
 
     PastimeBanner { key: "pastime_banquet" }
-    Paragraph { part: panel.text }
+    Paragraph { part: view.panel.text }
 }

@@ -9,16 +9,16 @@ GameDialog {
 
     titleKey: "tx_pastime_" + name
     actions: ActionButton {
-        part: panel.btnCost
+        part: offer.panel.btnCost
         labelKey: offer.titleKey + "Do"
-        note: panel.cost_text.text + Theme.word("tx_code_liang")
+        note: offer.panel.cost_text.text + Theme.word("tx_code_liang")
     }
 
     Picture { key: "pastime_" + offer.name; size: 150 }
-    Paragraph { part: panel.content_text }
+    Paragraph { part: offer.panel.content_text }
     Section {
         id: section
 
-        Fact { labelKey: "tx_pastime_moodNow"; part: panel.txMoodNow }
+        Fact { labelKey: "tx_pastime_moodNow"; part: offer.panel.txMoodNow }
     }
 }

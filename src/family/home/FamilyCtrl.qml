@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // The family's tabs, and the page of the one that is open.
 View {
+    id: view
+
     RowLayout {
         id: tabs
 
@@ -10,34 +12,34 @@ View {
         spacing: 8
 
         TabButton {
-            part: panel.tabHouse
+            part: view.panel.tabHouse
             labelKey: "tx_ui_familyTabHouse"
         }
         TabButton {
-            part: panel.tabSpouses
+            part: view.panel.tabSpouses
             labelKey: "tx_ui_familyTabSpouses"
 
-            RedPoint { part: panel.tabSpousesRedPoint }
+            RedPoint { part: view.panel.tabSpousesRedPoint }
         }
         TabButton {
-            part: panel.tabChildren
+            part: view.panel.tabChildren
             labelKey: "tx_ui_familyTabChildren"
 
-            RedPoint { part: panel.tabChildrenRedPoint }
+            RedPoint { part: view.panel.tabChildrenRedPoint }
         }
         TabButton {
-            part: panel.tabHeirlooms
+            part: view.panel.tabHeirlooms
             labelKey: "tx_heirloom_title"
 
-            RedPoint { part: panel.tabHeirloomsRedPoint }
+            RedPoint { part: view.panel.tabHeirloomsRedPoint }
         }
     }
     Item {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
 
-        Slot { anchors.fill: parent; part: panel.houseCtrl }
-        Slot { anchors.fill: parent; part: panel.fereCtrl }
-        Slot { anchors.fill: parent; part: panel.childShow }
-        Slot { anchors.fill: parent; part: panel.heirloomList }
+        Slot { anchors.fill: parent; part: view.panel.houseCtrl }
+        Slot { anchors.fill: parent; part: view.panel.fereCtrl }
+        Slot { anchors.fill: parent; part: view.panel.childShow }
+        Slot { anchors.fill: parent; part: view.panel.heirloomList }
     }
 }

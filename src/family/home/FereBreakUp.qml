@@ -2,17 +2,19 @@ import QtQuick
 
 // The deed of divorce, with a place for the fingerprint.
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_fereBreakUpTitle"
     titleColour: Theme.slate
 
-    Paragraph { part: panel.txTitle }
+    Paragraph { part: view.panel.txTitle }
     Picture {
-        part: panel.btnBreakUpPress
+        part: view.panel.btnBreakUpPress
         size: 150
         rotation: part.enabled ? 0 : -6
 
         Behavior on rotation { NumberAnimation { duration: Theme.motion } }
-        TapArea { part: panel.btnBreakUpPress }
+        TapArea { part: view.panel.btnBreakUpPress }
     }
     Paragraph { key: "tx_ui_fereBreakUpPress"; ink: Theme.cinnabar }
 }

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // One more flower of harmony.
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_fereCombineTitle"
     closePart: null
 
@@ -10,10 +12,10 @@ GameDialog {
         Layout.alignment: Qt.AlignHCenter
         spacing: Theme.gap
 
-        FereFlowers { part: panel.flowersBefore }
+        FereFlowers { part: view.panel.flowersBefore }
         Picture { key: "icon_up"; size: 36; rotation: 90 }
-        FereFlowers { part: panel.flowersAfter; size: 68 }
+        FereFlowers { part: view.panel.flowersAfter; size: 68 }
     }
-    Paragraph { part: panel.text }
-    actions: ActionButton { part: panel.btnClose; labelKey: "tx_ui_ok" }
+    Paragraph { part: view.panel.text }
+    actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_ui_ok" }
 }

@@ -3,9 +3,11 @@ import QtQuick.Layouts
 
 // The spouses under a banner of their harmony, or the room of one of them.
 View {
+    id: view
+
     ColumnLayout {
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: 6 }
-        visible: panel.objFereList.shown
+        visible: view.panel.objFereList.shown
         spacing: Theme.gap
 
         Section {
@@ -17,10 +19,10 @@ View {
                 spacing: 4
 
                 Label { key: "tx_ui_fereHarmony" }
-                FereFlowers { part: panel.flowers }
-                Label { Layout.fillWidth: true; part: panel.txFereCount; horizontalAlignment: Text.AlignHCenter }
+                FereFlowers { part: view.panel.flowers }
+                Label { Layout.fillWidth: true; part: view.panel.txFereCount; horizontalAlignment: Text.AlignHCenter }
                 Repeater {
-                    model: [panel.imgHeaven, panel.imgEarth, panel.imgMan, panel.imgHarmony]
+                    model: [view.panel.imgHeaven, view.panel.imgEarth, view.panel.imgMan, view.panel.imgHarmony]
 
                     Picture {
                         required property var modelData
@@ -32,13 +34,13 @@ View {
                 }
             }
             Paragraph {
-                key: panel.imgHarmony.shown ? "tx_ui_fereHarmonyRuleHe" : "tx_ui_fereHarmonyRule"
+                key: view.panel.imgHarmony.shown ? "tx_ui_fereHarmonyRuleHe" : "tx_ui_fereHarmonyRule"
                 size: Theme.textSmall
                 ink: Theme.muted
             }
         }
-        Paragraph { visible: panel.txNoFerePlace.shown; key: "tx_ui_fereNoPlace"; ink: Theme.muted }
-        Rows { part: panel.listFereItem; columns: 3 }
+        Paragraph { visible: view.panel.txNoFerePlace.shown; key: "tx_ui_fereNoPlace"; ink: Theme.muted }
+        Rows { part: view.panel.listFereItem; columns: 3 }
     }
-    Slot { anchors.fill: parent; part: panel.fereMsg }
+    Slot { anchors.fill: parent; part: view.panel.fereMsg }
 }

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // Somebody new, against the moon.
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_dateEncounterTitle"
     closePart: null
 
@@ -11,9 +13,9 @@ GameDialog {
         implicitHeight: 300
 
         Rectangle { anchors.centerIn: parent; width: 280; height: width; radius: width / 2; color: Theme.well }
-        FerePortrait { anchors.centerIn: parent; size: 300; part: panel.icon }
+        FerePortrait { anchors.centerIn: parent; size: 300; part: view.panel.icon }
     }
-    Paragraph { part: panel.txName; size: Theme.textTitle }
-    Paragraph { part: panel.text }
-    actions: ActionButton { part: panel.btnClose; labelKey: "tx_ui_dateEncounterOk" }
+    Paragraph { part: view.panel.txName; size: Theme.textTitle }
+    Paragraph { part: view.panel.text }
+    actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_ui_dateEncounterOk" }
 }

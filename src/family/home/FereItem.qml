@@ -2,11 +2,13 @@ import QtQuick
 
 // A spouse's card, or a place that waits for one.
 View {
+    id: view
+
     implicitHeight: 212
 
     Card {
         anchors.fill: parent
-        visible: !panel.btn.shown
+        visible: !view.panel.btn.shown
         color: Theme.none
 
         Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: -20; key: "fere_heart"; grey: true; opacity: 0.2 }
@@ -14,25 +16,25 @@ View {
     }
     Card {
         anchors.fill: parent
-        visible: panel.btn.shown
-        border.color: panel.imgConbine.shown ? Theme.gold : Theme.line
-        border.width: panel.imgConbine.shown ? 3 : 1.5
+        visible: view.panel.btn.shown
+        border.color: view.panel.imgConbine.shown ? Theme.gold : Theme.line
+        border.width: view.panel.imgConbine.shown ? 3 : 1.5
 
-        FereHead { anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 132; part: panel.icon }
-        Tag { x: 5; y: 5; visible: panel.imgConbine.shown; key: "tx_ui_fereCombined"; colour: Theme.goldDark }
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 146; part: panel.txName }
+        FereHead { anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 132; part: view.panel.icon }
+        Tag { x: 5; y: 5; visible: view.panel.imgConbine.shown; key: "tx_ui_fereCombined"; colour: Theme.goldDark }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 146; part: view.panel.txName }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 175
 
-            FereProperty { emblem: panel.imgProperty; name: panel.txProperty; size: 28 }
+            FereProperty { emblem: view.panel.imgProperty; name: view.panel.txProperty; size: 28 }
             Repeater {
-                model: panel.stars.value
+                model: view.panel.stars.value
 
                 Picture { y: 1; key: "icon_star"; size: 26 }
             }
         }
-        RedPoint { x: parent.width - 24; y: 6; part: panel.objRedPoint }
-        TapArea { part: panel.btn }
+        RedPoint { x: parent.width - 24; y: 6; part: view.panel.objRedPoint }
+        TapArea { part: view.panel.btn }
     }
 }

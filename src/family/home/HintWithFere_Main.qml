@@ -2,9 +2,11 @@ import QtQuick
 
 // A spouse brings the news.
 GameDialog {
+    id: view
+
     closePart: null
 
-    FerePortrait { part: panel.icon; mirrored: panel.turnedOver.shown }
-    Paragraph { part: panel.txWord }
-    actions: ActionButton { part: panel.btnClose; labelKey: "tx_ui_ok" }
+    FerePortrait { part: view.panel.icon; mirrored: view.panel.turnedOver.shown }
+    Paragraph { part: view.panel.txWord }
+    actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_ui_ok" }
 }

@@ -8,9 +8,9 @@ RowCard {
 
     tapPart: panel.btn
 
-    Picture { part: panel.imgShowState; size: 66; opacity: grade.locked ? 0.6 : 1 }
-    Label { Layout.fillWidth: true; part: panel.txName; size: Theme.textLarge; ink: grade.locked ? Theme.muted : Theme.ink }
-    Label { part: panel.textShowAward; ink: grade.locked ? Theme.muted : Theme.jade }
+    Picture { part: grade.panel.imgShowState; size: 66; opacity: grade.locked ? 0.6 : 1 }
+    Label { Layout.fillWidth: true; part: grade.panel.txName; size: Theme.textLarge; ink: grade.locked ? Theme.muted : Theme.ink }
+    Label { part: grade.panel.textShowAward; ink: grade.locked ? Theme.muted : Theme.jade }
     Picture { visible: grade.locked; key: "icon_lock"; size: 30 }
-    Tag { visible: panel.objWon.shown; key: "tx_poetry_won"; colour: Theme.cinnabar }
+    Tag { visible: grade.panel.objWon.shown; key: "tx_poetry_won"; colour: Theme.cinnabar }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 GameDialog {
+    id: view
+
     // A part of the poem; when it is the missing one, a line to write on.
     component Verse: Item {
         id: verse
@@ -36,10 +38,10 @@ GameDialog {
     Section {
         spacing: 0
 
-        Verse { part: panel.textTopic; blank: panel.blankTopic.shown; heading: true; ink: Theme.goldDark }
-        Verse { part: panel.textOne; blank: panel.blankOne.shown }
-        Verse { part: panel.textTow; blank: panel.blankTow.shown }
+        Verse { part: view.panel.textTopic; blank: view.panel.blankTopic.shown; heading: true; ink: Theme.goldDark }
+        Verse { part: view.panel.textOne; blank: view.panel.blankOne.shown }
+        Verse { part: view.panel.textTow; blank: view.panel.blankTow.shown }
     }
-    Rows { Layout.fillWidth: true; Layout.preferredHeight: contentHeight; part: panel.options }
+    Rows { Layout.fillWidth: true; Layout.preferredHeight: contentHeight; part: view.panel.options }
     Paragraph { key: "tx_poetry_leaveNote"; size: Theme.textSmall; ink: Theme.muted }
 }

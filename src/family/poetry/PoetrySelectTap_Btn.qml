@@ -1,7 +1,9 @@
 import QtQuick
 
 View {
+    id: view
+
     implicitHeight: Theme.touch
 
-    ActionButton { anchors.fill: parent; part: panel.btn; colour: Theme.slate; textSize: Theme.textLarge }
+    ActionButton { anchors.fill: parent; part: view.panel.btn; colour: Theme.slate; textSize: Theme.textLarge }
 }

@@ -1,6 +1,8 @@
 import QtQuick
 
 View {
+    id: view
+
     Scrim { color: Theme.paper }
     Picture { anchors.fill: parent; key: "menu_backdrop"; cover: true }
     GameTitle {}
@@ -11,7 +13,7 @@ View {
         spacing: 14
 
         Label { anchors.horizontalCenter: parent.horizontalCenter; key: "tx_ui_loadingVerse" }
-        Bar { width: 400; part: panel.sd; colour: Theme.cinnabar }
-        Label { anchors.horizontalCenter: parent.horizontalCenter; part: panel.txProcess }
+        Bar { width: 400; part: view.panel.sd; colour: Theme.cinnabar }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; part: view.panel.txProcess }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // An heirloom's picture in the colour of its grade, with its stars along the foot. `parts` are a HeirloomCard's.

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Ledger.Engine
 
 View {
+    id: view
+
     component Box: Card {
         id: box
 
@@ -33,23 +35,23 @@ View {
         Box {
             pictureKey: "heirloom_box_silver"
             nameKey: "tx_heirloom_silverBox"
-            note: panel.txFreeTime.text
-            oddsPart: panel.btnSilverRate
+            note: view.panel.txFreeTime.text
+            oddsPart: view.panel.btnSilverRate
 
-            Offer { part: panel.btnAd; labelKey: "tx_heirloom_openByVideo"; note: panel.txADSurplus.text; iconKey: "icon_video"; colour: Theme.slate }
+            Offer { part: view.panel.btnAd; labelKey: "tx_heirloom_openByVideo"; note: view.panel.txADSurplus.text; iconKey: "icon_video"; colour: Theme.slate }
             Offer {
-                part: panel.btnSilverBox; labelKey: "tx_heirloom_open"; note: panel.txSilverCost.text; iconKey: "icon_talent"; colour: Theme.jade
-                RedPoint { part: panel.objRedPointFreeBox }
+                part: view.panel.btnSilverBox; labelKey: "tx_heirloom_open"; note: view.panel.txSilverCost.text; iconKey: "icon_talent"; colour: Theme.jade
+                RedPoint { part: view.panel.objRedPointFreeBox }
             }
         }
         Box {
             pictureKey: "heirloom_box_gold"
             nameKey: "tx_heirloom_goldBox"
             note: Theme.word("tx_heirloom_goldBoxTip")
-            oddsPart: panel.btnGoldRate
+            oddsPart: view.panel.btnGoldRate
 
-            Offer { part: panel.btnGoldBox; labelKey: "tx_heirloom_open"; note: panel.txGoldCost.text; iconKey: "icon_diamond"; colour: Theme.jade }
-            Offer { part: panel.btnTen; labelKey: "tx_heirloom_openTen"; note: panel.txTenCost.text; iconKey: "icon_diamond" }
+            Offer { part: view.panel.btnGoldBox; labelKey: "tx_heirloom_open"; note: view.panel.txGoldCost.text; iconKey: "icon_diamond"; colour: Theme.jade }
+            Offer { part: view.panel.btnTen; labelKey: "tx_heirloom_openTen"; note: view.panel.txTenCost.text; iconKey: "icon_diamond" }
         }
     }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     component GradeTab: TabButton {
         implicitHeight: 48
         textSize: Theme.textBody
@@ -16,12 +18,12 @@ View {
             Layout.fillHeight: false
             spacing: 6
 
-            GradeTab { part: panel.tabAll; labelKey: "tx_heirloom_all" }
-            GradeTab { part: panel.tabN; labelKey: "tx_heirloom_grade1" }
-            GradeTab { part: panel.tabR; labelKey: "tx_heirloom_grade2" }
-            GradeTab { part: panel.tabSR; labelKey: "tx_heirloom_grade3" }
-            GradeTab { part: panel.tabSSR; labelKey: "tx_heirloom_grade4" }
+            GradeTab { part: view.panel.tabAll; labelKey: "tx_heirloom_all" }
+            GradeTab { part: view.panel.tabN; labelKey: "tx_heirloom_grade1" }
+            GradeTab { part: view.panel.tabR; labelKey: "tx_heirloom_grade2" }
+            GradeTab { part: view.panel.tabSR; labelKey: "tx_heirloom_grade3" }
+            GradeTab { part: view.panel.tabSSR; labelKey: "tx_heirloom_grade4" }
         }
-        Rows { part: panel.items; columns: 4; emptyKey: "tx_heirloom_none" }
+        Rows { part: view.panel.items; columns: 4; emptyKey: "tx_heirloom_none" }
     }
 }

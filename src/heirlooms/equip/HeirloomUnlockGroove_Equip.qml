@@ -1,10 +1,12 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_heirloom_unlockTitle"
 
     Paragraph { key: "tx_heirloom_unlockAsk" }
-    Amount { part: panel.txCost; iconKey: "icon_diamond"; size: Theme.textTitle }
+    Amount { part: view.panel.txCost; iconKey: "icon_diamond"; size: Theme.textTitle }
 
-    actions: ActionButton { part: panel.btnOK; labelKey: "tx_heirloom_unlock" }
+    actions: ActionButton { part: view.panel.btnOK; labelKey: "tx_heirloom_unlock" }
 }

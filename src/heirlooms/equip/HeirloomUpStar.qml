@@ -1,7 +1,11 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
@@ -16,22 +20,22 @@ View {
                     Label { required property string modelData; width: grooves.width / 3; key: modelData; ink: Theme.muted; horizontalAlignment: Text.AlignHCenter }
                 }
             }
-            Rows { id: grooves; part: panel.grooves; columns: 3 }
+            Rows { id: grooves; part: view.panel.grooves; columns: 3 }
             RowLayout {
-                Paragraph { part: panel.txTip; size: Theme.textSmall; ink: Theme.muted }
-                ActionButton { implicitWidth: 140; part: panel.btnUpStar; labelKey: "tx_heirloom_upStar" }
+                Paragraph { part: view.panel.txTip; size: Theme.textSmall; ink: Theme.muted }
+                ActionButton { implicitWidth: 140; part: view.panel.btnUpStar; labelKey: "tx_heirloom_upStar" }
             }
         }
-        Slot { Layout.fillWidth: true; Layout.fillHeight: true; part: panel.collection }
+        Slot { Layout.fillWidth: true; Layout.fillHeight: true; part: view.panel.collection }
     }
 
     // Stars fly from the materials to the target.
     Repeater {
-        model: panel.ani_upStar.checked ? 6 : 0
+        model: view.panel.ani_upStar.checked ? 6 : 0
 
         Picture {
             required property int index
-            readonly property real flown: Math.max(0, Math.min(1, 1.5 * panel.ani_upStar.value - index / 10))
+            readonly property real flown: Math.max(0, Math.min(1, 1.5 * view.panel.ani_upStar.value - index / 10))
 
             x: 70 + (1 - flown) * (index % 2 + 1) * grooves.width / 3
             y: 95 - (50 - 20 * index) * Math.sin(Math.PI * flown)

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 
 RowCard {
-    HeirloomFrame { parts: panel; size: 124 }
+    id: view
+
+    HeirloomFrame { parts: view.panel; size: 124 }
     ColumnLayout {
-        Label { part: panel.txName; size: Theme.textLarge }
-        Paragraph { part: panel.txSkill; horizontalAlignment: Text.AlignLeft }
+        Label { part: view.panel.txName; size: Theme.textLarge }
+        Paragraph { part: view.panel.txSkill; horizontalAlignment: Text.AlignLeft }
     }
 }

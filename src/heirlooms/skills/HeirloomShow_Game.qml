@@ -1,5 +1,7 @@
 import QtQuick
 
 View {
-    Rows { anchors.fill: parent; anchors.margins: Theme.margin; part: panel.rows; emptyKey: "tx_heirloom_noneInLife" }
+    id: view
+
+    Rows { anchors.fill: parent; anchors.margins: Theme.margin; part: view.panel.rows; emptyKey: "tx_heirloom_noneInLife" }
 }

@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 
 GameDialog {
+    id: view
+
     titleKey: "tx_heirloom_tasteTitle"
 
-    Slot { Layout.fillWidth: true; part: panel.card }
-    Paragraph { part: panel.txContent }
+    Slot { Layout.fillWidth: true; part: view.panel.card }
+    Paragraph { part: view.panel.txContent }
 
     actions: [
-        ActionButton { part: panel.btnCancel; labelKey: "tx_heirloom_tasteDecline"; colour: Theme.muted },
-        ActionButton { part: panel.btnChoose; labelKey: "tx_heirloom_tasteTake" }
+        ActionButton { part: view.panel.btnCancel; labelKey: "tx_heirloom_tasteDecline"; colour: Theme.muted },
+        ActionButton { part: view.panel.btnChoose; labelKey: "tx_heirloom_tasteTake" }
     ]
 }

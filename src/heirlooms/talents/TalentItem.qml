@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // A leaf: its picture in a medallion, with a bead around the rim for each level.
@@ -14,7 +16,7 @@ View {
         width: leaf.width - medallion.width - 8
         height: leaf.learnt ? 7 : 3
         radius: height / 2
-        visible: panel.objLink.shown
+        visible: leaf.panel.objLink.shown
         color: leaf.learnt ? Theme.gold : Theme.line
     }
     Rectangle {
@@ -30,9 +32,9 @@ View {
         border.color: leaf.learnt ? Theme.goldDark : Theme.disabled
         border.width: 3
 
-        Picture { anchors.centerIn: parent; part: panel.icon; size: 68; opacity: grey ? 0.45 : 1 }
+        Picture { anchors.centerIn: parent; part: leaf.panel.icon; size: 68; opacity: grey ? 0.45 : 1 }
         Repeater {
-            model: panel.sdLevel.value
+            model: leaf.panel.sdLevel.value
 
             Rectangle {
                 required property int index
@@ -53,21 +55,21 @@ View {
             width: 32
             height: width
             radius: width / 2
-            color: panel.objLock.shown ? Theme.well : leaf.learnt ? Theme.cinnabar : Theme.muted
+            color: leaf.panel.objLock.shown ? Theme.well : leaf.learnt ? Theme.cinnabar : Theme.muted
             border.color: Theme.card
             border.width: 2
 
-            Label { anchors.centerIn: parent; visible: !panel.objLock.shown; part: panel.txLevel; size: Theme.textSmall; ink: Theme.card }
-            Picture { anchors.centerIn: parent; visible: panel.objLock.shown; key: "icon_lock"; size: 22 }
+            Label { anchors.centerIn: parent; visible: !leaf.panel.objLock.shown; part: leaf.panel.txLevel; size: Theme.textSmall; ink: Theme.card }
+            Picture { anchors.centerIn: parent; visible: leaf.panel.objLock.shown; key: "icon_lock"; size: 22 }
         }
-        TalentItemAni { anchors.fill: parent; part: panel.ani }
+        TalentItemAni { anchors.fill: parent; part: leaf.panel.ani }
     }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        part: panel.txName
+        part: leaf.panel.txName
         size: Theme.textSmall + 1
         ink: leaf.learnt ? Theme.ink : Theme.muted
     }
-    TapArea { id: area; part: panel.btn }
+    TapArea { id: area; part: leaf.panel.btn }
 }

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // A tree: its name on an upright board, and its leaves from left to right.
 RowCard {
+    id: view
+
     Plaque {
         Layout.preferredWidth: 46
         Layout.fillHeight: true
@@ -11,12 +13,12 @@ RowCard {
         Label {
             anchors.centerIn: parent
             width: size + 4
-            part: panel.txName
+            part: view.panel.txName
             size: Theme.textLarge
             ink: Theme.card
             wrapMode: Text.WrapAnywhere
             horizontalAlignment: Text.AlignHCenter
         }
     }
-    Rows { part: panel.leaves; columns: Math.max(1, panel.leaves.count); spacing: 0 }
+    Rows { part: view.panel.leaves; columns: Math.max(1, view.panel.leaves.count); spacing: 0 }
 }

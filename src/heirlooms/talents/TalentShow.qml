@@ -3,15 +3,17 @@ import QtQuick.Layouts
 
 // The talent trees, a row each.
 GameScreen {
+    id: view
+
     titleKey: "tx_talent_title"
-    extras: Purse { part: panel.txTalentPoint; iconKey: "icon_talent" }
+    extras: Purse { part: view.panel.txTalentPoint; iconKey: "icon_talent" }
 
     RowLayout {
         Layout.fillHeight: false
         spacing: Theme.gap
 
         Label { key: "tx_talent_totalLevel" }
-        Label { part: panel.txTalentLv; size: Theme.textTitle; ink: Theme.cinnabar }
+        Label { part: view.panel.txTalentLv; size: Theme.textTitle; ink: Theme.cinnabar }
         Label {
             Layout.fillWidth: true
             key: "tx_talent_motto"
@@ -20,5 +22,5 @@ GameScreen {
             horizontalAlignment: Text.AlignRight
         }
     }
-    Rows { part: panel.trees }
+    Rows { part: view.panel.trees }
 }

@@ -1,7 +1,9 @@
 import QtQuick
 
 GameScreen {
+    id: view
+
     titleKey: "tx_ui_honourWall"
 
-    Rows { part: panel.cells; columns: 4; spacing: 14 }
+    Rows { part: view.panel.cells; columns: 4; spacing: 14 }
 }

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Ledger.Engine
 
 GameScreen {
+    id: view
+
     titleKey: "tx_ui_archiveTitle"
 
     component Lantern: Item {
@@ -38,20 +40,20 @@ GameScreen {
         Layout.fillHeight: false
         spacing: 0
 
-        Lantern { part: panel.tabFere; labelKey: "tx_ui_archiveSpouses" }
-        Lantern { part: panel.tabMarket; labelKey: "tx_ui_archiveGoods"; RedPoint { x: 68; part: panel.maskRedPoint } }
-        Lantern { part: panel.tabLines; labelKey: "tx_ui_archiveLines"; RedPoint { x: 68; part: panel.actRedPoint } }
-        Lantern { part: panel.tabChallenges; labelKey: "tx_ui_archiveChallenges" }
-        Lantern { part: panel.tabHeirlooms; labelKey: "tx_ui_archiveHeirlooms" }
+        Lantern { part: view.panel.tabFere; labelKey: "tx_ui_archiveSpouses" }
+        Lantern { part: view.panel.tabMarket; labelKey: "tx_ui_archiveGoods"; RedPoint { x: 68; part: view.panel.maskRedPoint } }
+        Lantern { part: view.panel.tabLines; labelKey: "tx_ui_archiveLines"; RedPoint { x: 68; part: view.panel.actRedPoint } }
+        Lantern { part: view.panel.tabChallenges; labelKey: "tx_ui_archiveChallenges" }
+        Lantern { part: view.panel.tabHeirlooms; labelKey: "tx_ui_archiveHeirlooms" }
     }
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Slot { anchors.fill: parent; part: panel.archive_FereCtrl }
-        Slot { anchors.fill: parent; part: panel.archive_MarketCtrl }
-        Slot { anchors.fill: parent; part: panel.archive_AchievementCtrl }
-        Slot { anchors.fill: parent; part: panel.archive_ChallengeCtrl }
-        Slot { anchors.fill: parent; part: panel.archive_HeirloomCtrl }
+        Slot { anchors.fill: parent; part: view.panel.archive_FereCtrl }
+        Slot { anchors.fill: parent; part: view.panel.archive_MarketCtrl }
+        Slot { anchors.fill: parent; part: view.panel.archive_AchievementCtrl }
+        Slot { anchors.fill: parent; part: view.panel.archive_ChallengeCtrl }
+        Slot { anchors.fill: parent; part: view.panel.archive_HeirloomCtrl }
     }
 }

@@ -1,5 +1,7 @@
 import QtQuick
 
 View {
-    Rows { anchors.fill: parent; part: panel.lines }
+    id: view
+
+    Rows { anchors.fill: parent; part: view.panel.lines }
 }

@@ -1,5 +1,7 @@
 import QtQuick
 
 View {
-    Rows { anchors.fill: parent; part: panel.cells; columns: 4; spacing: 14 }
+    id: view
+
+    Rows { anchors.fill: parent; part: view.panel.cells; columns: 4; spacing: 14 }
 }

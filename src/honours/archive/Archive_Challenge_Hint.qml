@@ -1,10 +1,12 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     title: panel.Text_Name.text
 
-    Medal { icon: panel.Img_Head; size: 160 }
-    Paragraph { part: panel.Text_Logy }
+    Medal { icon: view.panel.Img_Head; size: 160 }
+    Paragraph { part: view.panel.Text_Logy }
 
-    actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_archiveGotIt" }
+    actions: ActionButton { part: view.panel.btnOK; labelKey: "tx_ui_archiveGotIt" }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.gap
@@ -11,11 +13,11 @@ View {
             color: Theme.well
 
             Divider { key: "tx_ui_archiveOnSale" }
-            Rows { Layout.preferredHeight: 250; part: panel.contentSell; columns: 4 }
-            Paragraph { part: panel.TextAlterGoods; size: Theme.textSmall }
+            Rows { Layout.preferredHeight: 250; part: view.panel.contentSell; columns: 4 }
+            Paragraph { part: view.panel.TextAlterGoods; size: Theme.textSmall }
         }
         Divider { key: "tx_ui_archiveInReserve" }
-        Rows { Layout.leftMargin: 12; Layout.rightMargin: 12; part: panel.contentRepertory; columns: 4 }
-        ActionButton { Layout.preferredWidth: 280; part: panel.btnAffirm; labelKey: "tx_ui_archiveConfirmGoods" }
+        Rows { Layout.leftMargin: 12; Layout.rightMargin: 12; part: view.panel.contentRepertory; columns: 4 }
+        ActionButton { Layout.preferredWidth: 280; part: view.panel.btnAffirm; labelKey: "tx_ui_archiveConfirmGoods" }
     }
 }

@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 
 GameDialog {
+    id: view
+
     title: panel.txTitle.text
     cardWidth: 440
 
-    Picture { part: panel.portrait; size: 250 }
-    RewardAmount { visible: panel.icon.shown; icon: panel.icon; amount: panel.txAmount }
-    Slot { Layout.alignment: Qt.AlignCenter; part: panel.heirloom }
-    Paragraph { part: panel.txWords }
+    Picture { part: view.panel.portrait; size: 250 }
+    RewardAmount { visible: view.panel.icon.shown; icon: view.panel.icon; amount: view.panel.txAmount }
+    Slot { Layout.alignment: Qt.AlignCenter; part: view.panel.heirloom }
+    Paragraph { part: view.panel.txWords }
 
-    actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_ok" }
+    actions: ActionButton { part: view.panel.btnOK; labelKey: "tx_ui_ok" }
 }

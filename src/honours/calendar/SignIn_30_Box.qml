@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     implicitHeight: column.implicitHeight
 
     ColumnLayout {
@@ -10,7 +12,7 @@ View {
         width: parent.width
         spacing: 6
 
-        Label { part: panel.txTitle; ink: Theme.slate }
-        Rows { part: panel.days; columns: 4; spacing: 8; interactive: false }
+        Label { part: view.panel.txTitle; ink: Theme.slate }
+        Rows { part: view.panel.days; columns: 4; spacing: 8; interactive: false }
     }
 }

@@ -1,14 +1,16 @@
 import QtQuick
 
 View {
+    id: view
+
     implicitWidth: 70
     implicitHeight: 72
 
     IconButton {
         anchors.centerIn: parent
-        part: panel.button
+        part: view.panel.button
         size: 54
 
-        RedPoint { y: 0; part: panel.redPoint }
+        RedPoint { y: 0; part: view.panel.redPoint }
     }
 }

@@ -1,8 +1,10 @@
 import QtQuick
 
 View {
+    id: view
+
     CoinRain {
-        progress: panel.shower.value
-        coins: ({ Light: 8, Steady: 20, Heavy: 44 })[panel.shower.state] ?? 0
+        progress: view.panel.shower.value
+        coins: ({ Light: 8, Steady: 20, Heavy: 44 })[view.panel.shower.state] ?? 0
     }
 }

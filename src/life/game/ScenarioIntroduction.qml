@@ -1,11 +1,13 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_game_scenarioTitle"
     titleColour: Theme.slate
     closePart: null
-    actions: ActionButton { part: panel.btnClose; labelKey: "tx_game_introBegin" }
+    actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_game_introBegin" }
 
     Thumbnail { key: "menu_scenario"; round: true; size: 120 }
-    Paragraph { part: panel.text }
+    Paragraph { part: view.panel.text }
 }

@@ -4,6 +4,8 @@ import Ledger.Engine
 
 // A night landscape over the epitaph's sheet, with the life's sums and honours at its foot.
 View {
+    id: view
+
     Scrim { color: Theme.ink }
     Picture { width: parent.width; height: 220; key: "scene_epitaph" }
 
@@ -17,16 +19,16 @@ View {
             spacing: 12
 
             ScrollColumn {
-                Paragraph { Layout.rightMargin: 8; part: panel.base_text; size: Theme.textLarge - 1; horizontalAlignment: Text.AlignLeft }
+                Paragraph { Layout.rightMargin: 8; part: view.panel.base_text; size: Theme.textLarge - 1; horizontalAlignment: Text.AlignLeft }
                 Divider { visible: honours.visible; key: "tx_over_honours" }
-                Rows { id: honours; visible: part.shown && part.count > 0; part: panel.tfACMContent; columns: 4; spacing: 2 }
+                Rows { id: honours; visible: part.shown && part.count > 0; part: view.panel.tfACMContent; columns: 4; spacing: 2 }
             }
             Section {
-                visible: panel.money_Obj.shown
-                Fact { labelKey: "tx_over_maxMoney"; text: panel.maxMoney_text.text + Stage.text("tx_code_liang") }
-                Fact { labelKey: "tx_over_finalMoney"; text: panel.finalMoney_text.text + Stage.text("tx_code_liang"); ink: Theme.cinnabar }
+                visible: view.panel.money_Obj.shown
+                Fact { labelKey: "tx_over_maxMoney"; text: view.panel.maxMoney_text.text + Stage.text("tx_code_liang") }
+                Fact { labelKey: "tx_over_finalMoney"; text: view.panel.finalMoney_text.text + Stage.text("tx_code_liang"); ink: Theme.cinnabar }
             }
-            ActionButton { Layout.fillWidth: true; part: panel.objBackToQualifying; labelKey: "tx_over_backToRanked"; colour: Theme.slate }
+            ActionButton { Layout.fillWidth: true; part: view.panel.objBackToQualifying; labelKey: "tx_over_backToRanked"; colour: Theme.slate }
         }
     }
     Plaque {
@@ -42,10 +44,10 @@ View {
         anchors { left: sheet.left; right: sheet.right; top: sheet.bottom; bottom: parent.bottom }
         spacing: 12
 
-        ActionButton { part: panel.btnDetail; labelKey: "tx_over_records"; colour: Theme.muted }
-        ActionButton { part: panel.Share_Button; labelKey: "tx_over_share"; colour: Theme.jade }
-        ActionButton { Layout.fillWidth: true; part: panel.Ok_Button; labelKey: "tx_over_ok" }
+        ActionButton { part: view.panel.btnDetail; labelKey: "tx_over_records"; colour: Theme.muted }
+        ActionButton { part: view.panel.Share_Button; labelKey: "tx_over_share"; colour: Theme.jade }
+        ActionButton { Layout.fillWidth: true; part: view.panel.Ok_Button; labelKey: "tx_over_ok" }
     }
-    Label { anchors.centerIn: foot; visible: panel.skipArea.shown; key: "tx_over_skipHint"; ink: Theme.line }
-    TapArea { part: panel.skipArea }
+    Label { anchors.centerIn: foot; visible: view.panel.skipArea.shown; key: "tx_over_skipHint"; ink: Theme.line }
+    TapArea { part: view.panel.skipArea }
 }

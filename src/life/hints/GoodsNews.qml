@@ -1,14 +1,16 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_game_newsTitle"
     titleColour: Theme.jade
     closePart: null
-    actions: ActionButton { part: panel.btnClose; labelKey: "tx_game_gotIt" }
+    actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_game_gotIt" }
 
     Thumbnail { key: "tab_market"; size: 104; round: true }
     Section {
         padding: 16
-        Paragraph { part: panel.text }
+        Paragraph { part: view.panel.text }
     }
 }

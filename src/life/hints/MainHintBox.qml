@@ -1,9 +1,11 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_ui_hintTitle"
 
-    Paragraph { part: panel.txHint }
+    Paragraph { part: view.panel.txHint }
 
-    actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_ok" }
+    actions: ActionButton { part: view.panel.btnOK; labelKey: "tx_ui_ok" }
 }

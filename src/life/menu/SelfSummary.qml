@@ -2,19 +2,21 @@ import QtQuick
 import QtQuick.Layouts
 
 GameDialog {
+    id: view
+
     titleKey: "tx_career_title"
 
     RowLayout {
         spacing: 14
         Thumbnail { key: "icon_ledger"; round: true }
-        Label { Layout.fillWidth: true; part: panel.txName; size: Theme.textTitle }
-        ActionButton { part: panel.btnRename; labelKey: "tx_settings_rename"; colour: Theme.slate }
+        Label { Layout.fillWidth: true; part: view.panel.txName; size: Theme.textTitle }
+        ActionButton { part: view.panel.btnRename; labelKey: "tx_settings_rename"; colour: Theme.slate }
     }
     Section {
         padding: 16
         // Each line is a caption, a space and a figure.
         Repeater {
-            model: panel.tx.plainText.split("\n")
+            model: view.panel.tx.plainText.split("\n")
 
             Fact {
                 required property string modelData
@@ -29,14 +31,14 @@ GameDialog {
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: false
-        visible: panel.objQualify.shown
-        Picture { part: panel.iconBigLv }
-        Picture { part: panel.iconSmallLv; size: 44 }
-        Label { part: panel.txLv; size: Theme.textLarge }
+        visible: view.panel.objQualify.shown
+        Picture { part: view.panel.iconBigLv }
+        Picture { part: view.panel.iconSmallLv; size: 44 }
+        Label { part: view.panel.txLv; size: Theme.textLarge }
     }
-    Paragraph { visible: !panel.objQualify.shown; key: "tx_career_rankLocked"; ink: Theme.muted }
+    Paragraph { visible: !view.panel.objQualify.shown; key: "tx_career_rankLocked"; ink: Theme.muted }
 
     Divider { key: "tx_career_scenario" }
-    Paragraph { part: panel.txDramaRecord }
-    Paragraph { visible: !panel.txDramaRecord.shown; key: "tx_career_scenarioLocked"; ink: Theme.muted }
+    Paragraph { part: view.panel.txDramaRecord }
+    Paragraph { visible: !view.panel.txDramaRecord.shown; key: "tx_career_scenarioLocked"; ink: Theme.muted }
 }

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Ledger.Engine
 
 View {
+    id: view
+
     implicitHeight: column.implicitHeight
 
     ColumnLayout {
@@ -11,11 +13,11 @@ View {
         spacing: 4
 
         RowLayout {
-            Label { part: panel.txTitle; ink: Theme.goldDark }
+            Label { part: view.panel.txTitle; ink: Theme.goldDark }
             Divider {}
         }
         Repeater {
-            model: panel.items.rows
+            model: view.panel.items.rows
             Slot { required property Part row; Layout.fillWidth: true; part: row }
         }
     }

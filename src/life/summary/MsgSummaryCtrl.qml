@@ -3,16 +3,18 @@ import QtQuick.Layouts
 import Ledger.Engine
 
 GameDialog {
+    id: view
+
     titleKey: "tx_summary_title"
     cardWidth: 500
     closePart: null
-    actions: ActionButton { part: panel.btnClose; labelKey: "tx_summary_close" }
+    actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_summary_close" }
 
     Section {
-        Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; part: panel.all_Income_text; size: Theme.textTitle }
+        Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; part: view.panel.all_Income_text; size: Theme.textTitle }
     }
     Repeater {
-        model: panel.listBox.rows
+        model: view.panel.listBox.rows
         Slot { required property Part row; Layout.fillWidth: true; part: row }
     }
 }

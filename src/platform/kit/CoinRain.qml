@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Coins that tumble through the whole of its parent while `progress` runs from 0 to 1.

@@ -37,6 +37,8 @@ Rectangle {
             model: Stage.sheets
 
             Slot {
+                id: entry
+
                 required property Part row
 
                 anchors.fill: parent
@@ -47,7 +49,7 @@ Rectangle {
 
                 Behavior on opacity { NumberAnimation { duration: Theme.quick } }
                 // A sheet keeps its place while it fades out.
-                Binding on z { when: row.depth >= 0; value: row.depth + 1; restoreMode: Binding.RestoreNone }
+                Binding on z { when: entry.row.depth >= 0; value: entry.row.depth + 1; restoreMode: Binding.RestoreNone }
             }
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Ledger.Engine
 
@@ -12,19 +14,19 @@ View {
 
         // Seconds, for whatever drifts or rocks. They stand still while the map is hidden.
         property real time
-        readonly property var sails: panel.fleet.values
+        readonly property var sails: sea.panel.fleet.values
         readonly property int valuesPerSail: 5
 
         anchors.centerIn: parent
         width: 540
         height: 680
 
-        FrameAnimation { running: sea.part.visible; onTriggered: chart.time += frameTime * (panel.boosted.shown ? 2 : 1) }
+        FrameAnimation { running: sea.part.visible; onTriggered: chart.time += frameTime * (sea.panel.boosted.shown ? 2 : 1) }
 
         Picture { y: -130; width: 540; height: 940; key: "port_chart" }
 
         Canvas {
-            readonly property var curves: panel.routes.values
+            readonly property var curves: sea.panel.routes.values
 
             width: chart.width * Theme.density
             height: chart.height * Theme.density
@@ -49,7 +51,7 @@ View {
         }
 
         Picture { x: 452; y: Math.round(372 + 3 * Math.sin(chart.time)); key: "port_whale"; size: 76 }
-        Layer { anchors.fill: parent; part: panel.towns }
+        Layer { anchors.fill: parent; part: sea.panel.towns }
 
         Item {
             Repeater {
@@ -73,7 +75,7 @@ View {
 
         // The towns' names stay readable over the ships that pass them.
         Repeater {
-            model: panel.towns.rows
+            model: sea.panel.towns.rows
 
             Tag {
                 required property Part row
@@ -91,7 +93,7 @@ View {
 
         // The fair wind of a boost.
         Repeater {
-            model: panel.boosted.shown ? 4 : 0
+            model: sea.panel.boosted.shown ? 4 : 0
 
             Picture {
                 required property int index
@@ -102,6 +104,6 @@ View {
             }
         }
 
-        Layer { anchors.fill: parent; part: panel.labels }
+        Layer { anchors.fill: parent; part: sea.panel.labels }
     }
 }

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // The wheel, under its pointer.
 GameDialog {
+    id: view
+
     titleKey: "tx_port_wheelTitle"
 
     Item {
@@ -12,11 +14,11 @@ GameDialog {
 
         Picture {
             y: 14
-            rotation: panel.angle.value
+            rotation: view.panel.angle.value
             key: "port_wheel"
             size: 380
 
-            Picture { anchors.fill: parent; part: panel.chosen }
+            Picture { anchors.fill: parent; part: view.panel.chosen }
             Repeater {
                 // Each slot's minutes, and the turn of the wheel that brings its middle under the pointer.
                 model: [[120, 0], [60, 100], [30, 216], [20, 296]]
@@ -37,5 +39,5 @@ GameDialog {
         Picture { anchors.horizontalCenter: parent.horizontalCenter; key: "port_pointer"; size: 60 }
     }
     Paragraph { key: "tx_port_wheelAbout"; size: Theme.textSmall; ink: Theme.muted }
-    actions: ActionButton { part: panel.btnRoll; labelKey: "tx_port_spin"; note: panel.txUses.text }
+    actions: ActionButton { part: view.panel.btnRoll; labelKey: "tx_port_spin"; note: view.panel.txUses.text }
 }

@@ -2,9 +2,11 @@ import QtQuick
 
 // What the wheel drew.
 GameDialog {
+    id: view
+
     titleKey: "tx_port_wheelWonTitle"
 
-    PortSum { part: panel.txIncome }
-    Paragraph { part: panel.txMinutes }
-    VideoOffer { video: panel.btnAD; ticket: panel.btnTicket; wallet: panel.m_StoreAndTicket }
+    PortSum { part: view.panel.txIncome }
+    Paragraph { part: view.panel.txMinutes }
+    VideoOffer { video: view.panel.btnAD; ticket: view.panel.btnTicket; wallet: view.panel.m_StoreAndTicket }
 }

@@ -3,20 +3,22 @@ import QtQuick.Layouts
 
 // The income of an absence, and the next reward to sail for.
 GameDialog {
+    id: view
+
     titleKey: "tx_port_offlineTitle"
 
-    PortSum { part: panel.txIncome }
-    Paragraph { part: panel.txTime }
+    PortSum { part: view.panel.txIncome }
+    Paragraph { part: view.panel.txTime }
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
-        visible: panel.preview.shown
+        visible: view.panel.preview.shown
         spacing: Theme.gap
 
         Label { key: "tx_port_nextReward"; ink: Theme.muted }
-        Thumbnail { part: panel.nextIcon; size: 56 }
-        Label { part: panel.nextName }
+        Thumbnail { part: view.panel.nextIcon; size: 56 }
+        Label { part: view.panel.nextName }
     }
     Divider {}
     Paragraph { key: "tx_port_offlineOffer" }
-    VideoOffer { video: panel.btnAD; ticket: panel.btnTicket; wallet: panel.m_StoreAndTicket }
+    VideoOffer { video: view.panel.btnAD; ticket: view.panel.btnTicket; wallet: view.panel.m_StoreAndTicket }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Coins that burst from the middle, tremble, and fly to their target one by one.
@@ -8,7 +10,7 @@ View {
     readonly property point target: panel.toPurse.shown ? Qt.point(358, 38) : Qt.point(166, height - 80)
 
     Repeater {
-        model: panel.createCount.value
+        model: root.panel.createCount.value
 
         Picture {
             readonly property point spread: Qt.point(Math.random() * 240 - 120, Math.random() * 240 - 120)

@@ -2,9 +2,11 @@ import QtQuick
 
 // What the fleet has brought home.
 GameDialog {
+    id: view
+
     titleKey: "tx_port_rewardTitle"
 
-    Picture { part: panel.picture; size: 220 }
-    Paragraph { part: panel.txContext }
-    actions: ActionButton { part: panel.btnOK; labelKey: "tx_ui_ok" }
+    Picture { part: view.panel.picture; size: 220 }
+    Paragraph { part: view.panel.txContext }
+    actions: ActionButton { part: view.panel.btnOK; labelKey: "tx_ui_ok" }
 }

@@ -4,16 +4,18 @@ import Ledger.Engine
 
 // The sea map, with the fleet's renown above it and its upgrades on the quay below.
 GameScreen {
+    id: view
+
     titleKey: "tx_port_title"
     padding: 0
     spacing: 0
-    extras: Purse { implicitWidth: 190; part: panel.money_text; iconKey: "port_money" }
+    extras: Purse { implicitWidth: 190; part: view.panel.money_text; iconKey: "port_money" }
 
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Slot { anchors.fill: parent; part: panel.map }
+        Slot { anchors.fill: parent; part: view.panel.map }
 
         Card {
             x: 120
@@ -28,8 +30,8 @@ GameScreen {
                 anchors.leftMargin: 14
                 anchors.rightMargin: 12
 
-                Label { part: panel.lv_text }
-                Bar { part: panel.lv_slider; colour: Theme.gold }
+                Label { part: view.panel.lv_text }
+                Bar { part: view.panel.lv_slider; colour: Theme.gold }
             }
         }
 
@@ -40,25 +42,25 @@ GameScreen {
             IconButton {
                 id: boost
 
-                part: panel.adTime_btn; iconKey: "port_wind"; labelKey: "tx_port_boost"
-                Zoom { target: boost; running: boost.visible && !panel.adTime_slider.shown }
+                part: view.panel.adTime_btn; iconKey: "port_wind"; labelKey: "tx_port_boost"
+                Zoom { target: boost; running: boost.visible && !view.panel.adTime_slider.shown }
             }
             Bar {
                 Layout.fillWidth: false
                 Layout.preferredWidth: 150
                 Layout.alignment: Qt.AlignBottom
-                part: panel.adTime_slider
-                text: panel.adTime_Text.text
+                part: view.panel.adTime_slider
+                text: view.panel.adTime_Text.text
             }
             Item { Layout.fillWidth: true }
-            IconButton { part: panel.m_ad30; iconKey: "port_wheel"; labelKey: "tx_port_wheel" }
-            IconButton { part: panel.btnSpecialUp; iconKey: "port_town_3"; labelKey: "tx_port_harbour" }
+            IconButton { part: view.panel.m_ad30; iconKey: "port_wheel"; labelKey: "tx_port_wheel" }
+            IconButton { part: view.panel.btnSpecialUp; iconKey: "port_town_3"; labelKey: "tx_port_harbour" }
             IconButton {
                 id: rewards
 
-                part: panel.btnReward; iconKey: "icon_gift"; labelKey: "tx_port_rewards"
-                RedPoint { part: panel.reward_Ani }
-                Zoom { target: rewards; running: rewards.visible && panel.reward_Ani.shown }
+                part: view.panel.btnReward; iconKey: "icon_gift"; labelKey: "tx_port_rewards"
+                RedPoint { part: view.panel.reward_Ani }
+                Zoom { target: rewards; running: rewards.visible && view.panel.reward_Ani.shown }
             }
         }
     }
@@ -74,7 +76,7 @@ GameScreen {
             spacing: 9
 
             Repeater {
-                model: [panel.count, panel.load, panel.speed]
+                model: [view.panel.count, view.panel.load, view.panel.speed]
 
                 Slot { required property Part modelData; width: 168; height: 168; part: modelData }
             }

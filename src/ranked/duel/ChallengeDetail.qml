@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Ledger.Engine
 
 View {
+    id: view
+
     component Score: Item {
         property Part figure
         property Part verdict
@@ -26,13 +28,13 @@ View {
             RowLayout {
                 spacing: Theme.margin
 
-                Thumbnail { part: panel.target_Img; size: 170 }
+                Thumbnail { part: view.panel.target_Img; size: 170 }
                 ColumnLayout {
-                    Label { part: panel.target_Name; size: Theme.textTitle }
-                    Paragraph { part: panel.Text_Desc; horizontalAlignment: Text.AlignLeft; ink: Theme.muted }
+                    Label { part: view.panel.target_Name; size: Theme.textTitle }
+                    Paragraph { part: view.panel.Text_Desc; horizontalAlignment: Text.AlignLeft; ink: Theme.muted }
                 }
             }
-            Score { figure: panel.target_Value; verdict: panel.target_Result }
+            Score { figure: view.panel.target_Value; verdict: view.panel.target_Result }
         }
         Plaque {
             Layout.alignment: Qt.AlignHCenter
@@ -40,7 +42,7 @@ View {
             implicitHeight: 58
             color: Theme.ink
 
-            Label { anchors.centerIn: parent; part: panel.txType; size: Theme.textLarge; ink: Theme.goldLight }
+            Label { anchors.centerIn: parent; part: view.panel.txType; size: Theme.textLarge; ink: Theme.goldLight }
         }
         Section {
             chosen: true
@@ -51,10 +53,10 @@ View {
                 spacing: Theme.margin
 
                 Thumbnail { key: "icon_ledger"; round: true; size: 76 }
-                Label { Layout.fillWidth: true; part: panel.my_Name; size: Theme.textTitle }
-                Tag { part: panel.my_SuccessCount; colour: Theme.cinnabar }
+                Label { Layout.fillWidth: true; part: view.panel.my_Name; size: Theme.textTitle }
+                Tag { part: view.panel.my_SuccessCount; colour: Theme.cinnabar }
             }
-            Score { figure: panel.my_Value; verdict: panel.my_Result }
+            Score { figure: view.panel.my_Value; verdict: view.panel.my_Result }
         }
     }
 }

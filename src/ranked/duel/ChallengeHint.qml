@@ -1,10 +1,12 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_duel_title"
     actions: [
-        ActionButton { part: panel.btnCancel; labelKey: "tx_duel_decline"; colour: Theme.muted },
-        ActionButton { part: panel.btnOK; labelKey: "tx_duel_accept" }
+        ActionButton { part: view.panel.btnCancel; labelKey: "tx_duel_decline"; colour: Theme.muted },
+        ActionButton { part: view.panel.btnOK; labelKey: "tx_duel_accept" }
     ]
 
     Thumbnail { key: "duel_drum"; size: 150; round: true }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 GameScreen {
+    id: view
+
     titleKey: "tx_ranked_title"
     spacing: 16
 
@@ -10,24 +12,24 @@ GameScreen {
         Layout.fillWidth: false
         spacing: Theme.gap
 
-        Picture { part: panel.imgSeasonLogo }
-        Label { part: panel.txSeason; size: Theme.textTitle }
+        Picture { part: view.panel.imgSeasonLogo }
+        Label { part: view.panel.txSeason; size: Theme.textTitle }
     }
     Plaque {
         Layout.fillWidth: true
         implicitHeight: 364
         color: Theme.goldDark
 
-        Picture { anchors.fill: parent; anchors.margins: 8; part: panel.imgSeasonDecor; cover: true }
-        Slot { anchors.centerIn: parent; part: panel.grade }
-        Picture { x: parent.width - 104; y: 8; part: panel.imgMedal; size: 96 }
+        Picture { anchors.fill: parent; anchors.margins: 8; part: view.panel.imgSeasonDecor; cover: true }
+        Slot { anchors.centerIn: parent; part: view.panel.grade }
+        Picture { x: parent.width - 104; y: 8; part: view.panel.imgMedal; size: 96 }
     }
-    Slot { Layout.alignment: Qt.AlignHCenter; part: panel.progress }
+    Slot { Layout.alignment: Qt.AlignHCenter; part: view.panel.progress }
     Section {
         color: Theme.card
 
         Paragraph { key: "tx_ranked_rules" }
     }
     Item { Layout.fillHeight: true }
-    ActionButton { Layout.bottomMargin: 24; implicitWidth: 300; implicitHeight: 78; part: panel.btnStart; labelKey: "tx_ranked_start"; textSize: Theme.textTitle }
+    ActionButton { Layout.bottomMargin: 24; implicitWidth: 300; implicitHeight: 78; part: view.panel.btnStart; labelKey: "tx_ranked_start"; textSize: Theme.textTitle }
 }

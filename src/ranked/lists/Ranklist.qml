@@ -2,20 +2,22 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     ColumnLayout {
         anchors.fill: parent
-        visible: panel.objLoaded.shown
+        visible: view.panel.objLoaded.shown
         spacing: Theme.gap
 
-        Rows { part: panel.rows; spacing: 6; emptyKey: "tx_ui_dramaEmptyList" }
+        Rows { part: view.panel.rows; spacing: 6; emptyKey: "tx_ui_dramaEmptyList" }
         Section {
             color: Theme.card
 
             RowLayout {
                 Label { Layout.fillWidth: true; key: "tx_ranklist_mine"; size: Theme.textLarge }
-                Tag { Layout.minimumWidth: 54; implicitHeight: 40; part: panel.txPlayerNum }
+                Tag { Layout.minimumWidth: 54; implicitHeight: 40; part: view.panel.txPlayerNum }
             }
         }
     }
-    Slot { anchors.fill: parent; part: panel.loader }
+    Slot { anchors.fill: parent; part: view.panel.loader }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 GameScreen {
+    id: view
+
     titleKey: "tx_ranklist_title"
     extras: Picture { key: "menu_ranklist"; size: 56 }
 
@@ -9,14 +11,14 @@ GameScreen {
         Layout.fillHeight: false
         spacing: Theme.gap
 
-        TabButton { part: panel.tabNational; labelKey: "tx_ranklist_national" }
-        TabButton { part: panel.tabLast; labelKey: "tx_ranklist_last" }
+        TabButton { part: view.panel.tabNational; labelKey: "tx_ranklist_national" }
+        TabButton { part: view.panel.tabLast; labelKey: "tx_ranklist_last" }
     }
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Slot { anchors.fill: parent; part: panel.national }
-        Slot { anchors.fill: parent; part: panel.last }
+        Slot { anchors.fill: parent; part: view.panel.national }
+        Slot { anchors.fill: parent; part: view.panel.last }
     }
 }

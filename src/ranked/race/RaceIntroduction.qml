@@ -1,9 +1,11 @@
 import QtQuick
 
 GameDialog {
+    id: view
+
     titleKey: "tx_ranked_title"
-    actions: ActionButton { part: panel.btnOK; labelKey: "tx_race_begin" }
+    actions: ActionButton { part: view.panel.btnOK; labelKey: "tx_race_begin" }
 
     Thumbnail { key: "menu_ranked"; size: 132; round: true }
-    Paragraph { part: panel.txIntroduce }
+    Paragraph { part: view.panel.txIntroduce }
 }

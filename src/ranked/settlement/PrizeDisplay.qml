@@ -1,22 +1,24 @@
 import QtQuick
 
 View {
+    id: view
+
     implicitWidth: 400
     implicitHeight: 256
 
     Item {
         anchors.fill: parent
-        scale: Math.min(1, 0.3 + 2.5 * panel.reveal.value)
+        scale: Math.min(1, 0.3 + 2.5 * view.panel.reveal.value)
 
         Column {
             anchors.centerIn: parent
-            visible: panel.icon.shown
+            visible: view.panel.icon.shown
             spacing: Theme.gap
 
-            Thumbnail { anchors.horizontalCenter: parent.horizontalCenter; part: panel.icon; size: 170; round: true }
-            Label { anchors.horizontalCenter: parent.horizontalCenter; part: panel.txCaption; size: Theme.textTitle }
+            Thumbnail { anchors.horizontalCenter: parent.horizontalCenter; part: view.panel.icon; size: 170; round: true }
+            Label { anchors.horizontalCenter: parent.horizontalCenter; part: view.panel.txCaption; size: Theme.textTitle }
         }
-        Slot { anchors.centerIn: parent; part: panel.heirloom }
+        Slot { anchors.centerIn: parent; part: view.panel.heirloom }
     }
-    CoinRain { progress: panel.reveal.value }
+    CoinRain { progress: view.panel.reveal.value }
 }

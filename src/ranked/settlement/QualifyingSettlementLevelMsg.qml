@@ -2,22 +2,24 @@ import QtQuick
 import QtQuick.Layouts
 
 GameDialog {
+    id: view
+
     title: panel.txTitle.text
 
     ChangingGrade {
         Layout.topMargin: 16
-        part: panel.grade
-        animator: panel.ani
-        swell: panel.ani.state === "QualifyLvChange_LvDown" ? -0.25 : 0.2
+        part: view.panel.grade
+        animator: view.panel.ani
+        swell: view.panel.ani.state === "QualifyLvChange_LvDown" ? -0.25 : 0.2
 
-        CoinRain { z: 1; progress: panel.ani.state === "QualifyLvChange_BigUp" ? panel.ani.value : 0 }
+        CoinRain { z: 1; progress: view.panel.ani.state === "QualifyLvChange_BigUp" ? view.panel.ani.value : 0 }
     }
-    Slot { Layout.alignment: Qt.AlignHCenter; part: panel.progress }
-    Paragraph { part: panel.txWord }
+    Slot { Layout.alignment: Qt.AlignHCenter; part: view.panel.progress }
+    Paragraph { part: view.panel.txWord }
     Item {
         Layout.fillWidth: true
         implicitHeight: Theme.touch
 
-        ActionButton { anchors.fill: parent; part: panel.btnOK; labelKey: "tx_ui_ok" }
+        ActionButton { anchors.fill: parent; part: view.panel.btnOK; labelKey: "tx_ui_ok" }
     }
 }

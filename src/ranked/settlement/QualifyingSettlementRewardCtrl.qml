@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 
 GameDialog {
+    id: view
+
     titleKey: "tx_settlement_box"
     actions: [
-        ActionButton { part: panel.btnOpen; labelKey: "tx_settlement_open" },
-        ActionButton { part: panel.btnOK; labelKey: "tx_ui_claim" }
+        ActionButton { part: view.panel.btnOpen; labelKey: "tx_settlement_open" },
+        ActionButton { part: view.panel.btnOK; labelKey: "tx_ui_claim" }
     ]
 
-    Paragraph { part: panel.txContent }
-    Picture { part: panel.imgBox; size: 256 }
-    Slot { Layout.alignment: Qt.AlignHCenter; part: panel.prize }
+    Paragraph { part: view.panel.txContent }
+    Picture { part: view.panel.imgBox; size: 256 }
+    Slot { Layout.alignment: Qt.AlignHCenter; part: view.panel.prize }
 }

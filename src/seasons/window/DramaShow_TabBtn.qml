@@ -1,7 +1,9 @@
 import QtQuick
 
 View {
+    id: view
+
     implicitHeight: 56
 
-    TabButton { anchors.fill: parent; part: panel.btn; textSize: Theme.textBody }
+    TabButton { anchors.fill: parent; part: view.panel.btn; textSize: Theme.textBody }
 }

@@ -40,9 +40,9 @@ View {
             Puppet { key: "video_camel"; done: play.done; lag: 490 }
             Picture { anchors.fill: parent; key: "video_frame" }
         }
-        Label { Layout.alignment: Qt.AlignHCenter; part: panel.txVerse; size: Theme.textHuge - 4; ink: Theme.card }
-        Bar { Layout.leftMargin: 60; Layout.rightMargin: 60; part: panel.progress; colour: Theme.gold }
-        Label { Layout.alignment: Qt.AlignHCenter; part: panel.txCountdown; ink: Theme.line }
-        ActionButton { part: panel.btnLeave; labelKey: "tx_video_leave"; colour: Theme.muted; textSize: Theme.textBody }
+        Label { Layout.alignment: Qt.AlignHCenter; part: play.panel.txVerse; size: Theme.textHuge - 4; ink: Theme.card }
+        Bar { Layout.leftMargin: 60; Layout.rightMargin: 60; part: play.panel.progress; colour: Theme.gold }
+        Label { Layout.alignment: Qt.AlignHCenter; part: play.panel.txCountdown; ink: Theme.line }
+        ActionButton { part: play.panel.btnLeave; labelKey: "tx_video_leave"; colour: Theme.muted; textSize: Theme.textBody }
     }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 View {
+    id: view
+
     Card { anchors.fill: parent }
     ColumnLayout {
         anchors.fill: parent
@@ -11,16 +13,16 @@ View {
         Picture {
             Layout.fillHeight: true
             implicitWidth: 310
-            part: panel.img_fere
+            part: view.panel.img_fere
 
-            TapArea { part: panel.btnFere }
+            TapArea { part: view.panel.btnFere }
         }
-        Label { Layout.alignment: Qt.AlignHCenter; part: panel.text_Name; size: Theme.textTitle }
+        Label { Layout.alignment: Qt.AlignHCenter; part: view.panel.text_Name; size: Theme.textTitle }
         Label { Layout.alignment: Qt.AlignHCenter; key: "tx_store_fereVoice"; size: Theme.textSmall; ink: Theme.muted }
         Section {
             Layout.minimumHeight: 88
 
-            Paragraph { part: panel.text_Skill }
+            Paragraph { part: view.panel.text_Skill }
         }
         Item {
             Layout.fillWidth: true
@@ -29,14 +31,14 @@ View {
             ActionButton {
                 anchors.centerIn: parent
                 width: 260
-                part: panel.goUnlock
+                part: view.panel.goUnlock
                 labelKey: "tx_store_unlock"
-                note: panel.text_Price.text
+                note: view.panel.text_Price.text
                 iconKey: "icon_diamond"
             }
             Amount {
                 anchors.centerIn: parent
-                visible: !panel.goUnlock.shown
+                visible: !view.panel.goUnlock.shown
                 text: Theme.word("tx_store_unlocked")
                 iconKey: "icon_mood"
                 size: Theme.textLarge

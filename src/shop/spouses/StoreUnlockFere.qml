@@ -4,6 +4,8 @@ import Ledger.Engine
 
 // The front card between the two arrows, over the heads of all in their turn.
 View {
+    id: view
+
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.gap
@@ -17,15 +19,15 @@ View {
         Layer {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            part: panel.cards
+            part: view.panel.cards
 
-            RoundButton { x: 18; y: parent.height * 0.3; z: 1; part: panel.btnLeft; iconKey: "icon_back"; size: 56 }
+            RoundButton { x: 18; y: parent.height * 0.3; z: 1; part: view.panel.btnLeft; iconKey: "icon_back"; size: 56 }
             RoundButton {
                 x: parent.width - width - 18
                 y: parent.height * 0.3
                 z: 1
                 rotation: 180
-                part: panel.btnRight
+                part: view.panel.btnRight
                 iconKey: "icon_back"
                 size: 56
             }
@@ -37,17 +39,20 @@ View {
             move: Transition { NumberAnimation { property: "x"; duration: Theme.motion } }
 
             Repeater {
-                model: panel.cards.rows
+                model: view.panel.cards.rows
 
                 Card {
+                    id: entry
+
                     required property Part row
+                    readonly property var parts: row.parts
 
                     width: 78
                     height: 78
                     chosen: row.shown
 
-                    Picture { anchors.centerIn: parent; path: row.parts.imgHead.picture; size: 70 }
-                    Picture { x: 52; y: 52; visible: row.parts.imgHead.grey; key: "icon_lock"; size: 24 }
+                    Picture { anchors.centerIn: parent; path: entry.parts.imgHead.picture; size: 70 }
+                    Picture { x: 52; y: 52; visible: entry.parts.imgHead.grey; key: "icon_lock"; size: 24 }
                 }
             }
         }

@@ -8,11 +8,11 @@ GameDialog {
 
     title: panel.txName.text
     cardWidth: 420
-    actions: ActionButton { part: panel.btnExchange; labelKey: "tx_store_exchange" }
+    actions: ActionButton { part: dialog.panel.btnExchange; labelKey: "tx_store_exchange" }
 
-    Thumbnail { part: panel.icon; round: true; size: 160 }
+    Thumbnail { part: dialog.panel.icon; round: true; size: 160 }
     Section {
-        AmountLine { labelKey: "tx_store_costLabel"; part: panel.txCost; iconKey: "icon_diamond" }
-        AmountLine { labelKey: "tx_store_getLabel"; part: panel.txGet; iconKey: dialog.currencyKey }
+        AmountLine { labelKey: "tx_store_costLabel"; part: dialog.panel.txCost; iconKey: "icon_diamond" }
+        AmountLine { labelKey: "tx_store_getLabel"; part: dialog.panel.txGet; iconKey: dialog.currencyKey }
     }
 }

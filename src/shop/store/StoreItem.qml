@@ -17,15 +17,15 @@ View {
         anchors.margins: 10
         spacing: 6
 
-        Label { Layout.alignment: Qt.AlignHCenter; part: panel.txName }
+        Label { Layout.alignment: Qt.AlignHCenter; part: item.panel.txName }
         RowLayout {
             spacing: 6
 
-            Thumbnail { part: panel.icon; size: 108 }
+            Thumbnail { part: item.panel.icon; size: 108 }
             ColumnLayout {
                 spacing: 2
 
-                Amount { part: panel.txGet; iconKey: item.currencyKey; size: Theme.textLarge }
+                Amount { part: item.panel.txGet; iconKey: item.currencyKey; size: Theme.textLarge }
                 Label {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
@@ -38,8 +38,8 @@ View {
         ActionButton {
             Layout.fillWidth: true
             implicitHeight: 54
-            part: panel.btnChoose
-            label: item.buttonKey === "" ? panel.txCost.text : Theme.word(item.buttonKey)
+            part: item.panel.btnChoose
+            label: item.buttonKey === "" ? item.panel.txCost.text : Theme.word(item.buttonKey)
             iconKey: item.buttonKey === "" ? "icon_diamond" : ""
             colour: Theme.jade
         }

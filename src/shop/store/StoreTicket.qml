@@ -1,5 +1,7 @@
 import QtQuick
 
 StoreShelf {
-    Paragraph { part: panel.textFreeWatchTicket }
+    id: view
+
+    Paragraph { part: view.panel.textFreeWatchTicket }
 }

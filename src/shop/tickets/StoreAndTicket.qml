@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // The tickets held, and the way to more.
 View {
+    id: view
+
     Layout.alignment: Qt.AlignCenter
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -14,7 +16,7 @@ View {
         spacing: 8
 
         Label { key: "tx_video_ticketsHeld"; ink: Theme.muted; size: Theme.textSmall }
-        Amount { part: panel.freeTicket; iconKey: "icon_ticket" }
-        RoundButton { Layout.leftMargin: 4; part: panel.btnStore; iconKey: "icon_plus"; colour: Theme.jade; size: 36 }
+        Amount { part: view.panel.freeTicket; iconKey: "icon_ticket" }
+        RoundButton { Layout.leftMargin: 4; part: view.panel.btnStore; iconKey: "icon_plus"; colour: Theme.jade; size: 36 }
     }
 }

@@ -46,10 +46,19 @@ ColumnLayout {
             iconKey: "icon_video"
         }
     }
+    // The balance's Slot, made once there is a wallet to show.
     Loader {
+        id: balance
+
+        function load() {
+            if (offer.wallet !== null && status === Loader.Null)
+                setSource(Qt.resolvedUrl("Slot.qml"), { part: offer.wallet })
+        }
+
         Layout.alignment: Qt.AlignHCenter
-        active: offer.wallet !== null
-        visible: active && offer.wallet.shown
-        sourceComponent: Slot { part: offer.wallet }
+        visible: status === Loader.Ready && offer.wallet.shown
+        Component.onCompleted: load()
     }
+
+    onWalletChanged: balance.load()
 }
