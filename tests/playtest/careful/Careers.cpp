@@ -19,7 +19,9 @@ const Career& Career::Named(std::string_view name) {
          .habits = {SellDearGoods, RefineElixir, SteadyMood, BuyCheapGoods, HaveChildren, WageWar, GrowBank,
                     WorkSaltFields, GrowBusinesses},
          .scenario = S1},
-        {.name = "luck", .habits = {SellDearGoods, BuyCheapGoods, BuyRooms, GrowBusinesses, SeekLuck}, .scenario = S2},
+        {.name = "luck",
+         .habits = {SellDearGoods, SteadyMood, BuyCheapGoods, BuyRooms, GrowBusinesses, SeekLuck},
+         .scenario = S2},
         {.name = "spending", .habits = {Squander}, .scenario = S3},
         {.name = "hoarding", .habits = {Hoard}, .scenario = S4},
     };
