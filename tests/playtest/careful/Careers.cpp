@@ -15,6 +15,7 @@ const Career& Career::Named(std::string_view name) {
         {.name = "idle"},
         {.name = "learning", .habits = merchant, .learns = true},
         {.name = "ranked", .habits = merchant, .races = true},
+        {.name = "searching", .habits = merchant, .searches = true},
         {.name = "elixir",
          .habits = {SellDearGoods, RefineElixir, SteadyMood, BuyCheapGoods, HaveChildren, WageWar, GrowBank,
                     WorkSaltFields, GrowBusinesses},
