@@ -200,7 +200,7 @@ std::string Describe(const Run& run) {
     return text.str();
 }
 
-// A run that paid is repeated; if it pays every time, it is shown.
+// A run that paid is repeated; if it pays every time, it is an error.
 void Judge(Session& session, Hands& hands, const Run& run, double before, double gain) {
     Tally& tally = Found();
     if (gain <= kTolerance) return;
@@ -217,11 +217,12 @@ void Judge(Session& session, Hands& hands, const Run& run, double before, double
         return;
     }
     ++tally.flagged;
-    std::cout << "flagged: age " << GameDataController::year << ", worth " << before;
-    if (IsBet(run)) std::cout << ", a bet wins at " << BetOdds() << '%';
-    std::cout << ", gains";
-    for (const double each : gains) std::cout << ' ' << each;
-    std::cout << Describe(run) << std::endl;
+    std::ostringstream found;
+    found << "money from nothing at age " << GameDataController::year << ", worth " << before;
+    if (IsBet(run)) found << ", a bet winning at " << BetOdds() << '%';
+    found << ", gains";
+    for (const double each : gains) found << ' ' << each;
+    session.ReportError(found.str() + Describe(run));
 }
 
 // Runs that paid for something, and runs that sold something, to be tried one after the other.
