@@ -18,5 +18,6 @@ struct Career {
     std::vector<Habit> habits;  // every year, in the order of their claims on his cash
     bool learns = false;        // spends his talent points between lives
     bool races = false;         // always at the lowest level
+    bool searches = false;      // for money made from nothing, in an early, a middle and a late year of each life
     Drama_Season scenario = Drama_Season::None;
 };

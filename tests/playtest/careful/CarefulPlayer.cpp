@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "../Fields.h"
 #include "../Session.h"
+#include "Search.h"
 #include "Strategy.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "heirlooms/talents/TalentCtrl.h"
@@ -88,11 +90,14 @@ std::string_view StartLife(Hands& hands, const Career& career) {
     return "gameOver/Ok_Button";
 }
 
-Life PlayLife(Hands& hands, const Career& career) {
+Life PlayLife(Session& session, Hands& hands, const Career& career) {
     Life life;
     const std::string_view end = StartLife(hands, career);
+    std::optional<int> firstYear;
     while (hands.Reach("game/btnNextYear", end)) {
+        if (!firstYear) firstYear = GameDataController::year;
         PlayYear(hands, career);
+        if (career.searches) search::SearchThisYear(session, hands, *firstYear);
         hands.Tap("game/btnNextYear");
     }
     life.result =
@@ -109,6 +114,7 @@ std::string Figures(std::vector<Life> lives, const Career& career) {
     std::ostringstream figures;
     figures.precision(3);
     if (career.races) figures << "wins=" << std::ranges::count(lives, 1, &Life::place) << ' ';
+    if (career.searches) figures << search::Figures() << ' ';
     figures << "least=" << lives.front().result << " most=" << lives.back().result << " p10=" << percentile(10)
             << " median=" << percentile(50) << " p90=" << percentile(90);
     return figures.str();
@@ -131,7 +137,7 @@ void PlayCarefully(Session& session, const Career& career, int lives) {
             session.JumpClock(kDaySeconds * (played.empty() ? static_cast<int>(career.scenario) - 1 : 7));
             session.Wait(2);
         }
-        const Life& life = played.emplace_back(PlayLife(hands, career));
+        const Life& life = played.emplace_back(PlayLife(session, hands, career));
         std::cout << "life=" << played.size() << " result=" << life.result << " place=" << life.place
                   << " talent_level=" << TalentCtrl::Instance().GetTalentAllLv() << std::endl;
     }

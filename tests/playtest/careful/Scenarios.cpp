@@ -4,6 +4,7 @@
 #include "Strategy.h"
 #include "economy/market/GoodsData.h"
 #include "economy/market/GoodsShop.h"
+#include "family/entertainment/EntertainBase.h"
 #include "seasons/scenarios/DramaSeason_S1.h"
 
 namespace careful {
@@ -21,6 +22,14 @@ double Pay(Hands& hands, std::string_view door, std::string_view button) {
 // Buys until the rising price has passed the limit, or the cash.
 void BuyUpTo(Hands& hands, double limit, std::string_view door, std::string_view button) {
     for (double paid = 1; paid > 0 && paid <= limit;) paid = Pay(hands, door, button);
+}
+
+// A won bet pays the stake back twice, so he counts his stakes rather than what they took.
+void BetUpTo(Hands& hands, double limit) {
+    for (int bets = 0; EntertainBase::Get().CalcuteBetCost(bets) <= std::min(limit, Cash()); ++bets) {
+        if (!hands.Try("btnBet") || !hands.Try("m_BetCtrl/btnCost")) return;
+        hands.ClearPopups();
+    }
 }
 
 void SellBusinesses(Hands& hands) {
@@ -59,13 +68,17 @@ void RefineElixir(Hands& hands) {
     }
 }
 
-// Prices only ever rise, so he grows rich first and spends it all in his last year.
+// Prices only ever rise, so he grows rich first and spends it all in his last year. A pastime brings luck only now
+// and then, so he stops at a price that leaves most of the cash for the events, and risks no more than a tenth of it on
+// one bet, which costs little on the whole since a win pays twice the stake.
 void SeekLuck(Hands& hands) {
     constexpr double kDearestPastimeShare = 0.06;
+    constexpr double kHighestStakeShare = 0.1;
     if (!IsLastYear()) return;
     SellBusinesses(hands);
     const double limit = kDearestPastimeShare * Cash();
     hands.OpenPage("tabEntertain");
+    BetUpTo(hands, kHighestStakeShare * Cash());
     BuyUpTo(hands, limit, "btnTalk", "btnCost");
     BuyUpTo(hands, limit, "btnDrink", "btnCost");
     BuyUpTo(hands, Cash(), "btnSeason/button", "s2/btnBuy");
@@ -79,9 +92,9 @@ void Squander(Hands& hands) {
     if (!IsLastYear()) BuildBank(hands, Cash);
 }
 
-// He hoards the good that has risen least, until it has risen a hundredfold.
+// He hoards the good that has risen least, until it has risen three hundredfold: the hoard doubles it every year.
 void Hoard(Hands& hands) {
-    constexpr double kRipeFactor = 100;
+    constexpr double kRipeFactor = 300;
     constexpr double kRoomsShare = 0.4;
     SellGoods(hands, [](const GoodsData& good) { return good.mul_dramaGoodData_s4 >= kRipeFactor; });
     if (IsLastYear() || !Player::Instance().GetPackItems().empty()) return;
