@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "platform/window/Art.h"
+#include "platform/window/Pacing.h"
 
 namespace platform {
 
@@ -29,6 +30,7 @@ GameWindow::GameWindow(engine::Runtime& runtime, Language language) : bridge_(ru
 }
 
 std::string GameWindow::Capture() {
+    const pacing::Unhurried unhurried;  // the whole panel, with every picture
     Sync();
     QBuffer png;
     view_.grabWindow().convertToFormat(QImage::Format_RGB888).save(&png, "PNG");

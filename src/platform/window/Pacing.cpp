@@ -1,0 +1,91 @@
+#include "platform/window/Pacing.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace platform::pacing {
+namespace {
+
+// What a frame may spend on making views and pictures, beside the rules and the painting.
+constexpr qint64 kAllowanceNanoseconds = 8'000'000;
+
+struct Errand {
+    QPointer<QObject> object;
+    const char* method;
+};
+
+std::vector<Errand> waiting;
+qint64 spent = 0;
+int depth = 0;
+bool finishing = false;
+bool running = false;
+QElapsedTimer span;
+
+qint64 Spent() {
+    return spent + (depth > 0 ? span.nsecsElapsed() : 0);
+}
+
+void Run(std::vector<Errand> errands) {
+    const bool wasRunning = std::exchange(running, true);
+    for (const Errand& errand : errands) {
+        if (errand.object) QMetaObject::invokeMethod(errand.object, errand.method);
+    }
+    running = wasRunning;
+}
+
+}  // namespace
+
+Spending::Spending() : outermost_(depth++ == 0) {
+    if (outermost_) span.start();
+}
+
+Spending::~Spending() {
+    --depth;
+    if (outermost_) spent += span.nsecsElapsed();
+}
+
+void StartFrame() {
+    spent = 0;
+    if (waiting.empty()) return;
+    const Spending spending;
+    // The first errand always runs, so that something moves even in a frame whose sync alone is long.
+    std::vector<Errand> errands = std::exchange(waiting, {});
+    Run({errands.front()});
+    errands.erase(errands.begin());
+    for (auto errand = errands.begin(); errand != errands.end(); ++errand) {
+        if (!MayMake()) {
+            waiting.insert(waiting.begin(), errand, errands.end());
+            return;
+        }
+        Run({*errand});
+    }
+}
+
+bool MayMake() {
+    return finishing || Spent() < kAllowanceNanoseconds;
+}
+
+void Later(QObject* object, const char* method) {
+    waiting.push_back({object, method});
+}
+
+bool Waiting() {
+    return std::ranges::any_of(waiting, [](const Errand& errand) { return !errand.object.isNull(); });
+}
+
+bool Making() {
+    return running || Waiting();
+}
+
+Unhurried::Unhurried() : wasUnhurried_(std::exchange(finishing, true)) {
+    while (!waiting.empty()) Run(std::exchange(waiting, {}));
+}
+
+Unhurried::~Unhurried() {
+    finishing = wasUnhurried_;
+}
+
+}  // namespace platform::pacing
