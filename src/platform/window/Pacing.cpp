@@ -9,7 +9,8 @@
 namespace platform::pacing {
 namespace {
 
-// What a frame may spend on making views and pictures, beside the rules and the painting.
+// What a frame may spend on bringing the parts up to date and on making views and pictures. The rules and the
+// painting come on top.
 constexpr qint64 kAllowanceNanoseconds = 8'000'000;
 
 struct Errand {
@@ -50,11 +51,8 @@ Spending::~Spending() {
 void StartFrame() {
     spent = 0;
     if (waiting.empty()) return;
-    const Spending spending;
-    // The first errand always runs, so that something moves even in a frame whose sync alone is long.
+    const Spending spending;  // it starts with nothing spent, so the first errand always runs
     std::vector<Errand> errands = std::exchange(waiting, {});
-    Run({errands.front()});
-    errands.erase(errands.begin());
     for (auto errand = errands.begin(); errand != errands.end(); ++errand) {
         if (!MayMake()) {
             waiting.insert(waiting.begin(), errand, errands.end());
