@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "engine/Time.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/Pacing.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ struct Pointer::Window : platform::GameWindow {
 
     // The middle of what draws the control, once it is in sight.
     QPointF Aim(ui::Control& control) {
-        QQuickItem* item = GetBridge().PartOf(control)->DrawnItem();
+        QQuickItem* item = DrawnItem(control);
         if (!item) throw std::runtime_error("no view draws " + control.Path());
         platform::Bridge::reveal(item);
         return item->mapToScene(item->boundingRect().center());
@@ -70,11 +71,30 @@ struct Pointer::Window : platform::GameWindow {
         if (receiver != &control) throw std::runtime_error(path + " is covered or off screen in the view");
     }
 
+    // What draws the node, made at once if it is still waiting for a later frame, as a player would wait for it.
+    QQuickItem* DrawnItem(ui::Node& node) {
+        platform::Part* part = GetBridge().PartOf(node);
+        if (!part->DrawnItem()) Finish();
+        return part->DrawnItem();
+    }
+
+    // Makes what waits for later frames, and counts the time as the next frame's, as input is counted.
+    void Finish() {
+        const Stopwatch stopwatch;
+        while (platform::pacing::Waiting()) {
+            const platform::pacing::Unhurried unhurried;
+            Advance();
+            Polish(*View().contentItem());
+        }
+        inputSeconds += stopwatch.Seconds();
+    }
+
     void Advance() {
         Sync();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        // The animations step first, so that a frame paints once, as the game's does, not once before and once after.
         if (driver.isRunning()) driver.advance();
+        QCoreApplication::processEvents();
     }
 
     GameClockDriver driver;
@@ -111,7 +131,7 @@ double Pointer::TakeInputSeconds() {
 }
 
 bool Pointer::IsDrawn(ui::Node& node) {
-    return window_->GetBridge().PartOf(node)->DrawnItem() != nullptr;
+    return window_->DrawnItem(node) != nullptr;
 }
 
 std::string Pointer::Capture() {
@@ -120,6 +140,8 @@ std::string Pointer::Capture() {
 
 void Pointer::Save(const std::string& file) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    window_->Finish();
+    const platform::pacing::Unhurried unhurried;
     if (!window_->View().grabWindow().save(QString::fromStdString(file)))
         throw std::runtime_error("cannot write " + file);
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "Script.h"
@@ -16,6 +17,7 @@
 #include "WatchedProgram.h"
 #include "Workloads.h"
 #include "engine/Panel.h"
+#include "platform/window/Pacing.h"
 #include "support/Folders.h"
 #include "support/Process.h"
 #include "support/Screen.h"
@@ -33,32 +35,50 @@ void Report(const std::string& line) {
     std::cout << line << std::endl;
 }
 
-// Times each frame in which a view is on the screen for the first time, and writes a line of seconds and views for it.
+// Times the frames in which views are on the screen for the first time, and writes a line of seconds and views for
+// them. What a view leaves to later frames belongs to its opening, which lasts until nothing waits; its figure is its
+// slowest frame.
 class OpeningWatch {
 public:
     OpeningWatch(Session& session, const std::string& file) : session_(session), log_(file, std::ios::app) {}
 
     void AfterFrame(double ruleSeconds) {
-        if (std::exchange(revision_, ui::Node::LatestRevision()) == revision_) return;
+        const bool changed = std::exchange(revision_, ui::Node::LatestRevision()) != revision_;
+        if (!changed && !opening_) return;
         std::string views;
-        for (const ui::Node* node : screen::VisibleNodes()) {
+        for (const ui::Node* node : changed ? screen::VisibleNodes() : std::vector<ui::Node*>{}) {
             const auto* panel = dynamic_cast<const ui::Panel*>(node);
             if (panel && seen_.insert(panel->ViewName()).second) views += " " + panel->ViewName();
         }
         // A new scene is built behind a loading screen, and is no panel's opening.
         const ui::Node* scene = engine::Runtime::Current().Scene();
         const bool newScene = std::exchange(scene_, scene) != scene;
-        if (views.empty() && !newScene) return;
+        if (views.empty() && !newScene && !opening_) return;
         const double seconds = ruleSeconds + session_.TimeDrawing();
-        if (!newScene) log_ << seconds << views << std::endl;
+        if (newScene) {
+            opening_.reset();
+            return;
+        }
+        if (!opening_) opening_ = Opening{};
+        opening_->seconds = std::max(opening_->seconds, seconds);
+        opening_->views += views;
+        if (platform::pacing::Waiting()) return;
+        log_ << opening_->seconds << opening_->views << std::endl;
+        opening_.reset();
     }
 
 private:
+    struct Opening {
+        double seconds = 0;
+        std::string views;
+    };
+
     Session& session_;
     std::ofstream log_;
     std::set<std::string> seen_;
     std::uint64_t revision_ = 0;
     const ui::Node* scene_ = nullptr;
+    std::optional<Opening> opening_;
 };
 
 // Takes the measurements, each of which says what it found and returns its figure.

@@ -30,6 +30,9 @@ Scroller {
     visible: part.shown
     contentHeight: empty.visible ? 120 : grid.height
     onScrollRequestChanged: scrollSoon()
+    // Rows made a few frames after the list move the one asked for.
+    onContentHeightChanged: if (Stage.making()) scrollSoon()
+    onHeightChanged: if (Stage.making()) scrollSoon()
     Component.onCompleted: {
         part.attach(list)
         scrollSoon()

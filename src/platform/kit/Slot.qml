@@ -9,7 +9,7 @@ Loader {
     readonly property bool wanted: part.visible
 
     function load() {
-        if (wanted && status === Loader.Null && part.view !== "")
+        if (wanted && status === Loader.Null && part.view !== "" && Stage.mayMake(slot))
             setSource(Qt.resolvedUrl(part.view + ".qml"), { part: part })
     }
 

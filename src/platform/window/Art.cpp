@@ -6,6 +6,8 @@
 #include <QSGImageNode>
 #include <QSvgRenderer>
 
+#include "platform/window/Pacing.h"
+
 namespace platform {
 namespace {
 
@@ -51,9 +53,16 @@ void Art::updatePolish() {
                             .arg(mirrored_)
                             .arg(cover_);
 
-    const QImage* cached = cache.object(key);
-    image_ = cached ? *cached : Render(pixels);
-    if (!cached) cache.insert(key, new QImage(image_), image_.sizeInBytes() + key.size());
+    if (const QImage* cached = cache.object(key)) {
+        image_ = *cached;
+    } else if (!pacing::MayMake()) {
+        pacing::Later(this, "redraw");  // what it showed stays until then
+        return;
+    } else {
+        const pacing::Spending spending;
+        image_ = Render(pixels);
+        cache.insert(key, new QImage(image_), image_.sizeInBytes() + key.size());
+    }
     update();
 }
 

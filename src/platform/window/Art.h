@@ -32,6 +32,7 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
+    Q_INVOKABLE void redraw() { updatePolish(); }
     QImage Render(QSize pixels) const;
 
     QString path_;

@@ -5,6 +5,7 @@
 
 #include "engine/Runtime.h"
 #include "platform/window/Markup.h"
+#include "platform/window/Pacing.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,8 @@ Part* Bridge::PartOf(ui::Node& node) {
 }
 
 void Bridge::Sync() {
+    pacing::StartFrame();
+    const pacing::Spending spending;
     if (std::exchange(syncedRevision_, ui::Node::LatestRevision()) == ui::Node::LatestRevision()) return;
 
     // By index: a part that changes may make a view, which asks for more parts.
@@ -74,6 +77,16 @@ QString Bridge::text(const QString& key) const {
 
 QString Bridge::picture(const QString& key) const {
     return key.isEmpty() ? key : QString::fromStdString(language_.picture(key.toStdString()));
+}
+
+bool Bridge::mayMake(QObject* asker) {
+    if (pacing::MayMake()) return true;
+    pacing::Later(asker, "load");
+    return false;
+}
+
+bool Bridge::making() {
+    return pacing::Making();
 }
 
 QVariantList Bridge::liftedItems() {

@@ -36,6 +36,10 @@ public:
     // The styled text and the resource path of a key; nothing for an empty key.
     Q_INVOKABLE QString text(const QString& key) const;
     Q_INVOKABLE QString picture(const QString& key) const;
+    // Whether a view may be made in this frame. If not, the asker's load() is called again in a later one.
+    Q_INVOKABLE static bool mayMake(QObject* asker);
+    // Whether views are still being made over frames.
+    Q_INVOKABLE static bool making();
     // The items that draw the lifted nodes.
     Q_INVOKABLE QVariantList liftedItems();
     // Scrolls whatever lists hold the item until it is in sight.

@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QThreadPool>
 
 #include "engine/Runtime.h"
 #include "platform/window/Art.h"
+#include "platform/window/Pacing.h"
 
 namespace platform {
 
@@ -16,6 +18,9 @@ void GameWindow::ChooseRenderer() {
 }
 
 GameWindow::GameWindow(engine::Runtime& runtime, Language language) : bridge_(runtime, std::move(language)) {
+    // The software renderer shares out large fills among the threads of the common pool. For a window this small,
+    // waking a thread for every core costs more processor time than the fills; two helpers are enough.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     const QString content = QString::fromStdString(runtime.Platform().contentFolder);
     Art::SetContentFolder(content);
     QGuiApplication::setFont(QFont("LXGW WenKai"));
@@ -29,6 +34,7 @@ GameWindow::GameWindow(engine::Runtime& runtime, Language language) : bridge_(ru
 }
 
 std::string GameWindow::Capture() {
+    const pacing::Unhurried unhurried;  // the whole panel, with every picture
     Sync();
     QBuffer png;
     view_.grabWindow().convertToFormat(QImage::Format_RGB888).save(&png, "PNG");
