@@ -261,6 +261,21 @@ INSTANTIATE_TEST_SUITE_P(
                          {{"track", "recruit", {{"recruit_type", "十连"}, {"cost_type", "diamond"}}},
                           {"count", "actgoldbox", true, 10},
                           {"track", "resource_change", {{"resource_type", "diamond"}, {"change_reason", "抽金箱子"}}}}},
+                    Case{"Archive",
+                         [](Reports& test) {
+                             test.Mark();
+                             test.Tap("btnArchive");  // on the spouses' tab
+                             for (const char* tab : {"tabLines", "tabChallenges", "tabHeirlooms", "tabMarket"}) {
+                                 test.Tap(tab);
+                             }
+                         },
+                         {{"count", "showArchive", nullptr},
+                          {"track", "enter_map", json::object()},
+                          {"track", "enter_honour", json::object()},
+                          {"track", "enter_chalenge", json::object()},
+                          {"track", "enter_couple", json::object()},
+                          {"track", "enter_heirloom", json::object()},
+                          {"track", "enter_goods", json::object()}}},
                     Case{"SilverDraw",
                          [](Reports& test) {
                              Reports::Profile().talentPoint = 10'000;
