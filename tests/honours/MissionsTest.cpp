@@ -1,5 +1,7 @@
 #include "economy/industry/IndustryData.h"
 #include "engine/Random.h"
+#include "foundation/menu/MainCtrl.h"
+#include "heirlooms/collection/HeirloomShow.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "honours/achievements/AchievementData.h"
 #include "honours/missions/DailyMissionCtrl.h"
@@ -118,6 +120,19 @@ TEST_F(Missions, AMissionAddsUpOverLivesAndAChallengeWithinOne) {
         EXPECT_EQ(DismissPopups().size(), popups);
     }
     EXPECT_EQ(State().GetSaveValue(kRiceMission), 0);
+}
+
+TEST_F(Missions, AVideoBoxCountsAsItsVideoIsAskedForAndNotPastTheDailyLimit) {
+    MainCtrl::instance->heirloomShow->SetActive(true);
+    for (const int opened : {GameDataController::heirloomADBoxLimit - 1, GameDataController::heirloomADBoxLimit}) {
+        Today() = {.ID_MissionList = {HonourId::HeirloomDraw}, .isInitToday = true};
+        Profile().heirloomADBoxTime = opened;
+        Frames();
+        const bool allowed = opened < GameDataController::heirloomADBoxLimit;
+        ASSERT_EQ(CanTap("btnAd"), allowed) << opened;
+        if (allowed) Tap("btnAd");
+        EXPECT_EQ(Today().isEligibleForAward, allowed) << opened;
+    }
 }
 
 TEST_F(Missions, AScenarioMayCountNothing) {
