@@ -276,6 +276,20 @@ INSTANTIATE_TEST_SUITE_P(
                           {"track", "enter_couple", json::object()},
                           {"track", "enter_heirloom", json::object()},
                           {"track", "enter_goods", json::object()}}},
+                    Case{"Port",
+                         [](Reports& test) {
+                             Reports::Profile().tag_onHookGuid = true;
+                             Reports::Profile().talent_level = 5;
+                             Reports::Profile().hookSave.hook_money = 1e12;
+                             test.Mark();
+                             test.Tap("main/btnHook");
+                             for (const char* upgrade : {"count/btnUp", "load/btnUp", "speed/btnUp"}) test.Tap(upgrade);
+                         },
+                         {{"track", "enter_ship", json::object()},
+                          {"count", "hook_lv", true, 2},  // as the port starts, and as its view opens
+                          {"track", "num_up", {{"new_level", 2}}},
+                          {"track", "weight_up", {{"new_level", 2}}},
+                          {"track", "speed_up", {{"new_level", 2}}}}},
                     Case{"SilverDraw",
                          [](Reports& test) {
                              Reports::Profile().talentPoint = 10'000;
