@@ -1,5 +1,11 @@
+#include <functional>
+
 #include "economy/industry/IndustryData.h"
+#include "economy/market/GoodsData.h"
 #include "engine/Random.h"
+#include "foundation/menu/MainCtrl.h"
+#include "heirlooms/collection/HeirloomCtrl.h"
+#include "heirlooms/collection/HeirloomShow.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "honours/achievements/AchievementData.h"
 #include "honours/missions/DailyMissionCtrl.h"
@@ -120,6 +126,19 @@ TEST_F(Missions, AMissionAddsUpOverLivesAndAChallengeWithinOne) {
     EXPECT_EQ(State().GetSaveValue(kRiceMission), 0);
 }
 
+TEST_F(Missions, AVideoBoxCountsAsItsVideoIsAskedForAndNotPastTheDailyLimit) {
+    MainCtrl::instance->heirloomShow->SetActive(true);
+    for (const int opened : {GameDataController::heirloomADBoxLimit - 1, GameDataController::heirloomADBoxLimit}) {
+        Today() = {.ID_MissionList = {HonourId::HeirloomDraw}, .isInitToday = true};
+        Profile().heirloomADBoxTime = opened;
+        Frames();
+        const bool allowed = opened < GameDataController::heirloomADBoxLimit;
+        ASSERT_EQ(CanTap("btnAd"), allowed) << opened;
+        if (allowed) Tap("btnAd");
+        EXPECT_EQ(Today().isEligibleForAward, allowed) << opened;
+    }
+}
+
 TEST_F(Missions, AScenarioMayCountNothing) {
     StartLife();
     Today() = {.ID_MissionList = {HonourId::TalentUpgrade}, .isInitToday = true};
@@ -136,5 +155,111 @@ TEST_F(Missions, EachBusinessHasAMissionThatItsTopLevelMeets) {
         EXPECT_EQ(mission.iconPath, industry.iconPath);
     }
 }
+
+// Each feature counts its own mission as it is played: the day's mission is that one, and the case's action moves it.
+class Counted;
+
+struct Counting {
+    const char* name;
+    std::function<int(Counted&)> play;  // returns the mission that it should have moved
+    double progress;
+};
+
+class Counted : public Missions, public testing::WithParamInterface<Counting> {
+public:
+    using Missions::Game;
+    using Missions::Life;
+    using Missions::Profile;
+    using Missions::Reach;
+    using Missions::StartLife;
+    using Missions::Tap;
+    using Missions::Type;
+    using Missions::Wait;
+
+    int Await(int ID) {
+        Today() = {.ID_MissionList = {ID}, .isInitToday = true};
+        return ID;
+    }
+
+    // A claimable reward has emptied the counter, so it stands for the whole target.
+    static double Progress(int ID) { return Today().isEligibleForAward ? Row(ID).value : State().GetSaveValue(ID); }
+};
+
+TEST_P(Counted, EachFeatureCountsItsMission) {
+    const int ID = GetParam().play(*this);
+    EXPECT_EQ(Progress(ID), GetParam().progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Features, Counted,
+    testing::Values(
+        Counting{"TalentUpgrade",
+                 [](Counted& test) {
+                     Counted::Profile().talentPoint = 1e6;
+                     const int ID = test.Await(HonourId::TalentUpgrade);
+                     test.Tap("main/btnTalent");
+                     test.Tap("trees/0/leaves/0/btn");
+                     test.Tap("talentUpGradeTab/btnUpGrade");
+                     return ID;
+                 },
+                 1},
+        Counting{"HeirloomStar",
+                 [](Counted& test) {
+                     HeirloomCtrl& owned = HeirloomCtrl::Instance();
+                     owned.AddHeirloom(4001);
+                     owned.AddHeirloom(1001);
+                     owned.AddHeirloom(2001);
+                     owned.AddHeirloom(3001)->saveData.star = 1;
+                     MainCtrl::instance->heirloomShow->SetActive(true);
+                     const int ID = test.Await(HonourId::HeirloomStar);
+                     test.Tap("tabStar");
+                     for (const char* pick : {"upStar/items/3/btn", "upStar/items/0/btn", "upStar/items/1/btn"}) {
+                         test.Tap(pick);
+                     }
+                     test.Tap("btnUpStar");
+                     test.Wait(2);
+                     return ID;
+                 },
+                 1},
+        Counting{"HeirloomDraw",
+                 [](Counted& test) {
+                     Counted::Profile().diamond = 100'000;
+                     MainCtrl::instance->heirloomShow->SetActive(true);
+                     const int ID = test.Await(HonourId::HeirloomDraw);
+                     test.Reach("btnGoldBox");
+                     test.Tap("btnGoldBox");
+                     return ID;
+                 },
+                 1},
+        Counting{"ShipUpgrade",
+                 [](Counted& test) {
+                     Counted::Profile().tag_onHookGuid = true;
+                     Counted::Profile().talent_level = 5;
+                     Counted::Profile().hookSave.hook_money = 1e12;
+                     const int ID = test.Await(HonourId::ShipUpgrade);
+                     test.Tap("main/btnHook");
+                     for (const char* upgrade : {"count/btnUp", "load/btnUp", "speed/btnUp"}) test.Tap(upgrade);
+                     return ID;
+                 },
+                 3},
+        Counting{"ProfitableSale",
+                 [](Counted& test) {
+                     test.StartLife();
+                     test.Life().money = 1'000'000;
+                     Counted::Game().ShowPage(TabType_Normal::Martket);
+                     GoodsData& good = *GameDataController::Instance().currentItems.at(0);
+                     good.currentPrice = 10;
+                     test.Tap("m_ShopItems/0/btn");
+                     test.Type("goodsBuy/amount/input_UI", "5");
+                     test.Tap("goodsBuy/buy_Btn");
+                     good.currentPrice = 20;
+                     const int ID = test.Await(DailyMissionState::GetIDOfGoodsID(good.ID));
+                     test.Tap("packItem_list/0/btn");
+                     test.Type("m_SealController/amount/input_UI", "5");
+                     test.Tap("m_SealController/seal_Btn");
+                     return ID;
+                 },
+                 5}),
+    [](const testing::TestParamInfo<Counting>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -187,7 +187,9 @@ void HeirloomLottery::BtnTenLottery() {
     Grant(ids, HeirloomBox::Gold);
 }
 
+// The mission counts the box as its video is asked for, so a box past the day's limit must not count either.
 void HeirloomLottery::ActADBox() {
+    if (Profile().heirloomADBoxTime >= kVideoBoxes) return;
     ADManager::Instance().RollHeirloomADBox();
     CountDraw();
 }

@@ -75,7 +75,7 @@ void ADManager::Grant(Placement placement) {
             if (HookGetADIncome::instance) HookGetADIncome::instance->GetADIncome();
             break;
         case Placement::DailyMission:
-            DailyMissionCtrl::instance->GetAwardAD();
+            if (DailyMissionCtrl::instance) DailyMissionCtrl::instance->GetAwardAD();
             break;
     }
     StatsSDKInit::ADPay();
