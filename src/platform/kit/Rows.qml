@@ -54,7 +54,7 @@ Scroller {
             Slot {
                 required property Part row
 
-                width: (list.width - (list.columns - 1) * list.spacing) / list.columns
+                width: (list.contentWidth - (list.columns - 1) * list.spacing) / list.columns
                 part: row
             }
         }
@@ -62,7 +62,7 @@ Scroller {
     Label {
         id: empty
 
-        width: list.width
+        width: list.contentWidth
         height: 120
         visible: list.part.count === 0 && list.emptyKey !== ""
         key: list.emptyKey
