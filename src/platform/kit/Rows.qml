@@ -41,9 +41,16 @@ Scroller {
         columns: list.columns
         spacing: list.spacing
         move: Transition {
+            id: glide
+
             enabled: list.glide
 
-            NumberAnimation { properties: "x,y"; duration: 2 * Theme.motion; easing.type: Easing.InOutQuad }
+            SequentialAnimation {
+                // A row that climbs passes over those that it overtakes, rather than through them.
+                PropertyAction { property: "z"; value: glide.ViewTransition.destination.y < glide.ViewTransition.item.y ? 1 : 0 }
+                NumberAnimation { properties: "x,y"; duration: 2 * Theme.motion; easing.type: Easing.InOutQuad }
+                PropertyAction { property: "z"; value: 0 }
+            }
         }
 
         Repeater {

@@ -36,8 +36,6 @@ View {
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
 
-            move: Transition { NumberAnimation { property: "x"; duration: Theme.motion } }
-
             Repeater {
                 model: view.panel.cards.rows
 
