@@ -15,8 +15,8 @@ View {
 
         HouseScene {
             Layout.fillHeight: true
-            Layout.preferredHeight: 340 + 70 * Theme.tall
-            Layout.maximumHeight: 340 + 70 * Theme.tall
+            Layout.preferredHeight: 340
+            Layout.maximumHeight: 340
             picture: view.panel.icon
             name: view.panel.txName
 
