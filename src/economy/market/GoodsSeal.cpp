@@ -62,9 +62,9 @@ double GoodsSeal::SealPrice() const {
 
 void GoodsSeal::UpdatePreview() {
     const SaleQuote quote(amount.Amount(), SealPrice(), m_pack_Data->perPrice, Player::Instance().SaleBonusRate());
-    hint_UI.SetText(Util::ToLanguageText("tx_code_saleIncome") + Util::NumFormat3(quote.profit));
+    hint_UI.SetText(Util::ToLanguageText("tx_code_saleIncome", Util::NumFormat3(quote.profit)));
     hint_UI.SetTone(quote.profit < 0 ? ui::Tone::Bad : ui::Tone::Good);
-    hintTotal_UI.SetText(Util::ToLanguageText("tx_code_saleGet") + Util::NumFormat3(quote.proceeds));
+    hintTotal_UI.SetText(Util::ToLanguageText("tx_code_saleGet", Util::NumFormat3(quote.proceeds)));
 }
 
 void GoodsSeal::OnClickSealItem() {

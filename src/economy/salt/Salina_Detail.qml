@@ -25,7 +25,7 @@ View {
                 id: scene
 
                 key: "salt_scene"
-                size: Math.max(160, Math.min(220, detail.height - 260))
+                size: Math.max(160, Math.min(220 + 60 * Theme.tall, detail.height - 260))
                 grey: detail.panel.bg_bannerState.shown || detail.panel.bg_closeState.shown
 
                 Plaque {

@@ -7,7 +7,7 @@ GameScreen {
     titleKey: "tx_banquet_title"
     extras: Purse { implicitWidth: 170; part: view.panel.textMoney }
 
-    PastimeBanner { Layout.preferredHeight: 150; key: "pastime_banquet" }
+    PastimeBanner { Layout.preferredHeight: 150 + 70 * Theme.tall; key: "pastime_banquet" }
     Section {
         color: Theme.card
 

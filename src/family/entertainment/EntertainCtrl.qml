@@ -20,7 +20,7 @@ View {
             anchors.centerIn: parent
             spacing: 4
 
-            Picture { key: "pastime_" + door.name; size: 132 }
+            Picture { key: "pastime_" + door.name; size: 132 + 36 * Theme.tall }
             Label { Layout.alignment: Qt.AlignCenter; key: "tx_pastime_" + door.name; size: Theme.textTitle }
             Label { Layout.alignment: Qt.AlignCenter; key: "tx_pastime_" + door.name + "Note"; size: Theme.textSmall; ink: Theme.muted }
         }
@@ -57,7 +57,7 @@ View {
         spacing: 12
 
         RowLayout {
-            Layout.preferredHeight: 250
+            Layout.preferredHeight: 250 + 60 * Theme.tall
             Layout.maximumHeight: 400
             spacing: Theme.gap
 

@@ -8,7 +8,7 @@ View {
 
     readonly property bool learnt: !panel.btn.grey
 
-    implicitHeight: 132
+    implicitHeight: 132 + 44 * Theme.tall
 
     Rectangle {
         x: (medallion.width - leaf.width) / 2 + 4
@@ -24,7 +24,7 @@ View {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 4
-        width: 98
+        width: 98 + 30 * Theme.tall
         height: width
         radius: width / 2
         scale: area.down ? 0.95 : 1
@@ -32,7 +32,7 @@ View {
         border.color: leaf.learnt ? Theme.goldDark : Theme.disabled
         border.width: 3
 
-        Picture { anchors.centerIn: parent; part: leaf.panel.icon; size: 68; opacity: grey ? 0.45 : 1 }
+        Picture { anchors.centerIn: parent; part: leaf.panel.icon; size: 68 + 20 * Theme.tall; opacity: grey ? 0.45 : 1 }
         Repeater {
             model: leaf.panel.sdLevel.value
 

@@ -9,7 +9,7 @@ View {
     property alias name: label.part
     required property Part tapPart
 
-    implicitHeight: 120
+    implicitHeight: 120 + 24 * Theme.tall
 
     Card { anchors.fill: parent; color: area.down ? Theme.well : Theme.card }
     Picture { id: image; anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: parent.height - 44 }

@@ -13,7 +13,7 @@ View {
             color: Theme.well
 
             Divider { key: "tx_ui_archiveOnSale" }
-            Rows { Layout.preferredHeight: 250; part: view.panel.contentSell; columns: 4 }
+            Rows { Layout.preferredHeight: 250 + 48 * Theme.tall; part: view.panel.contentSell; columns: 4 }
             Paragraph { part: view.panel.TextAlterGoods; size: Theme.textSmall }
         }
         Divider { key: "tx_ui_archiveInReserve" }

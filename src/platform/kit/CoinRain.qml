@@ -23,6 +23,8 @@ Item {
             x: (index * 0.618 + 0.1) % 1 * (rain.width - size)
             y: fallen * fallen * (rain.height + 2 * size) - size
             visible: fallen > 0 && fallen < 1
+            // Fades in as it sets off, so that a rain kept within a clipped area shows no coins cut at its top.
+            opacity: Math.min(1, fallen * 6)
             key: "icon_coin"
             size: 28 + index % 3 * 8
             rotation: fallen * (index % 2 ? 300 : -300)

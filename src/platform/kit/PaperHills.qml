@@ -4,6 +4,8 @@ import QtQuick
 Picture {
     anchors.bottom: parent.bottom
     width: parent.width
-    height: 300
+    // Higher on a tall screen, where more paper is left bare; the sides of the wash give way rather than the hills squash.
+    height: 300 + 100 * Theme.tall
+    cover: true
     key: "paper_hills"
 }

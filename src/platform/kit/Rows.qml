@@ -44,9 +44,16 @@ Scroller {
         columns: list.columns
         spacing: list.spacing
         move: Transition {
+            id: glide
+
             enabled: list.glide
 
-            NumberAnimation { properties: "x,y"; duration: 2 * Theme.motion; easing.type: Easing.InOutQuad }
+            SequentialAnimation {
+                // A row that climbs passes over those that it overtakes, rather than through them.
+                PropertyAction { property: "z"; value: glide.ViewTransition.destination.y < glide.ViewTransition.item.y ? 1 : 0 }
+                NumberAnimation { properties: "x,y"; duration: 2 * Theme.motion; easing.type: Easing.InOutQuad }
+                PropertyAction { property: "z"; value: 0 }
+            }
         }
 
         Repeater {
@@ -57,7 +64,7 @@ Scroller {
             Slot {
                 required property Part row
 
-                width: (list.width - (list.columns - 1) * list.spacing) / list.columns
+                width: (list.contentWidth - (list.columns - 1) * list.spacing) / list.columns
                 part: row
             }
         }
@@ -65,7 +72,7 @@ Scroller {
     Label {
         id: empty
 
-        width: list.width
+        width: list.contentWidth
         height: 120
         visible: list.part.count === 0 && list.emptyKey !== ""
         key: list.emptyKey

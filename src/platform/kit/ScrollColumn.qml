@@ -12,7 +12,7 @@ Scroller {
     flickableData: ColumnLayout {
         id: column
 
-        width: scroller.width
+        width: scroller.contentWidth
         spacing: Theme.gap
     }
 }

@@ -11,6 +11,7 @@ Rectangle {
     color: Theme.ink
 
     Binding { target: Theme; property: "density"; value: stage.scale * root.Screen.devicePixelRatio }
+    Binding { target: Theme; property: "stageHeight"; value: stage.height }
 
     Rectangle {
         id: stage

@@ -39,6 +39,10 @@ QtObject {
 
     // Screen pixels to a unit; the stage sets it.
     property real density: 1
+    // The stage's height in units, 960 to 1200; the stage sets it. Views that can use more room grow by `tall`, 0 on a
+    // 9:16 screen and 1 on the tallest.
+    property real stageHeight: 960
+    readonly property real tall: Math.max(0, Math.min(1, (stageHeight - 960) / 240))
 
     function alpha(colour: color, opacity: real): color {
         return Qt.rgba(colour.r, colour.g, colour.b, opacity)

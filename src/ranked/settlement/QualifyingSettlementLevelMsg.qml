@@ -12,7 +12,8 @@ GameDialog {
         animator: view.panel.ani
         swell: view.panel.ani.state === "QualifyLvChange_LvDown" ? -0.25 : 0.2
 
-        CoinRain { z: 1; progress: view.panel.ani.state === "QualifyLvChange_BigUp" ? view.panel.ani.value : 0 }
+        // Kept within the badge, so that the coins never cross the title above it.
+        CoinRain { z: 1; clip: true; progress: view.panel.ani.state === "QualifyLvChange_BigUp" ? view.panel.ani.value : 0 }
     }
     Slot { Layout.alignment: Qt.AlignHCenter; part: view.panel.progress }
     Paragraph { part: view.panel.txWord }

@@ -6,6 +6,8 @@ import Ledger.Engine
 View {
     id: view
 
+    onVisibleChanged: if (!visible) strip.glides = false
+
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.gap
@@ -33,10 +35,21 @@ View {
             }
         }
         Row {
+            id: strip
+
+            // Slides when the arrows turn it, but not while the page opens onto its chosen spouse.
+            property bool glides: false
+
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
 
-            move: Transition { NumberAnimation { property: "x"; duration: Theme.motion } }
+            move: Transition {
+                enabled: strip.glides
+
+                NumberAnimation { property: "x"; duration: Theme.motion }
+            }
+
+            Timer { interval: 2 * Theme.motion; running: view.visible && !strip.glides; onTriggered: strip.glides = true }
 
             Repeater {
                 model: view.panel.cards.rows

@@ -152,7 +152,7 @@ TEST_F(MarketTest, OnlyAProfitEarnsTheBonusReputationAndTheYearsCount) {
 
     Offered(0).currentPrice = 2000;
     Tap("packItem_list/0/btn");
-    EXPECT_THAT(TextOf("m_SealController/hintTotal_UI"), testing::EndsWith("50,000"));
+    EXPECT_EQ(TextOf("m_SealController/hintTotal_UI"), "可得：50,000 兩");
     Tap("m_SealController/btnClose");
     Sell("10");
     Sell("99");
