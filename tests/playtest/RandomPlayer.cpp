@@ -19,6 +19,20 @@ constexpr const char* kThingsToType[] = {"",     " ",         "0",  "1", "-5", "
 // What no player should ever read. "{0}" is not among them, because it is typed.
 constexpr const char* kFaultyTexts[] = {"NaN", "nan", "Infinity", "inf", "∞", "tx_", "{1}", "{2}", "{0:"};
 
+bool IsLatinLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The name of a text or a picture instead of the text: Latin words joined by an underscore, as in every key but a few
+// lists of names. No text of the game has one, and nothing that is typed.
+bool ReadsLikeAKey(std::string_view text) {
+    for (std::size_t at = text.find('_'); at != std::string_view::npos; at = text.find('_', at + 1)) {
+        if (at > 0 && at + 1 < text.size() && IsLatinLetterOrDigit(text[at - 1]) && IsLatinLetterOrDigit(text[at + 1]))
+            return true;
+    }
+    return false;
+}
+
 void Use(Session& session, Monkey& monkey, ui::Control& control) {
     if (auto* button = dynamic_cast<ui::Button*>(&control)) {
         session.Tap(*button);
@@ -39,9 +53,10 @@ void Read(Session& session) {
         if (!widget) continue;
         const ui::Look& look = widget->GetLook();
         if (!std::isfinite(look.value)) session.ReportError(node->Path() + " stands at no number");
-        for (const char* fault : kFaultyTexts) {
-            if (look.text.find(fault) != std::string::npos) session.ReportError(node->Path() + " reads " + look.text);
-        }
+        const bool faulty = ReadsLikeAKey(look.text) || std::ranges::any_of(kFaultyTexts, [&](const char* fault) {
+                                return look.text.find(fault) != std::string::npos;
+                            });
+        if (faulty) session.ReportError(node->Path() + " reads " + look.text);
     }
 }
 
