@@ -130,3 +130,17 @@ TEST_F(Events, ElationCostsAFifthOfTheCashAtAcceptanceUnlessATicketAvoidsIt) {
     EXPECT_EQ(Profile().freeWatchTicket, 0);
     EXPECT_TRUE(IsVisible("m_ModADResultTip"));
 }
+
+TEST_F(Events, ElationAnnouncesTheFifthOfTheCashThatItWillTake) {
+    // The roll comes before the year's incomes; the popup, and the loss, after them.
+    Life().mood = 100;
+    Life().money = 1000;
+    Random::Force({0});
+    MoodEventCtrl::CheckEventHappen();
+    Random::Force({});
+    Life().money = 5000;
+    Hints().ShowHintText();
+    EXPECT_THAT(TextOf("moodEvent/tip_Text"), HasSubstr("約1,000兩"));
+    Tap("moodEvent/btnOK");
+    EXPECT_EQ(Life().money, 4000);
+}

@@ -19,10 +19,11 @@ constexpr int kFullSwing = 100;
 
 void ModEventTip::Init(const HintEvent& pEvent) {
     eventID = pEvent.param;
-    tip_Text.SetText(pEvent.text);
+    const bool elated = eventID == MoodEventCtrl::kLossEvent;
+    // The loss was announced before the year's incomes came in; the fifth is taken of the cash at acceptance.
+    tip_Text.SetText(elated ? MoodEventCtrl::ElationText() : pEvent.text);
     SoundCtrl::Play(pEvent.soundType);
 
-    const bool elated = eventID == MoodEventCtrl::kLossEvent;
     GameDataController& run = GameDataController::Instance();
     (elated ? run.tag_triggerMoodUp : run.tag_triggerMoodDown) = true;
     Player& player = Player::Instance();

@@ -1,5 +1,7 @@
 #include "life/mood/MoodEventCtrl.h"
 
+#include <algorithm>
+
 #include "engine/Random.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
@@ -61,15 +63,20 @@ void DoLoseMoney2001() {
 }
 
 void LoseMoney2001() {
-    if (const double loss = kShareLost * Player::Instance().money; loss >= 0) {
-        const std::string text = Util::ToLanguageText("tx_code_moodSpecial2001", NumConverFunTool::UnitConverMOB(loss));
-        GameHintCtrl::instance->ShowModEventHint(text, DoLoseMoney2001, MoodEventCtrl::kLossEvent, SoundType::HighMood);
+    if (kShareLost * Player::Instance().money >= 0) {
+        GameHintCtrl::instance->ShowModEventHint(MoodEventCtrl::ElationText(), DoLoseMoney2001,
+                                                 MoodEventCtrl::kLossEvent, SoundType::HighMood);
     }
     DramaSeason_S1::ActSkill(DramaSeason_S1_Task::task1009);
     Report(true);
 }
 
 }  // namespace
+
+std::string MoodEventCtrl::ElationText() {
+    const double loss = std::max(0.0, kShareLost * Player::Instance().money);
+    return Util::ToLanguageText("tx_code_moodSpecial2001", NumConverFunTool::UnitConverMOB(loss));
+}
 
 void MoodEventCtrl::CheckEventHappen() {
     const Player& player = Player::Instance();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What moves the mood, and the two events that its extremes set off: a breakdown, and the loss of a fifth of the cash.
 struct MoodEventCtrl {
     static constexpr int kBreakdownEvent = 1001;
@@ -7,6 +9,8 @@ struct MoodEventCtrl {
 
     // The yearly roll. An event is only announced; it takes effect when the player accepts it.
     static void CheckEventHappen();
+    // The announcement of the loss, with the fifth of the cash as it is now.
+    static std::string ElationText();
 
     // Added to the year's sum.
     static constexpr int assetAdd = 30;   // total assets have tripled

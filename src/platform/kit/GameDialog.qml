@@ -57,13 +57,17 @@ View {
                     Layout.fillHeight: false
                     visible: children.length > 0
                     spacing: 14
-                    // The actions share the width equally.
-                    Component.onCompleted: {
+                    // The actions share the width equally. A button that joins the row after it was completed
+                    // would otherwise keep its own width and crush its neighbours to a sliver.
+                    function share() {
                         for (let i = 0; i < children.length; ++i) {
                             children[i].Layout.fillWidth = true
                             children[i].Layout.preferredWidth = 1
                         }
                     }
+
+                    onChildrenChanged: share()
+                    Component.onCompleted: share()
                 }
             }
             Plaque {
