@@ -22,10 +22,17 @@ std::string CommonTools::NumToChinese(double p_num) {
     const double wan = std::floor(rest / kWan);
     rest -= wan * kWan;
 
+    // A group of fewer than four digits after a higher unit is led by 零, as it is read: 119萬零8 is 1,190,008, where
+    // "119萬8" would read as 1,198,000.
     std::string text;
-    if (yi != 0) text += ToText(yi) + Util::ToLanguageText("tx_code_unitE");
-    if (wan != 0) text += ToText(wan) + Util::ToLanguageText("tx_code_unitW");
-    if (rest != 0 || text.empty()) text += ToText(rest);
+    const auto append = [&text](double part, std::string_view unitKey) {
+        if (!text.empty() && part < 1000) text += Util::ToLanguageText("tx_code_unitZero");
+        text += ToText(part);
+        if (!unitKey.empty()) text += Util::ToLanguageText(unitKey);
+    };
+    if (yi != 0) append(yi, "tx_code_unitE");
+    if (wan != 0) append(wan, "tx_code_unitW");
+    if (rest != 0 || text.empty()) append(rest, {});
     return whole < 0 ? "-" + text : text;
 }
 
