@@ -44,11 +44,32 @@ Rectangle {
 
                 anchors.fill: parent
                 part: row
-                enabled: row.depth >= 0
-                opacity: enabled ? 1 : 0
-                visible: enabled || opacity > 0
+                // A sheet comes in once its panel is whole: it fades in once over what it shows, not a fade repainted
+                // around each row that is made in the frames after it.
+                property bool arrived: false
+                // Only a sheet that comes back fades in; a new one is there at once.
+                property bool comesBack: false
 
-                Behavior on opacity { NumberAnimation { duration: Theme.quick } }
+                enabled: row.depth >= 0
+                opacity: arrived ? 1 : 0
+                visible: enabled || opacity > 0
+                onEnabledChanged: if (!enabled) { arrived = false; comesBack = true }
+
+                Connections {
+                    target: Stage
+                    enabled: entry.enabled && !entry.arrived
+
+                    function onSynced() {
+                        if (Stage.making())
+                            return
+                        // In a picture of the window it is there at once, as it would be after its fade.
+                        fade.enabled = entry.comesBack && !Stage.allAtOnce()
+                        entry.arrived = true
+                        fade.enabled = true
+                    }
+                }
+
+                Behavior on opacity { id: fade; NumberAnimation { duration: Theme.quick } }
                 // A sheet keeps its place while it fades out.
                 Binding on z { when: entry.row.depth >= 0; value: entry.row.depth + 1; restoreMode: Binding.RestoreNone }
             }

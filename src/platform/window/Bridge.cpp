@@ -32,6 +32,11 @@ Part* Bridge::PartOf(ui::Node& node) {
 
 void Bridge::Sync() {
     pacing::StartFrame();
+    SyncParts();
+    Q_EMIT synced();
+}
+
+void Bridge::SyncParts() {
     const pacing::Spending spending;
     if (std::exchange(syncedRevision_, ui::Node::LatestRevision()) == ui::Node::LatestRevision()) return;
 
@@ -87,6 +92,10 @@ bool Bridge::mayMake(QObject* asker) {
 
 bool Bridge::making() {
     return pacing::Making();
+}
+
+bool Bridge::allAtOnce() {
+    return pacing::AllAtOnce();
 }
 
 QVariantList Bridge::liftedItems() {

@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE static bool mayMake(QObject* asker);
     // Whether views are still being made over frames.
     Q_INVOKABLE static bool making();
+    // Whether views are made at once, for a picture of the window or for a tap, with no time to watch them come.
+    Q_INVOKABLE static bool allAtOnce();
     // The items that draw the lifted nodes.
     Q_INVOKABLE QVariantList liftedItems();
     // Scrolls whatever lists hold the item until it is in sight.
@@ -48,10 +50,13 @@ public:
 Q_SIGNALS:
     // The player used the item that draws this control, and the engine took or refused it.
     void inputArrived(ui::Control* control, bool accepted);
+    // Every part is up to date, and the views made in this frame have asked for what they hold.
+    void synced();
 
 private:
     PartList* Scene() { return &scene_; }
     PartList* Sheets() { return &sheets_; }
+    void SyncParts();
     void SyncScene();
     void SyncSheets();
 

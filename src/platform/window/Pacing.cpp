@@ -78,6 +78,10 @@ bool Making() {
     return running || Waiting();
 }
 
+bool AllAtOnce() {
+    return finishing;
+}
+
 Unhurried::Unhurried() : wasUnhurried_(std::exchange(finishing, true)) {
     while (!waiting.empty()) Run(std::exchange(waiting, {}));
 }

@@ -17,6 +17,8 @@ void Later(QObject* object, const char* method);
 bool Waiting();
 // Whether something waits, or what waited is being made now.
 bool Making();
+// Whether an Unhurried lives, so that all is made at once.
+bool AllAtOnce();
 
 // While it lives, nothing waits: it makes at once what waited, and all that is asked for. For a picture of the whole
 // window, or for a tap that must find what it aims at.
