@@ -52,10 +52,16 @@ public:
     }
     void Mark() { mark = Lines().size(); }
 
-    void OpenEntertainment() {
+    // Starts a life, opens the pastimes with money to spend, and pays for one of them; only its events are counted.
+    void PayForPastime(const char* button, const std::vector<double>& draws = {}) {
+        Begin();
         Life().money = 1'000'000;
         Tap("tabEntertain");
         Tap("entertainmentHint_FirstIn/btnClose");
+        Mark();
+        Tap(button);
+        if (!draws.empty()) Random::Force(draws);
+        Tap("btnCost");
     }
 
     void BuyFirstGood() {
@@ -191,33 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          {{"track", "make_building", kLeisure}}},
                     Case{"Bet",
-                         [](Reports& test) {
-                             test.Begin();
-                             test.OpenEntertainment();
-                             test.Mark();
-                             test.Tap("btnBet");
-                             Random::Force({0});
-                             test.Tap("btnCost");
-                         },
+                         [](Reports& test) { test.PayForPastime("btnBet", {0}); },
                          {{"count", "user_Bet", nullptr},
                           {"track", "user_Bet", {{"game_type", "休闲模式"}, {"result", true}}}}},
                     Case{"Drink",
-                         [](Reports& test) {
-                             test.Begin();
-                             test.OpenEntertainment();
-                             test.Mark();
-                             test.Tap("btnDrink");
-                             test.Tap("btnCost");
-                         },
+                         [](Reports& test) { test.PayForPastime("btnDrink"); },
                          {{"count", "user_drink", nullptr}, {"track", "user_drink", kLeisure}}},
                     Case{"Talk",
-                         [](Reports& test) {
-                             test.Begin();
-                             test.OpenEntertainment();
-                             test.Mark();
-                             test.Tap("btnTalk");
-                             test.Tap("btnCost");
-                         },
+                         [](Reports& test) { test.PayForPastime("btnTalk"); },
                          {{"count", "user_TalkWill", nullptr}, {"track", "user_TalkWill", kLeisure}}},
                     Case{"House",
                          [](Reports& test) {
