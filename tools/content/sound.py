@@ -87,12 +87,14 @@ def _play(tune, folder):
     synthesiser = ["fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", SAMPLE_RATE, "-O", "float"]
     run(*synthesiser, "-F", "played.wav", SOUND_FONT, "tune.mid")
 
-    finish = ["channels", "1", "norm", _field(tune, "%peak") or DEFAULT_PEAK]
+    peak = ["norm", _field(tune, "%peak") or DEFAULT_PEAK]
+    finish = ["channels", "1", *peak]
     if length := _field(tune, "%loop"):
         # What still rings after the last bar is laid over the first, so the loop has no seam.
         run("sox", "played.wav", "body.wav", "trim", "0", length)
         run("sox", "played.wav", "tail.wav", "trim", length, length)
         run("sox", "-D", "-m", "body.wav", "tail.wav", "-b", "16", "clip.wav", *finish)
     else:
-        run("sox", "-D", "played.wav", "-b", "16", "clip.wav", *finish, *TRIM_SILENT_END)
+        # The fade can take the loudest point of a tick that is over in a few hundredths of a second: peak it again.
+        run("sox", "-D", "played.wav", "-b", "16", "clip.wav", *finish, *TRIM_SILENT_END, *peak)
     return folder / "clip.wav"
