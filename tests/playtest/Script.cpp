@@ -1,14 +1,18 @@
 #include "Script.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "Fields.h"
 #include "Session.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Utf8.h"
+#include "online/analytics/Journal.h"
 #include "support/Screen.h"
 
 namespace {
@@ -92,6 +96,108 @@ void ExpectOpened(Session& session, const std::string& text) {
     if (!session.WaitUntil(opened, kPatienceSeconds)) throw std::runtime_error("no such address was opened");
 }
 
+// Clips that must have begun in this order since the last look, or "none": no cue began (music is for `playing`).
+void ExpectHeard(Session& session, const std::vector<std::string>& wanted) {
+    std::vector<std::string> heard = session.TakeHeard();
+    const auto describe = [&] {
+        std::string list;
+        for (const std::string& clip : heard) list += " " + clip;
+        return list.empty() ? std::string(" nothing") : list;
+    };
+    if (wanted == std::vector<std::string>{"none"}) {
+        std::erase_if(heard, [&](const std::string& clip) { return session.IsLoop(clip); });
+        if (!heard.empty()) throw std::runtime_error("it heard" + describe());
+        return;
+    }
+    const auto holds = [&] {
+        std::vector<std::string> more = session.TakeHeard();
+        heard.insert(heard.end(), more.begin(), more.end());
+        auto next = heard.begin();
+        for (const std::string& clip : wanted) {
+            next = std::find(next, heard.end(), "Sound/" + clip);
+            if (next++ == heard.end()) return false;
+        }
+        return true;
+    };
+    if (!session.WaitUntil(holds, kPatienceSeconds)) throw std::runtime_error("it heard" + describe());
+}
+
+void ExpectPlaying(Session& session, const std::vector<std::string>& wanted) {
+    std::set<std::string> loops;
+    for (const std::string& clip : wanted) {
+        if (clip != "none") loops.insert("Sound/" + clip);
+    }
+    if (!session.WaitUntil([&] { return session.Looping() == loops; }, kPatienceSeconds)) {
+        std::string list;
+        for (const std::string& clip : session.Looping()) list += " " + clip;
+        throw std::runtime_error("it plays" + (list.empty() ? std::string(" nothing") : list));
+    }
+}
+
+// Whether a journal line holds each NAME=VALUE, or NAME of any value, among its own fields, its properties or its
+// attributes.
+bool Holds(const nlohmann::json& line, const std::vector<std::string>& fields) {
+    for (const std::string& field : fields) {
+        const std::size_t equals = field.find('=');
+        const std::string name = field.substr(0, equals);
+        const std::string wanted = equals == std::string::npos ? "" : field.substr(equals + 1);
+        const nlohmann::json* value = nullptr;
+        for (const char* part : {"", "properties", "attributes"}) {
+            const nlohmann::json* where = *part ? (line.contains(part) ? &line.at(part) : nullptr) : &line;
+            if (where && where->is_object() && where->contains(name)) {
+                value = &where->at(name);
+                break;
+            }
+        }
+        if (!value) return false;
+        if (equals == std::string::npos) continue;
+        if (value->is_string()   ? value->get<std::string>() != wanted
+            : value->is_number() ? value->get<double>() != std::stod(wanted)
+                                 : value->dump() != wanted)
+            return false;
+    }
+    return true;
+}
+
+// The analytics journal is read on from where the last report that a script expected was found.
+struct JournalPlace {
+    std::string path;
+    std::uintmax_t read = 0;
+} journalPlace;
+
+// Reported: an event with those fields has been written since. Unreported: none has.
+void ExpectReported(Session& session, const std::string& event, const std::vector<std::string>& fields, bool wanted) {
+    const std::string path = Journal::Path();
+    std::uintmax_t& journalRead = journalPlace.read;
+    std::error_code failure;
+    if (journalPlace.path != path || std::filesystem::file_size(path, failure) < journalRead || failure) {
+        journalPlace.path = path;
+        journalRead = 0;
+    }
+    std::string seen;
+    const auto found = [&] {
+        std::ifstream journal(path);
+        journal.seekg(static_cast<std::streamoff>(journalRead));
+        seen.clear();
+        for (std::string text; std::getline(journal, text);) {
+            const nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
+            if (!line.is_object() || line.value("event", "") != event) continue;
+            seen += "\n  " + text;
+            if (!Holds(line, fields)) continue;
+            // A last line without its line end leaves no place to tell.
+            const std::streamoff end = journal.tellg();
+            if (wanted) journalRead = end < 0 ? std::filesystem::file_size(path) : static_cast<std::uintmax_t>(end);
+            return true;
+        }
+        return false;
+    };
+    if (!wanted) {
+        if (found()) throw std::runtime_error("it was reported:" + seen);
+    } else if (!session.WaitUntil(found, kPatienceSeconds)) {
+        throw std::runtime_error(seen.empty() ? "it was not reported" : "it was reported otherwise:" + seen);
+    }
+}
+
 void Execute(Session& session, std::string rest) {
     const std::string verb = TakeWord(rest);
     const std::string all = rest;
@@ -160,6 +266,13 @@ void Execute(Session& session, std::string rest) {
         Random::Force(results);
     } else if (verb == "allow") {
         session.AllowError(all);
+    } else if (verb == "heard") {
+        ExpectHeard(session, utf8::Split(all, " "));
+    } else if (verb == "playing") {
+        ExpectPlaying(session, utf8::Split(all, " "));
+    } else if (verb == "reported" || verb == "unreported") {
+        ExpectReported(session, first, rest.empty() ? std::vector<std::string>{} : utf8::Split(rest, " "),
+                       verb == "reported");
     } else {
         throw std::runtime_error("no such command");
     }

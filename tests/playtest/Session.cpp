@@ -26,6 +26,7 @@ constexpr double kFrameSeconds = 0.02;
 // Long enough for a dialog to finish opening, short enough for two taps to be a double tap.
 constexpr double kSettleSeconds = 0.24;
 constexpr int kFramesPerDrawing = 4;
+constexpr std::ptrdiff_t kHeardKept = 512;
 
 Session* running = nullptr;
 
@@ -124,6 +125,10 @@ void Session::Frame() {
     const Stopwatch stopwatch;
     runtime_.Frame(kFrameSeconds);
     if (afterFrame) afterFrame(stopwatch.Seconds() + pointer_->TakeInputSeconds());
+    // A script asks about the clips soon after they began; the other players never ask.
+    if (heard_.size() > kHeardKept) heard_.erase(heard_.begin(), heard_.end() - kHeardKept / 2);
+    heard_.insert(heard_.end(), audio_.played.begin(), audio_.played.end());
+    loops_.insert(audio_.looping.begin(), audio_.looping.end());
     audio_.played.clear();
     if (pointer_ && Time::FrameCount() % kFramesPerDrawing == 0) Draw();
     if (std::exchange(inLife_, Global::isGameStart) && !Global::isGameStart) ++progress_.lives;

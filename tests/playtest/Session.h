@@ -2,6 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Run.h"
 #include "engine/Runtime.h"
@@ -39,6 +43,11 @@ public:
     // Closes whatever popups come until that control can be used.
     ui::Control& Reach(const std::string& path);
 
+    // Sound: the clips begun since the last call, the loops that sound now, and whether a clip has been one of them.
+    std::vector<std::string> TakeHeard() { return std::exchange(heard_, {}); }
+    const std::set<std::string>& Looping() const { return audio_.looping; }
+    bool IsLoop(const std::string& clip) const { return loops_.contains(clip); }
+
     // Does nothing without a window.
     void Shoot(const std::string& file);
     // The next error that holds this text is meant to happen.
@@ -65,6 +74,8 @@ private:
     const bool simplified_;
     std::vector<std::string> allowedErrors_;
     bool inLife_ = false;
+    std::vector<std::string> heard_;
+    std::set<std::string> loops_;
 
     platform::SqlitePreferences preferences_;
     FakeAudio audio_;
