@@ -79,12 +79,14 @@ class ContentBuild(unittest.TestCase):
             self.assertEqual((clip.getsampwidth(), clip.getnframes()), (2, 2 * clip.getframerate()))
             self.assertTrue(any(clip.readframes(100)), "the last note rings on into the opening rest")
 
-    def test_a_tick_of_a_few_hundredths_of_a_second_still_peaks_where_its_score_says(self):
+    def test_a_tick_of_a_few_hundredths_of_a_second_peaks_where_its_score_says_and_ends_in_silence(self):
         score = "X:1\nT:Tick\n%peak -22\nM:none\nL:1/16\nQ:1/4=240\nK:C\n%%MIDI program 115\nc'\n"
         self.assertEqual(self.build({"content/sound/tick.abc": score}), [])
         with wave.open(str(self.out / "Sound/Tick.wav")) as clip:
-            samples = array.array("h", clip.readframes(clip.getnframes()))
+            rate, samples = clip.getframerate(), array.array("h", clip.readframes(clip.getnframes()))
         self.assertAlmostEqual(20 * math.log10(max(map(abs, samples)) / 32768), -22, delta=0.1)
+        self.assertFalse(any(samples[-rate // 5 :]), "the output may cut off the last fifth of a second")
+        self.assertTrue(any(samples[: -rate // 5]))
 
     def test_reports_every_problem_with_its_place_and_writes_nothing(self):
         problems = self.build(

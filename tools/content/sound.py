@@ -13,6 +13,9 @@ SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 SAMPLE_RATE = "32000"
 DEFAULT_PEAK = "-6"
 TRIM_SILENT_END = ["reverse", "silence", "1", "0.005", "0.3%", "fade", "0.02", "reverse"]
+# The sound output may stop a clip that plays once a little before its last samples have sounded (up to a tenth of a
+# second, which is all of a click), so what it cuts off is silence.
+SILENT_TAIL = ["pad", "0", "0.2"]
 RECIPE = Path(__file__).read_bytes()
 
 
@@ -96,5 +99,5 @@ def _play(tune, folder):
         run("sox", "-D", "-m", "body.wav", "tail.wav", "-b", "16", "clip.wav", *finish)
     else:
         # The fade can take the loudest point of a tick that is over in a few hundredths of a second: peak it again.
-        run("sox", "-D", "played.wav", "-b", "16", "clip.wav", *finish, *TRIM_SILENT_END, *peak)
+        run("sox", "-D", "played.wav", "-b", "16", "clip.wav", *finish, *TRIM_SILENT_END, *peak, *SILENT_TAIL)
     return folder / "clip.wav"
