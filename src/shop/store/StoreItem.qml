@@ -22,7 +22,7 @@ View {
         RowLayout {
             spacing: 6
 
-            Thumbnail { part: item.panel.icon; size: 108 + 40 * Theme.tall }
+            Thumbnail { part: item.panel.icon; size: 108 + 12 * Theme.tall }
             ColumnLayout {
                 spacing: 2
 
