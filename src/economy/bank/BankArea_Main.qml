@@ -38,7 +38,7 @@ View {
                 ColumnLayout {
                     Layout.fillWidth: false
                     spacing: 2
-                    Picture { key: "bank_main"; Layout.preferredWidth: 180; Layout.preferredHeight: 136 }
+                    Picture { key: "bank_main"; Layout.preferredWidth: 180 + 50 * Theme.tall; Layout.preferredHeight: 136 + 38 * Theme.tall }
                     RowLayout {
                         Layout.alignment: Qt.AlignCenter
                         Layout.fillWidth: false

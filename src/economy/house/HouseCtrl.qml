@@ -15,8 +15,8 @@ View {
 
         HouseScene {
             Layout.fillHeight: true
-            Layout.preferredHeight: 340
-            Layout.maximumHeight: 340
+            Layout.preferredHeight: 340 + 140 * Theme.tall
+            Layout.maximumHeight: 340 + 140 * Theme.tall
             picture: view.panel.icon
             name: view.panel.txName
 

@@ -4,7 +4,8 @@ import QtQuick
 View {
     id: view
 
-    Picture { id: bridge; width: parent.width; height: width * 170 / 540; key: "date_bridge" }
+    // On a tall screen the picture shows more of its sky, where two magpies fly.
+    Picture { id: bridge; width: parent.width; height: width * 170 / 540 + 120 * Theme.tall; key: "date_bridge"; cover: true }
     ActionButton {
         id: roll
 

@@ -10,6 +10,12 @@ View {
         visible: view.panel.objFereList.shown
         spacing: Theme.gap
 
+        // The spouses' quarters, over them on a tall screen while two rows of them leave it room.
+        PastimeBanner {
+            Layout.preferredHeight: 170 * Theme.tall
+            visible: Theme.tall > 0.5 && view.panel.listFereItem.count <= 6
+            key: "fere_courtyard"
+        }
         Section {
             color: Theme.card
             padding: 10

@@ -5,7 +5,8 @@ View {
 
     readonly property bool today: panel.btnDetail.checked
 
-    implicitHeight: 136
+    // The two weeks fill a tall screen.
+    implicitHeight: 136 + 22 * Theme.tall
 
     Card { anchors.fill: parent; chosen: view.today; color: view.today ? Theme.goldLight : Theme.card }
     Label {
@@ -23,7 +24,7 @@ View {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 28
         part: view.panel.icon
-        size: view.panel.btnGet.shown ? 40 : 68
+        size: (view.panel.btnGet.shown ? 40 : 68) + 18 * Theme.tall
         opacity: view.panel.iconGot.shown ? 0.5 : 1
     }
     Label {
@@ -34,7 +35,7 @@ View {
         size: Theme.textSmall + 1
         horizontalAlignment: Text.AlignHCenter
     }
-    Picture { x: parent.width - 56; y: 48; visible: view.panel.iconGot.shown; key: "calendar_stamp"; size: 52 }
+    Picture { x: parent.width - 56; y: 48 + 12 * Theme.tall; visible: view.panel.iconGot.shown; key: "calendar_stamp"; size: 52 }
     Item {
         width: parent.width
         height: view.panel.btnGet.shown ? 80 : parent.height

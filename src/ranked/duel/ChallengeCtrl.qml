@@ -31,7 +31,7 @@ GameScreen {
             Paragraph { key: "tx_duel_rules"; size: Theme.textLarge }
         }
     }
-    Picture { key: "duel_drum"; size: 140; scale: 1 + 0.12 * Math.abs(Math.sin(4 * Math.PI * view.panel.drum.value)) }
+    Picture { key: "duel_drum"; size: 140 + 70 * Theme.tall; scale: 1 + 0.12 * Math.abs(Math.sin(4 * Math.PI * view.panel.drum.value)) }
     Item {
         Layout.alignment: Qt.AlignHCenter
         Layout.bottomMargin: 12

@@ -17,7 +17,8 @@ GameScreen {
     }
     Plaque {
         Layout.fillWidth: true
-        implicitHeight: 364
+        // The season's picture has more sky above than a 9:16 screen shows, for a taller one.
+        implicitHeight: 364 + 150 * Theme.tall
         color: Theme.goldDark
 
         Picture { anchors.fill: parent; anchors.margins: 8; part: view.panel.imgSeasonDecor; cover: true }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 RowCard {
     id: view
 
-    implicitHeight: 74
+    // The eight merchants fill a tall screen.
+    implicitHeight: 74 + 22 * Theme.tall
     chosen: panel.imgChange.shown
 
     Item {

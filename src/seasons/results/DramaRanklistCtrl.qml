@@ -16,6 +16,7 @@ GameScreen {
         Paragraph { part: view.panel.txResultTitle; size: Theme.textTitle; ink: Theme.cinnabar }
         Paragraph { part: view.panel.txPlayerReward }
     }
+    PastimeBanner { Layout.preferredHeight: 150 * Theme.tall; visible: Theme.tall > 0.5; key: "ranklist_board" }
     Fact { labelKey: "tx_ui_dramaRanklist"; part: view.panel.txRewardType; ink: Theme.muted }
     Item {
         Layout.fillWidth: true

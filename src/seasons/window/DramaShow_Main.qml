@@ -11,7 +11,8 @@ GameScreen {
     Rows { Layout.fillHeight: false; part: view.panel.listBtns; columns: 4; spacing: 6 }
     Plaque {
         Layout.fillWidth: true
-        implicitHeight: 256
+        // The scenes are drawn taller than a 9:16 screen shows, with more sky above, for a taller one.
+        implicitHeight: 256 + 200 * Theme.tall
         color: Theme.ink
 
         Picture { anchors.fill: parent; anchors.margins: 8; part: view.panel.bg; cover: true; grey: view.panel.objHint.shown }

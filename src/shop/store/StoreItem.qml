@@ -9,7 +9,8 @@ View {
     property string bonus
     property string buttonKey
 
-    implicitHeight: 224
+    // Three rows of cards fill a tall screen's shelf.
+    implicitHeight: 224 + 76 * Theme.tall
 
     Card { anchors.fill: parent }
     ColumnLayout {
@@ -21,7 +22,7 @@ View {
         RowLayout {
             spacing: 6
 
-            Thumbnail { part: item.panel.icon; size: 108 }
+            Thumbnail { part: item.panel.icon; size: 108 + 12 * Theme.tall }
             ColumnLayout {
                 spacing: 2
 
