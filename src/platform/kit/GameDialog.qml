@@ -51,23 +51,48 @@ View {
                 spacing: 18
 
                 ScrollColumn { id: body; spacing: 14 }
-                RowLayout {
+                Item {
                     id: foot
 
-                    Layout.fillHeight: false
-                    visible: children.length > 0
-                    spacing: 14
-                    // The actions share the width equally. A button that joins the row after it was completed
-                    // would otherwise keep its own width and crush its neighbours to a sliver.
-                    function share() {
+                    // The shown actions share the width equally. They are placed here rather than by a row layout,
+                    // which kept the widths it had when the dialog was last shown: an action that had been hidden then
+                    // came back as narrow as its word, alone at the left.
+                    property var known: []
+
+                    function place() {
+                        if (!known)
+                            return  // still being made: Component.onCompleted places them
+                        const shown = []
+                        let tallest = 0
                         for (let i = 0; i < children.length; ++i) {
-                            children[i].Layout.fillWidth = true
-                            children[i].Layout.preferredWidth = 1
+                            const item = children[i]
+                            if (!known.includes(item)) {
+                                known.push(item)
+                                item.visibleChanged.connect(place)
+                                item.implicitHeightChanged.connect(place)
+                            }
+                            if (item.visible) {
+                                shown.push(item)
+                                tallest = Math.max(tallest, item.implicitHeight)
+                            }
+                        }
+                        implicitHeight = tallest
+                        const each = (width - spacing * Math.max(0, shown.length - 1)) / Math.max(1, shown.length)
+                        for (let i = 0; i < shown.length; ++i) {
+                            shown[i].x = i * (each + spacing)
+                            shown[i].width = each
+                            shown[i].y = (tallest - shown[i].implicitHeight) / 2
                         }
                     }
 
-                    onChildrenChanged: share()
-                    Component.onCompleted: share()
+                    readonly property int spacing: 14
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: false
+                    visible: children.length > 0
+                    onChildrenChanged: place()
+                    onWidthChanged: place()
+                    Component.onCompleted: place()
                 }
             }
             Plaque {
