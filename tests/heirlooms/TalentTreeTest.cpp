@@ -67,6 +67,7 @@ TEST_F(TalentTree, ADescriptionNamesTheNextValueUnlessLocked) {
     EXPECT_THAT(Leaf(1003).Describe(), testing::AllOf(HasSubstr(">6%<"), Not(HasSubstr("*"))));
     EXPECT_THAT(Leaf(1002).Describe(), testing::AllOf(HasSubstr(">40%<"), HasSubstr("化境")));
     EXPECT_THAT(Leaf(1011).Describe(), Not(HasSubstr("%")));
+    EXPECT_THAT(Leaf(1001).Describe(), HasSubstr(">2萬<"));  // a sum as sums are written everywhere
 }
 
 TEST_F(TalentTree, EveryTalentActsOnEachLifeAlike) {

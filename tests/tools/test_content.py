@@ -25,7 +25,7 @@ def svg(body, box="0 0 9 9"):
 
 GOOD_TREE = {
     "content/tables/Market/Goods.csv": GOODS + "1,tx_tea,tea,2\n2,tx_horse,tea,0\n",
-    "content/text/market.csv": "key,CN,TW\ntx_tea,茶叶\ntx_horse,马,駿馬\n",
+    "content/text/market.csv": "key,CN,TW\ntx_tea,“茶叶”\ntx_horse,马,駿馬\n",
     "content/art/tea.svg": svg('<path fill="#AA0000"/><path fill="#00bb00"/>'),
     "src/kit/Theme.qml": "pragma Singleton\n",
     "src/market/Stall.qml": 'Label { key: "tx_tea"; stem: "tx_hor"; family: "tx_good_" }',
@@ -58,7 +58,7 @@ class ContentBuild(unittest.TestCase):
         self.assertEqual(self.build(), [])
         self.assertEqual(self.records("AutoCreate/Market/Goods.data")[1], ["2", "tx_horse", "tea", "0"])
         self.assertEqual(
-            self.records("AutoLanguage/LanguageTextDic.data"), [["tx_tea", "茶叶", "茶葉"], ["tx_horse", "马", "駿馬"]]
+            self.records("AutoLanguage/LanguageTextDic.data"), [["tx_tea", "“茶叶”", "「茶葉」"], ["tx_horse", "马", "駿馬"]]
         )
         self.assertEqual(self.records("AutoLanguage/LanguageImgDic.data"), [["tea", "Art/tea", "Art/tea"]])
         self.assertEqual(

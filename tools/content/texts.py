@@ -44,7 +44,11 @@ def check_code(source, texts):
                     source.refuse(source.place(path, line), f'no text has the key "{literal}"')
 
 
+# Traditional texts quote with corner brackets, as the ones written by hand do; the conversion keeps curly quotes.
+QUOTES = str.maketrans("“”‘’", "「」『』")
+
+
 def _to_traditional(lines):
     batch = "".join(line + "\n" for line in lines)
     result = subprocess.run(["opencc", "-c", "s2twp"], input=batch, stdout=subprocess.PIPE, encoding="utf-8", check=True)
-    return result.stdout.split("\n")
+    return result.stdout.translate(QUOTES).split("\n")

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/Utf8.h"
+#include "foundation/util/CommonTools.h"
 #include "foundation/util/Util.h"
 
 namespace {
@@ -31,6 +32,9 @@ double TalentData::CostUpTo(int level) const {
 std::string TalentData::Describe() const {
     const std::string pattern = Util::ToLanguageText(logic);
     if (IsLocked() && !IsMaxed()) return pattern.substr(0, pattern.find('*'));
-    const std::string filled = utf8::Replace(utf8::Replace(pattern, "*", ""), "？", ToText(NextValue()));
+    // A sum of ten thousand or more is written as the rest of the game writes sums: 2萬, not 20000.
+    const double value = NextValue();
+    const std::string number = value >= 10000 ? CommonTools::NumToChinese(value) : ToText(value);
+    const std::string filled = utf8::Replace(utf8::Replace(pattern, "*", ""), "？", number);
     return IsMaxed() ? Util::ToLanguageText("tx_code_ScienceMaxTip", filled) : filled;
 }
