@@ -151,4 +151,19 @@ TEST_F(ArmyTest, TheSixthStraightWinIsAnHonourAndTheSeventhStillGetsALine) {
     EXPECT_TRUE(IsVisible("listAll/6/content"));
 }
 
+TEST_F(ArmyTest, AnOpenRecordHidesTheBooksBlankLinesUntilItIsFolded) {
+    Launch(Army().listAreas[0], 0, 0);
+    Army().NextYear();
+    Tap("armyCtrl/armyArea_Local");
+    EXPECT_TRUE(IsVisible("listAll/1"));
+    Tap("listAll/0/btn");
+    EXPECT_FALSE(IsVisible("listAll/1"));
+    Launch(Army().listAreas[1], 0, 0);
+    Army().NextYear();  // the new record takes a blank line, which shows though the first record is still open
+    EXPECT_TRUE(IsVisible("listAll/1"));
+    EXPECT_FALSE(IsVisible("listAll/2"));
+    Tap("listAll/0/btn");
+    EXPECT_TRUE(IsVisible("listAll/2"));
+}
+
 }  // namespace

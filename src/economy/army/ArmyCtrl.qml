@@ -13,7 +13,14 @@ View {
 
     clip: true
 
-    Picture { anchors.fill: parent; key: "army_map"; cover: true }
+    // The map is drawn for the tallest screen; a 9:16 one shows the middle of it, from the hills to the coast, and
+    // the areas keep their shares of whatever height there is.
+    Picture {
+        anchors.centerIn: parent
+        width: Math.max(parent.width, parent.height * 540 / 900)
+        height: width * 900 / 540
+        key: "army_map"
+    }
 
     Repeater {
         model: map.panel.listAreas.rows

@@ -43,6 +43,7 @@ void ArmyRecordShow::Init() {
 
 void ArmyRecordShow::CreateItem(Record record) {
     if (records_.size() == listAll.Size()) AddHead();
+    listAll[records_.size()].SetActive(true);
     listAll[records_.size()].Fill(*record);
     records_.push_back(std::move(record));
 }
@@ -61,5 +62,7 @@ void ArmyRecordShow::ShowOnlyOneMsg(std::size_t index) {
     const bool unfold = !listAll[index].IsUnfolded();
     for (ArmyRecordItemHead* head : listAll.Rows()) head->SetUnfolded(false);
     listAll[index].SetUnfolded(unfold);
+    // The book's blank lines stand for the pages still to write; under an open record they would be bare ruling.
+    for (std::size_t blank = records_.size(); blank < listAll.Size(); ++blank) listAll[blank].SetActive(!unfold);
     listAll.ScrollTo(unfold ? index : 0);
 }

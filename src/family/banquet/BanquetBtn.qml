@@ -6,11 +6,12 @@ RowCard {
 
     readonly property bool taken: panel.btn.shown
 
-    implicitHeight: 166
+    // The three seats grow on a tall screen and fill the hall's page rather than leave its foot bare.
+    implicitHeight: 166 + 44 * Theme.tall
     opacity: taken ? 1 : 0.6
 
-    FereHead { visible: seat.taken; part: seat.panel.img_Head; size: 146 }
-    Thumbnail { visible: !seat.taken; key: "pastime_drink"; size: 146; opacity: 0.5 }
+    FereHead { visible: seat.taken; part: seat.panel.img_Head; size: 146 + 44 * Theme.tall }
+    Thumbnail { visible: !seat.taken; key: "pastime_drink"; size: 146 + 44 * Theme.tall; opacity: 0.5 }
     ColumnLayout {
         spacing: 10
 

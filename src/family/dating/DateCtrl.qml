@@ -4,6 +4,9 @@ import QtQuick
 View {
     id: view
 
+    // The river under the bridge runs on at the foot of the page, behind the candidates, so that a short list is not
+    // left over bare paper.
+    Picture { anchors.bottom: parent.bottom; width: parent.width; height: 320 + 100 * Theme.tall; cover: true; key: "date_river" }
     // On a tall screen the picture shows more of its sky, where two magpies fly.
     Picture { id: bridge; width: parent.width; height: width * 170 / 540 + 120 * Theme.tall; key: "date_bridge"; cover: true }
     ActionButton {

@@ -10,10 +10,13 @@ View {
         visible: view.panel.objFereList.shown
         spacing: Theme.gap
 
-        // The spouses' quarters, over them on a tall screen while two rows of them leave it room.
+        // The spouses' quarters, over them while a single row of them leaves the page bare, and on a tall screen while
+        // two rows leave it room.
         PastimeBanner {
-            Layout.preferredHeight: 170 * Theme.tall
-            visible: Theme.tall > 0.5 && view.panel.listFereItem.count <= 6
+            readonly property bool oneRow: view.panel.listFereItem.count <= 3
+
+            Layout.preferredHeight: 170 * (oneRow ? 1 : Theme.tall)
+            visible: oneRow || (Theme.tall > 0.5 && view.panel.listFereItem.count <= 6)
             key: "fere_courtyard"
         }
         Section {

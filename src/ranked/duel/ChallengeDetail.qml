@@ -10,16 +10,16 @@ View {
         property Part verdict
 
         Layout.fillWidth: true
-        implicitHeight: 70
+        implicitHeight: 70 + 24 * Theme.tall
 
         Label { anchors.centerIn: parent; text: parent.figure.text; size: Theme.textHuge; ink: Theme.cinnabar }
-        Picture { anchors.right: parent.right; path: parent.verdict.picture; size: 70 }
+        Picture { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; path: parent.verdict.picture; size: 70 }
     }
 
     ColumnLayout {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        spacing: 18
+        spacing: 18 + 22 * Theme.tall
 
         Section {
             color: Theme.card
@@ -28,7 +28,7 @@ View {
             RowLayout {
                 spacing: Theme.margin
 
-                Thumbnail { part: view.panel.target_Img; size: 170 }
+                Thumbnail { part: view.panel.target_Img; size: 170 + 50 * Theme.tall }
                 ColumnLayout {
                     Label { part: view.panel.target_Name; size: Theme.textTitle }
                     Paragraph { part: view.panel.Text_Desc; horizontalAlignment: Text.AlignLeft; ink: Theme.muted }
@@ -52,7 +52,7 @@ View {
             RowLayout {
                 spacing: Theme.margin
 
-                Thumbnail { key: "icon_ledger"; round: true; size: 76 }
+                Thumbnail { key: "icon_ledger"; round: true; size: 76 + 24 * Theme.tall }
                 Label { Layout.fillWidth: true; part: view.panel.my_Name; size: Theme.textTitle }
                 Tag { part: view.panel.my_SuccessCount; colour: Theme.cinnabar }
             }

@@ -14,7 +14,7 @@ View {
         readonly property real sway: Math.sin(done * 34 + lag)
 
         x: 140 + done * 420 - lag
-        y: 206 - 5 * Math.abs(sway)
+        y: parent.height - 194 - 5 * Math.abs(sway)
         width: 176
         height: 170
         rotation: 3 * sway
@@ -28,17 +28,19 @@ View {
         spacing: 28
 
         Label { Layout.alignment: Qt.AlignHCenter; key: "tx_video_playTitle"; size: Theme.textTitle; ink: Theme.goldLight }
+        // The screen stands taller on a tall screen, showing more of the lamp-lit sky over the caravan.
         Item {
             implicitWidth: 540
-            implicitHeight: 400
+            implicitHeight: 400 + 240 * Theme.tall
             clip: true
 
-            Picture { anchors.fill: parent; key: "video_stage" }
+            Picture { anchors.fill: parent; key: "video_stage"; cover: true }
             Puppet { key: "video_merchant"; done: play.done; lag: 0 }
             Puppet { key: "video_camel"; done: play.done; lag: 130 }
             Puppet { key: "video_camel"; done: play.done; lag: 310 }
             Puppet { key: "video_camel"; done: play.done; lag: 490 }
-            Picture { anchors.fill: parent; key: "video_frame" }
+            Picture { anchors.fill: parent; key: "video_frame"; cover: true }
+            Picture { width: parent.width; height: 60; key: "video_valance" }
         }
         Label { Layout.alignment: Qt.AlignHCenter; part: play.panel.txVerse; size: Theme.textHuge - 4; ink: Theme.card }
         Bar { Layout.leftMargin: 60; Layout.rightMargin: 60; part: play.panel.progress; colour: Theme.gold }
