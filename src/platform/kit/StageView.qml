@@ -49,18 +49,21 @@ Rectangle {
                 property bool arrived: false
                 // Only a sheet that comes back fades in; a new one is there at once.
                 property bool comesBack: false
+                // The frames it has waited. While views keep being made, say for a list that grows, it comes in
+                // after a third of a second all the same.
+                property int waited: 0
 
                 enabled: row.depth >= 0
                 opacity: arrived ? 1 : 0
                 visible: enabled || opacity > 0
-                onEnabledChanged: if (!enabled) { arrived = false; comesBack = true }
+                onEnabledChanged: if (!enabled) { arrived = false; comesBack = true; waited = 0 }
 
                 Connections {
                     target: Stage
                     enabled: entry.enabled && !entry.arrived
 
                     function onSynced() {
-                        if (Stage.making())
+                        if (Stage.making() && ++entry.waited < 20)
                             return
                         // In a picture of the window it is there at once, as it would be after its fade.
                         fade.enabled = entry.comesBack && !Stage.allAtOnce()
