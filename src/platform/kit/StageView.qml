@@ -72,6 +72,10 @@ Rectangle {
                     }
                 }
 
+                // Until it comes in, it is made beside the stage, out of sight: a sheet that is merely clear still
+                // repaints what lies under it wherever a row of it is made.
+                transform: Translate { x: entry.enabled && !entry.arrived ? 2 * entry.width : 0 }
+
                 Behavior on opacity { id: fade; NumberAnimation { duration: Theme.quick } }
                 // A sheet keeps its place while it fades out.
                 Binding on z { when: entry.row.depth >= 0; value: entry.row.depth + 1; restoreMode: Binding.RestoreNone }
