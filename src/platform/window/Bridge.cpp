@@ -91,6 +91,10 @@ bool Bridge::mayMake(QObject* asker) {
     return false;
 }
 
+void Bridge::comeInLater(QObject* sheet) {
+    pacing::Later(sheet, "arrive");
+}
+
 bool Bridge::making() {
     return pacing::Making();
 }
