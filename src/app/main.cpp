@@ -17,6 +17,7 @@
 #include "platform/services/SystemClock.h"
 #include "platform/store/SqlitePreferences.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/Pacing.h"
 
 namespace {
 
@@ -69,7 +70,10 @@ int Play(const std::string& saveFolder) {
 
     platform::GameWindow window(runtime, {GameText, GamePicture});
     desktop.window = &window;
-    window.Sync();
+    {
+        const platform::pacing::Unhurried unhurried;  // the loading screen is whole in the first frame
+        window.Sync();
+    }
     ShowInPortrait(window.View());
     QObject::connect(&window.View(), &QWindow::visibilityChanged, &window.View(),
                      [&](QWindow::Visibility visibility) { runtime.SetPaused(visibility == QWindow::Minimized); });

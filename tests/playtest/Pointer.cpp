@@ -40,8 +40,10 @@ void Polish(QQuickItem& item) {
 struct Pointer::Window : platform::GameWindow {
     using GameWindow::GameWindow;
 
-    // The middle of what draws the control, once it is in sight.
+    // The middle of what draws the control, once it is in sight. What waits is made first, as a player waits for a
+    // sheet to come in before using it.
     QPointF Aim(ui::Control& control) {
+        if (platform::pacing::Waiting()) Finish();
         QQuickItem* item = DrawnItem(control);
         if (!item) throw std::runtime_error("no view draws " + control.Path());
         platform::Bridge::reveal(item);

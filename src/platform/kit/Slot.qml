@@ -9,8 +9,15 @@ Loader {
     readonly property bool wanted: part.visible
 
     function load() {
-        if (wanted && status === Loader.Null && part.view !== "" && Stage.mayMake(slot))
-            setSource(Qt.resolvedUrl(part.view + ".qml"), { part: part })
+        if (wanted && status === Loader.Null && part.view !== "" && Stage.mayMake(slot)) {
+            const view = Qt.resolvedUrl(part.view + ".qml")
+            // A large view is made over a few frames, and shows once it is whole. Its file is read now, as it would
+            // otherwise be read on another thread, which nothing waits for.
+            asynchronous = !Stage.allAtOnce()
+            if (asynchronous)
+                Qt.createComponent(view)
+            setSource(view, { part: part })
+        }
     }
 
     visible: part.shown

@@ -49,25 +49,46 @@ Rectangle {
                 property bool arrived: false
                 // Only a sheet that comes back fades in; a new one is there at once.
                 property bool comesBack: false
+                // The frames it has waited. While views keep being made, say for a list that grows, it comes in
+                // after a third of a second all the same.
+                property int waited: 0
+                // Whether it comes in at the start of the next frame, which then has no views to make besides
+                // painting it.
+                property bool due: false
+
+                function arrive() {
+                    if (!enabled || arrived)
+                        return
+                    // In a picture of the window it is there at once, as it would be after its fade.
+                    fade.enabled = comesBack && !Stage.allAtOnce()
+                    arrived = true
+                    fade.enabled = true
+                }
 
                 enabled: row.depth >= 0
                 opacity: arrived ? 1 : 0
                 visible: enabled || opacity > 0
-                onEnabledChanged: if (!enabled) { arrived = false; comesBack = true }
+                onEnabledChanged: if (!enabled) { arrived = false; comesBack = true; waited = 0; due = false }
 
                 Connections {
                     target: Stage
-                    enabled: entry.enabled && !entry.arrived
+                    enabled: entry.enabled && !entry.arrived && !entry.due
 
                     function onSynced() {
-                        if (Stage.making())
+                        if (Stage.making() && ++entry.waited < 20)
                             return
-                        // In a picture of the window it is there at once, as it would be after its fade.
-                        fade.enabled = entry.comesBack && !Stage.allAtOnce()
-                        entry.arrived = true
-                        fade.enabled = true
+                        if (Stage.allAtOnce()) {
+                            entry.arrive()
+                        } else {
+                            entry.due = true
+                            Stage.comeInLater(entry)
+                        }
                     }
                 }
+
+                // Until it comes in, it is made beside the stage, out of sight: a sheet that is merely clear still
+                // repaints what lies under it wherever a row of it is made.
+                transform: Translate { x: entry.enabled && !entry.arrived ? 2 * entry.width : 0 }
 
                 Behavior on opacity { id: fade; NumberAnimation { duration: Theme.quick } }
                 // A sheet keeps its place while it fades out.

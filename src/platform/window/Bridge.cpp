@@ -33,6 +33,7 @@ Part* Bridge::PartOf(ui::Node& node) {
 void Bridge::Sync() {
     pacing::StartFrame();
     SyncParts();
+    pacing::SpendTheRest();
     Q_EMIT synced();
 }
 
@@ -85,9 +86,13 @@ QString Bridge::picture(const QString& key) const {
 }
 
 bool Bridge::mayMake(QObject* asker) {
-    if (pacing::MayMake()) return true;
+    if (pacing::MayBegin()) return true;
     pacing::Later(asker, "load");
     return false;
+}
+
+void Bridge::comeInLater(QObject* sheet) {
+    pacing::Later(sheet, "arrive");
 }
 
 bool Bridge::making() {

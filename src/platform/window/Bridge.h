@@ -36,8 +36,11 @@ public:
     // The styled text and the resource path of a key; nothing for an empty key.
     Q_INVOKABLE QString text(const QString& key) const;
     Q_INVOKABLE QString picture(const QString& key) const;
-    // Whether a view may be made in this frame. If not, the asker's load() is called again in a later one.
+    // Whether a view may be begun in this frame. If not, the asker's load() is called again in a later one. Unless all
+    // is made at once, the asker makes it asynchronously, and the frames' allowance makes it a slice at a time.
     Q_INVOKABLE static bool mayMake(QObject* asker);
+    // Calls the sheet's arrive() at the start of the next frame, which counts as waiting until then.
+    Q_INVOKABLE static void comeInLater(QObject* sheet);
     // Whether views are still being made over frames.
     Q_INVOKABLE static bool making();
     // Whether views are made at once, for a picture of the window or for a tap, with no time to watch them come.

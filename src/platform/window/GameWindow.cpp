@@ -29,6 +29,7 @@ GameWindow::GameWindow(engine::Runtime& runtime, Language language) : bridge_(ru
     qmlRegisterUncreatableType<Part>("Ledger.Engine", 1, 0, "Part", "parts come from the game");
     qmlRegisterType<Art>("Ledger.Engine", 1, 0, "Art");
 
+    pacing::TakeOverIncubation(*view_.engine());
     view_.setResizeMode(QQuickView::SizeRootObjectToView);
     view_.setSource(QUrl::fromLocalFile(content + "/qml/Ledger/StageView.qml"));
 }

@@ -2,9 +2,11 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <algorithm>
+#include <deque>
 #include <utility>
-#include <vector>
 
 namespace platform::pacing {
 namespace {
@@ -18,7 +20,14 @@ struct Errand {
     const char* method;
 };
 
-std::vector<Errand> waiting;
+// Makes views a slice at a time, so that one large view is spread over frames as a panel's parts are.
+class Incubation : public QQmlIncubationController {
+public:
+    bool Busy() const { return incubatingObjectCount() > 0; }
+};
+
+Incubation incubation;
+std::deque<Errand> waiting;
 qint64 spent = 0;
 int depth = 0;
 bool finishing = false;
@@ -29,12 +38,28 @@ qint64 Spent() {
     return spent + (depth > 0 ? span.nsecsElapsed() : 0);
 }
 
-void Run(std::vector<Errand> errands) {
+void Run(const Errand& errand) {
     const bool wasRunning = std::exchange(running, true);
-    for (const Errand& errand : errands) {
-        if (errand.object) QMetaObject::invokeMethod(errand.object, errand.method);
-    }
+    if (errand.object) QMetaObject::invokeMethod(errand.object, errand.method);
     running = wasRunning;
+}
+
+// Goes on with the views that are being made, then with what waits, in order, while the allowance lasts. A view is
+// only begun once the one before it is whole.
+void MakeWhatWaits() {
+    const Spending spending;
+    while (MayMake()) {
+        if (incubation.Busy()) {
+            const qint64 left = finishing ? kAllowanceNanoseconds : kAllowanceNanoseconds - Spent();
+            incubation.incubateFor(static_cast<int>(std::max<qint64>(1, left / 1'000'000)));
+        } else if (!waiting.empty()) {
+            const Errand errand = waiting.front();
+            waiting.pop_front();
+            Run(errand);
+        } else {
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -48,18 +73,21 @@ Spending::~Spending() {
     if (outermost_) spent += span.nsecsElapsed();
 }
 
+void TakeOverIncubation(QQmlEngine& engine) {
+    engine.setIncubationController(&incubation);
+}
+
 void StartFrame() {
     spent = 0;
-    if (waiting.empty()) return;
-    const Spending spending;  // it starts with nothing spent, so the first errand always runs
-    std::vector<Errand> errands = std::exchange(waiting, {});
-    for (auto errand = errands.begin(); errand != errands.end(); ++errand) {
-        if (!MayMake()) {
-            waiting.insert(waiting.begin(), errand, errands.end());
-            return;
-        }
-        Run({*errand});
-    }
+    MakeWhatWaits();  // it starts with nothing spent, so the first errand always runs
+}
+
+void SpendTheRest() {
+    MakeWhatWaits();
+}
+
+bool MayBegin() {
+    return MayMake() && !incubation.Busy();
 }
 
 bool MayMake() {
@@ -71,7 +99,8 @@ void Later(QObject* object, const char* method) {
 }
 
 bool Waiting() {
-    return std::ranges::any_of(waiting, [](const Errand& errand) { return !errand.object.isNull(); });
+    return incubation.Busy() ||
+           std::ranges::any_of(waiting, [](const Errand& errand) { return !errand.object.isNull(); });
 }
 
 bool Making() {
@@ -83,7 +112,7 @@ bool AllAtOnce() {
 }
 
 Unhurried::Unhurried() : wasUnhurried_(std::exchange(finishing, true)) {
-    while (!waiting.empty()) Run(std::exchange(waiting, {}));
+    MakeWhatWaits();
 }
 
 Unhurried::~Unhurried() {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
 #include <functional>
 #include <string>
 
@@ -40,7 +44,78 @@ void Maker::make() {
     if (then) then();
 }
 
+// A view of thirty parts, each of which takes a millisecond to make.
+QByteArray LargeView() {
+    QByteArray parts;
+    for (int part = 0; part < 30; ++part) {
+        if (!parts.isEmpty()) parts += ",";
+        parts +=
+            "QtObject { property int made: { const start = Date.now(); while (Date.now() - start < 1); return 1 } }";
+    }
+    return "import QtQml\nQtObject { property list<QtObject> parts: [" + parts + "] }";
+}
+
+// The engine needs an application, which is kept for the other tests.
+bool MakeApplication() {
+    static int argc = 1;
+    static char name[] = "platform_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    return true;
+}
+
+class LargeViews : public ::testing::Test {
+protected:
+    LargeViews() {
+        pacing::TakeOverIncubation(engine_);
+        component_.setData(LargeView(), QUrl());
+    }
+
+    void Begin(QQmlIncubator& view) { component_.create(view); }
+
+private:
+    bool made_ = MakeApplication();
+    QQmlEngine engine_;
+    QQmlComponent component_{&engine_};
+};
+
 }  // namespace
+
+TEST_F(LargeViews, AreMadeASliceAFrameAndWhatWaitsComesAfterThem) {
+    std::string made;
+    Maker after(made, 'a');
+    QQmlIncubator view(QQmlIncubator::Asynchronous);
+    pacing::StartFrame();
+    Begin(view);
+    EXPECT_FALSE(pacing::MayBegin());  // one view at a time
+    pacing::Later(&after, "make");
+
+    int frames = 0;
+    for (pacing::SpendTheRest(); !view.isReady() && frames < 30; ++frames) {
+        EXPECT_EQ(made, "");
+        EXPECT_TRUE(pacing::Waiting());
+        pacing::StartFrame();
+    }
+    EXPECT_TRUE(view.isReady());
+    EXPECT_GE(frames, 2);
+    EXPECT_LE(frames, 15);
+    pacing::StartFrame();
+    EXPECT_EQ(made, "a");
+    EXPECT_FALSE(pacing::Waiting());
+    delete view.object();
+}
+
+TEST_F(LargeViews, AreMadeWholeWhenUnhurried) {
+    QQmlIncubator view(QQmlIncubator::Asynchronous);
+    Begin(view);
+    EXPECT_TRUE(pacing::Waiting());
+    {
+        const pacing::Unhurried unhurried;
+        EXPECT_TRUE(view.isReady());
+    }
+    EXPECT_FALSE(pacing::Waiting());
+    delete view.object();
+}
 
 TEST(Pacing, WhatDoesNotFitIntoAFrameIsMadeInTheNextInOrder) {
     std::string made;
