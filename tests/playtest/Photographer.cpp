@@ -53,11 +53,11 @@ bool IsUncovered(const ui::Panel& panel) {
 Photographer::Photographer(Pointer& pointer, Album& album, std::filesystem::path folder)
     : pointer_(pointer), album_(album), folder_(std::move(folder)) {}
 
-void Photographer::Watch() {
+std::vector<Photographer::Seen> Photographer::Look() {
     const std::vector<std::string>& catalogue = PanelCatalogue();
     const double now = Time::RealTime();
     std::map<std::string, Standing> uncovered;
-    std::vector<std::filesystem::path> files;
+    std::vector<Seen> seen;
     for (const ui::Node* node : screen::VisibleNodes()) {
         const auto* panel = dynamic_cast<const ui::Panel*>(node);
         if (!panel || !IsUncovered(*panel)) continue;
@@ -69,14 +69,28 @@ void Photographer::Watch() {
         Standing& standing = uncovered[view] = uncovered_.try_emplace(view, Standing{now}).first->second;
         const int partsShown = CountVisible(*panel);
         if (std::exchange(standing.partsShown, partsShown) != partsShown) standing.changedAt = now;
-        if (now - standing.uncoveredAt < kOpeningSeconds) continue;
-        int& best = album_.merits.at(static_cast<std::size_t>(entry - catalogue.begin()));
-        const int merit = Merit(*panel, partsShown, now - standing.changedAt);
-        if (merit <= best) continue;
-        best = merit;
-        files.push_back(folder_ / (view + ".png"));
+        seen.push_back({panel, static_cast<std::size_t>(entry - catalogue.begin()), standing});
     }
     uncovered_ = std::move(uncovered);
+    return seen;
+}
+
+bool Photographer::Follow() {
+    const double now = Time::RealTime();
+    return std::ranges::any_of(Look(), [now](const Seen& seen) { return seen.standing.uncoveredAt == now; });
+}
+
+void Photographer::Watch() {
+    const double now = Time::RealTime();
+    std::vector<std::filesystem::path> files;
+    for (const Seen& seen : Look()) {
+        if (now - seen.standing.uncoveredAt < kOpeningSeconds) continue;
+        int& best = album_.merits.at(seen.entry);
+        const int merit = Merit(*seen.panel, seen.standing.partsShown, now - seen.standing.changedAt);
+        if (merit <= best) continue;
+        best = merit;
+        files.push_back(folder_ / (seen.panel->ViewName() + ".png"));
+    }
 
     for (const std::filesystem::path& file : files) {
         if (file == files.front()) {

@@ -4,8 +4,12 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 class Pointer;
+namespace ui {
+class Panel;
+}
 
 // What a gallery holds so far. It outlives the game's processes, in memory that they share.
 struct Album {
@@ -19,6 +23,10 @@ class Photographer {
 public:
     Photographer(Pointer& pointer, Album& album, std::filesystem::path folder);
 
+    // Notes which panels stand uncovered, in every frame, and says whether one has just come in: it is to be drawn at
+    // once, so that it starts to open in the frame it came in and not in the next one that is drawn.
+    bool Follow();
+    // Follows, and takes the pictures that are due. Only once the views are drawn.
     void Watch();
     const std::filesystem::path& Folder() const { return folder_; }
 
@@ -28,6 +36,14 @@ private:
         double changedAt = 0;
         int partsShown = 0;
     };
+
+    struct Seen {
+        const ui::Panel* panel;
+        std::size_t entry;  // in the catalogue
+        Standing standing;
+    };
+    // What stands uncovered now.
+    std::vector<Seen> Look();
 
     Pointer& pointer_;
     Album& album_;

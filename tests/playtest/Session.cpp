@@ -130,7 +130,8 @@ void Session::Frame() {
     heard_.insert(heard_.end(), audio_.played.begin(), audio_.played.end());
     loops_.insert(audio_.looping.begin(), audio_.looping.end());
     audio_.played.clear();
-    if (pointer_ && Time::FrameCount() % kFramesPerDrawing == 0) Draw();
+    const bool cameIn = photographer_ && photographer_->Follow();
+    if (pointer_ && (cameIn || Time::FrameCount() % kFramesPerDrawing == 0)) Draw();
     if (std::exchange(inLife_, Global::isGameStart) && !Global::isGameStart) ++progress_.lives;
 }
 
