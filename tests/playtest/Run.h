@@ -39,5 +39,6 @@ struct Progress {
     long errors = 0;
     long viewsSeen = 0;
     std::array<char, 256> figures{};        // what a mode adds to the last line
+    std::array<char, 512> doing{};          // the script's line under way, so that a start that ends badly says where
     std::array<char, 1 << 14> viewNames{};  // each between two spaces
 };

@@ -312,6 +312,8 @@ void Script::Play(Session& session) const {
     Progress& progress = session.GetProgress();
     while (progress.nextLine < lines_.size() && !progress.restartWanted) {
         const Line& line = lines_[progress.nextLine++];
+        progress.doing.fill(0);
+        (line.place + ": " + line.command).copy(progress.doing.data(), progress.doing.size() - 1);
         try {
             Execute(session, line.command);
             if (progress.errors > 0) throw std::runtime_error("errors were logged");

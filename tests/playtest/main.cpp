@@ -116,7 +116,10 @@ void Play(const Options& options, Progress& progress, const Player& player, char
         waitpid(child, &status, 0);
         if (status != 0) {
             ++progress.errors;
-            std::cerr << "error: the game crashed after " << progress.taps << " taps\n";
+            std::cerr << "error: the game crashed after " << progress.taps << " taps, "
+                      << (WIFSIGNALED(status) ? "by signal " + std::to_string(WTERMSIG(status))
+                                              : "with exit status " + std::to_string(WEXITSTATUS(status)))
+                      << (progress.doing[0] ? std::string(", in ") + progress.doing.data() : "") << '\n';
         }
     } while (progress.restartWanted && progress.errors == 0);
 }
