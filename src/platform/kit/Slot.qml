@@ -21,6 +21,7 @@ Loader {
     }
 
     visible: part.shown
+    onLoaded: if (asynchronous) Stage.relayout(item)
     onWantedChanged: load()
     Component.onCompleted: {
         part.attach(slot)

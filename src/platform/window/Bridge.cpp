@@ -111,6 +111,12 @@ QVariantList Bridge::liftedItems() {
     return items;
 }
 
+void Bridge::relayout(QQuickItem* view) {
+    if (!view) return;
+    view->polish();
+    for (QQuickItem* child : view->childItems()) relayout(child);
+}
+
 void Bridge::reveal(QQuickItem* item) {
     for (QQuickItem* content = item; content && content->parentItem(); content = content->parentItem()) {
         QQuickItem& flickable = *content->parentItem();

@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE QVariantList liftedItems();
     // Scrolls whatever lists hold the item until it is in sight.
     Q_INVOKABLE static void reveal(QQuickItem* item);
+    // Lays out again every layout and positioner in a view that was made over frames. One that was laid out before
+    // the view was whole skipped its children then, and is not asked again while its size stays the same.
+    Q_INVOKABLE static void relayout(QQuickItem* view);
 
 Q_SIGNALS:
     // The player used the item that draws this control, and the engine took or refused it.
