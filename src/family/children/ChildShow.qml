@@ -5,16 +5,29 @@ View {
     id: view
 
     ColumnLayout {
+        id: column
+
         anchors.fill: parent
         anchors.margins: Theme.margin
         anchors.topMargin: Theme.gap
         anchors.bottomMargin: 4
 
         RowLayout {
+            id: head
+
             Label { Layout.fillWidth: true; part: view.panel.txCurChildCount }
             Label { part: view.panel.txChildLimit; ink: Theme.muted }
         }
-        Rows { part: view.panel.rows }
+        // A swing in the courtyard, over a single child in the room the child leaves, and over two on a tall screen.
+        PastimeBanner {
+            readonly property int count: view.panel.rows.count
+
+            Layout.preferredHeight: Math.max(count === 1 ? 170 : 100, Math.min(width * 480 / 540, column.height - head.height
+                - kids.contentHeight - 2 * column.spacing))
+            visible: count === 1 || (count === 2 && Theme.tall > 0.5)
+            key: "child_swing"
+        }
+        Rows { id: kids; part: view.panel.rows }
     }
     ColumnLayout {
         anchors.centerIn: parent

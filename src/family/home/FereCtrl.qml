@@ -6,20 +6,27 @@ View {
     id: view
 
     ColumnLayout {
+        id: column
+
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: 6 }
         visible: view.panel.objFereList.shown
         spacing: Theme.gap
 
         // The spouses' quarters, over them while a single row of them leaves the page bare, and on a tall screen while
-        // two rows leave it room.
+        // two rows leave it room. Over a single row it takes the room the row leaves, up to the eaves at the top of the
+        // picture.
         PastimeBanner {
             readonly property bool oneRow: view.panel.listFereItem.count <= 3
 
-            Layout.preferredHeight: 170 * (oneRow ? 1 : Theme.tall)
+            Layout.preferredHeight: oneRow ? Math.max(170, Math.min(width * 480 / 540, column.height - harmony.height
+                - (noPlace.visible ? noPlace.height + column.spacing : 0) - spouses.contentHeight - 2 * column.spacing))
+                : 170 * Theme.tall
             visible: oneRow || (Theme.tall > 0.5 && view.panel.listFereItem.count <= 6)
             key: "fere_courtyard"
         }
         Section {
+            id: harmony
+
             color: Theme.card
             padding: 10
             spacing: 2
@@ -48,8 +55,8 @@ View {
                 ink: Theme.muted
             }
         }
-        Paragraph { visible: view.panel.txNoFerePlace.shown; key: "tx_ui_fereNoPlace"; ink: Theme.muted }
-        Rows { part: view.panel.listFereItem; columns: 3 }
+        Paragraph { id: noPlace; visible: view.panel.txNoFerePlace.shown; key: "tx_ui_fereNoPlace"; ink: Theme.muted }
+        Rows { id: spouses; part: view.panel.listFereItem; columns: 3 }
     }
     Slot { anchors.fill: parent; part: view.panel.fereMsg }
 }
