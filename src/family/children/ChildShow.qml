@@ -18,13 +18,14 @@ View {
             Label { Layout.fillWidth: true; part: view.panel.txCurChildCount }
             Label { part: view.panel.txChildLimit; ink: Theme.muted }
         }
-        // A swing in the courtyard, over a single child in the room the child leaves, and over two on a tall screen.
+        // A swing in the courtyard over the children, in the room that they leave: always over a single child, and over
+        // more while their rows leave it room.
         PastimeBanner {
             readonly property int count: view.panel.rows.count
+            readonly property real room: column.height - head.height - kids.contentHeight - 2 * column.spacing
 
-            Layout.preferredHeight: Math.max(count === 1 ? 170 : 100, Math.min(width * 480 / 540, column.height - head.height
-                - kids.contentHeight - 2 * column.spacing))
-            visible: count === 1 || (count === 2 && Theme.tall > 0.5)
+            Layout.preferredHeight: Math.max(count === 1 ? 170 : 120, Math.min(width * 480 / 540, room))
+            visible: count === 1 || (count > 1 && room >= 120)
             key: "child_swing"
         }
         Rows { id: kids; part: view.panel.rows }
