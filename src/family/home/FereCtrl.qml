@@ -12,16 +12,15 @@ View {
         visible: view.panel.objFereList.shown
         spacing: Theme.gap
 
-        // The spouses' quarters, over them while a single row of them leaves the page bare, and on a tall screen while
-        // two rows leave it room. Over a single row it takes the room the row leaves, up to the eaves at the top of the
-        // picture.
+        // The spouses' quarters over them, in the room that their rows leave: always over a single row, and over two
+        // while they leave it room.
         PastimeBanner {
             readonly property bool oneRow: view.panel.listFereItem.count <= 3
+            readonly property real room: column.height - harmony.height - (noPlace.visible ? noPlace.height
+                + column.spacing : 0) - spouses.contentHeight - 2 * column.spacing
 
-            Layout.preferredHeight: oneRow ? Math.max(170, Math.min(width * 480 / 540, column.height - harmony.height
-                - (noPlace.visible ? noPlace.height + column.spacing : 0) - spouses.contentHeight - 2 * column.spacing))
-                : 170 * Theme.tall
-            visible: oneRow || (Theme.tall > 0.5 && view.panel.listFereItem.count <= 6)
+            Layout.preferredHeight: Math.max(oneRow ? 170 : 120, Math.min(width * 480 / 540, room))
+            visible: oneRow || (view.panel.listFereItem.count <= 6 && room >= 120)
             key: "fere_courtyard"
         }
         Section {

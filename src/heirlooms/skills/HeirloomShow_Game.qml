@@ -11,13 +11,14 @@ View {
         anchors { fill: parent; margins: Theme.margin }
         spacing: Theme.gap
 
-        // While they are few the hall takes the room they leave, up to the ceiling at the top of the picture.
+        // The altar over them, in the room that they leave: always while they are few, and over more while they leave
+        // it room.
         PastimeBanner {
             readonly property bool few: view.panel.rows.count <= 3
+            readonly property real room: column.height - heirlooms.contentHeight - column.spacing
 
-            Layout.preferredHeight: few ? Math.max(170, Math.min(width * 560 / 540, column.height - heirlooms.contentHeight
-                - column.spacing)) : 170 * Theme.tall
-            visible: few || Theme.tall > 0.5
+            Layout.preferredHeight: Math.max(few ? 170 : 120, Math.min(width * 560 / 540, room))
+            visible: few || room >= 120
             key: "heirloom_altar"
         }
         Rows { id: heirlooms; part: view.panel.rows; emptyKey: "tx_heirloom_noneInLife" }
