@@ -17,7 +17,7 @@ View {
             readonly property bool few: view.panel.rows.count <= 3
             readonly property real room: column.height - heirlooms.contentHeight - column.spacing
 
-            Layout.preferredHeight: Math.max(few ? 170 : 120, Math.min(width * 560 / 540, room))
+            Layout.preferredHeight: Math.max(few ? 170 : 120, Math.min(width * 720 / 540, room))
             visible: few || room >= 120
             key: "heirloom_altar"
         }
