@@ -6,20 +6,26 @@ View {
     id: view
 
     ColumnLayout {
+        id: column
+
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: 6 }
         visible: view.panel.objFereList.shown
         spacing: Theme.gap
 
-        // The spouses' quarters, over them while a single row of them leaves the page bare, and on a tall screen while
-        // two rows leave it room.
+        // The spouses' quarters over them, in the room that their rows leave: always over a single row, and over two
+        // while they leave it room.
         PastimeBanner {
             readonly property bool oneRow: view.panel.listFereItem.count <= 3
+            readonly property real room: column.height - harmony.height - (noPlace.visible ? noPlace.height
+                + column.spacing : 0) - spouses.contentHeight - 2 * column.spacing
 
-            Layout.preferredHeight: 170 * (oneRow ? 1 : Theme.tall)
-            visible: oneRow || (Theme.tall > 0.5 && view.panel.listFereItem.count <= 6)
+            Layout.preferredHeight: Math.max(oneRow ? 170 : 120, Math.min(width * 480 / 540, room))
+            visible: oneRow || (view.panel.listFereItem.count <= 6 && room >= 120)
             key: "fere_courtyard"
         }
         Section {
+            id: harmony
+
             color: Theme.card
             padding: 10
             spacing: 2
@@ -48,8 +54,8 @@ View {
                 ink: Theme.muted
             }
         }
-        Paragraph { visible: view.panel.txNoFerePlace.shown; key: "tx_ui_fereNoPlace"; ink: Theme.muted }
-        Rows { part: view.panel.listFereItem; columns: 3 }
+        Paragraph { id: noPlace; visible: view.panel.txNoFerePlace.shown; key: "tx_ui_fereNoPlace"; ink: Theme.muted }
+        Rows { id: spouses; part: view.panel.listFereItem; columns: 3 }
     }
     Slot { anchors.fill: parent; part: view.panel.fereMsg }
 }

@@ -11,10 +11,14 @@ View {
     }
 
     ColumnLayout {
+        id: column
+
         anchors.fill: parent
         spacing: 12
 
         RowLayout {
+            id: grades
+
             Layout.fillHeight: false
             spacing: 6
 
@@ -24,6 +28,18 @@ View {
             GradeTab { part: view.panel.tabSR; labelKey: "tx_heirloom_grade3" }
             GradeTab { part: view.panel.tabSSR; labelKey: "tx_heirloom_grade4" }
         }
-        Rows { part: view.panel.items; columns: 4; emptyKey: "tx_heirloom_none" }
+        Rows { id: items; Layout.fillHeight: !cabinet.visible; part: view.panel.items; columns: 4; emptyKey: "tx_heirloom_none" }
+        // The family's curio cabinet under a grade with a row or two of heirlooms, in the room they leave, so that they
+        // are not followed by bare paper.
+        PastimeBanner {
+            id: cabinet
+
+            readonly property real room: column.height - grades.height - items.contentHeight - 2 * column.spacing
+
+            Layout.preferredHeight: Math.min(room, width * 480 / 540)
+            visible: items.visible && room >= 140
+            key: "heirloom_cabinet"
+        }
+        Item { Layout.fillHeight: true; visible: cabinet.visible }
     }
 }
