@@ -96,17 +96,20 @@ void ExpectOpened(Session& session, const std::string& text) {
     if (!session.WaitUntil(opened, kPatienceSeconds)) throw std::runtime_error("no such address was opened");
 }
 
+// " A B", or " nothing".
+template <class Clips>
+std::string Listed(const Clips& clips) {
+    std::string list;
+    for (const std::string& clip : clips) list += " " + clip;
+    return list.empty() ? " nothing" : list;
+}
+
 // Clips that must have begun in this order since the last look, or "none": no cue began (music is for `playing`).
 void ExpectHeard(Session& session, const std::vector<std::string>& wanted) {
     std::vector<std::string> heard = session.TakeHeard();
-    const auto describe = [&] {
-        std::string list;
-        for (const std::string& clip : heard) list += " " + clip;
-        return list.empty() ? std::string(" nothing") : list;
-    };
     if (wanted == std::vector<std::string>{"none"}) {
         std::erase_if(heard, [&](const std::string& clip) { return session.IsLoop(clip); });
-        if (!heard.empty()) throw std::runtime_error("it heard" + describe());
+        if (!heard.empty()) throw std::runtime_error("it heard" + Listed(heard));
         return;
     }
     const auto holds = [&] {
@@ -119,7 +122,7 @@ void ExpectHeard(Session& session, const std::vector<std::string>& wanted) {
         }
         return true;
     };
-    if (!session.WaitUntil(holds, kPatienceSeconds)) throw std::runtime_error("it heard" + describe());
+    if (!session.WaitUntil(holds, kPatienceSeconds)) throw std::runtime_error("it heard" + Listed(heard));
 }
 
 void ExpectPlaying(Session& session, const std::vector<std::string>& wanted) {
@@ -128,9 +131,7 @@ void ExpectPlaying(Session& session, const std::vector<std::string>& wanted) {
         if (clip != "none") loops.insert("Sound/" + clip);
     }
     if (!session.WaitUntil([&] { return session.Looping() == loops; }, kPatienceSeconds)) {
-        std::string list;
-        for (const std::string& clip : session.Looping()) list += " " + clip;
-        throw std::runtime_error("it plays" + (list.empty() ? std::string(" nothing") : list));
+        throw std::runtime_error("it plays" + Listed(session.Looping()));
     }
 }
 
