@@ -72,6 +72,17 @@ TEST_F(RankedLife, TheBarRunsToTheOldLevelsEdgeOnlyForAStepOfOne) {
     }
 }
 
+TEST_F(RankedLife, ALifeEndedEarlyRanksAfterTheLastWithNoWordOnItsPlace) {
+    StartRace(0);
+    Race().Open();
+    WaitUntil([] { return Race().GetMsgPersons().back()->IsVisible(); });
+    Life().money = 1e12;
+    Game().GameOver();
+    EXPECT_EQ(TextOf("race/listPerson/6/txRank"), "7");
+    EXPECT_EQ(TextOf("race/listPerson/7/txRank"), "9");
+    EXPECT_EQ(TextOf("race/txTip"), "");
+}
+
 TEST_F(RankedLife, AnHeirloomIsOwnedBeforeItsBoxIsOpened) {
     for (QualifyingSettlementReward& box : QualifyingSettlementRewardDBModel::Instance().GetList())
         box.list = {{QualifyingSettlementRewardType::SR, 1, 0}};
