@@ -5,6 +5,7 @@
 #include "life/hints/MainHintCtrl.h"
 #include "seasons/DramaCtrl.h"
 #include "support/LifeTest.h"
+#include "support/ShippedTablesTest.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ TEST_F(Honours, AnOlderProfileGainsTheMissingSavesAndKeepsItsOwn) {
     EXPECT_EQ(saves.size(), 100u);
     EXPECT_EQ(&Data().GetAchievementSave(1004), &saves.front());
     EXPECT_EQ(TimesGained(1004), 3);
+}
+
+using HonourTable = ShippedTablesTest;
+
+TEST_F(HonourTable, NewHonoursJoinTheProfileInTheTablesOrder) {
+    Ship(AchievementDataDBModel::FileName, {"ID", "markID"}, {{"2001", "2001"}, {"1002", "1002"}, {"1001", "1001"}});
+    auto& saves = PlayerPrfsTools::PlayData.achievementSaveList.listACMSave;
+    saves = {{.markID = 1001}};
+    AchievementDataDBModel::Instance().Init();
+    std::vector<int> order;
+    for (const AchievementSave& save : saves) order.push_back(save.markID);
+    EXPECT_EQ(order, (std::vector{1001, 2001, 1002}));
 }
 
 TEST_F(Honours, EachIsGainedAtItsTargetOnceALifeUnlessTheScenarioIgnoresHonours) {

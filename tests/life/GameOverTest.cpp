@@ -90,6 +90,14 @@ TEST_F(GameOverTest, TheLifeIsSettledBeforeTheEpitaphIsTypedAndANameIsNeverMarku
     WaitUntil([] { return GameDataController::sceneType == SceneType::Main; });
 }
 
+TEST_F(GameOverTest, ALifeIsSettledOnceHoweverOftenItIsEnded) {
+    Retire();
+    Game().GameOver();
+    Game().AheadRetired();
+    EXPECT_EQ(Profile().talentPoint, 180 + 70);
+    EXPECT_EQ(Profile().cumulationMoney, 1e6);
+}
+
 TEST_F(GameOverTest, OnlyADevotedSpouseSpeaksAndNotEveryTime) {
     StartLife();
     FerePersonBase& fere = *Game().dateCtrl->dicFere.at(1001);

@@ -247,7 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          {{"track", "recruit", {{"recruit_type", "十连"}, {"cost_type", "diamond"}}},
                           {"count", "actgoldbox", true, 10},
-                          {"track", "resource_change", {{"resource_type", "diamond"}, {"change_reason", "抽金箱子"}}}}},
+                          {"track",
+                           "resource_change",
+                           {{"resource_type", "diamond"},
+                            {"change_num", 1080},
+                            {"cur_count", 100'000},  // the balance before the draw
+                            {"change_reason", "抽金箱子"}}}}},
                     Case{"Archive",
                          [](Reports& test) {
                              test.Mark();

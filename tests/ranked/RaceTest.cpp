@@ -2,7 +2,9 @@
 #include "foundation/player/GameDataController.h"
 #include "heirlooms/collection/HeirloomCtrl.h"
 #include "ranked/duel/ChallengeData.h"
+#include "ranked/grade/LevelTables.h"
 #include "ranked/settlement/QualifyingSettlement.h"
+#include "ranked/settlement/QualifyingSettlementLevelMsg.h"
 #include "ranked/settlement/SettlementTables.h"
 
 namespace {
@@ -18,6 +20,25 @@ protected:
         Tap("settlement/btnOK");
         WaitUntil([&] { return IsVisible("levelChange/btnOK"); });
     }
+
+    // Counts the level display from a former standing to the present one, and returns where its bar started, turned
+    // or jumped, and ended.
+    std::vector<int> CountFrom(int formerLevel, int formerPoints) {
+        const RaceResult result(*QualifyingSmallLevelDBModel::Instance().Get(formerLevel), formerPoints, 1, 0, 0);
+        Game().qualifyingSettlementLevelMsg->SetMsg(result, false);
+        std::vector<int> shown;
+        for (bool over = false; !over; Frames()) {
+            over = IsVisible("levelChange/btnOK");
+            const int value = std::stoi(TextOf("levelChange/txValue"));
+            if (shown.empty() || shown.back() != value) shown.push_back(value);
+        }
+        std::vector<int> turns;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const bool ends = i == 0 || i + 1 == shown.size();
+            if (ends || (shown[i] > shown[i - 1]) != (shown[i + 1] > shown[i])) turns.push_back(shown[i]);
+        }
+        return turns;
+    }
 };
 
 using Duel = RankedTest;
@@ -32,6 +53,34 @@ TEST_F(RankedLife, TheLastPlaceIsChargedInAdvanceAndTheSettlementCountsOnce) {
     Game().qualifyingSettlement->SetMsg();
     EXPECT_EQ(Profile().m_CurQualifyingMsg.curIntegral, kGold + 65);
     EXPECT_EQ(TextOf("levelChange/txValue"), "15/50");
+}
+
+TEST_F(RankedLife, TheBarRunsToTheOldLevelsEdgeOnlyForAStepOfOne) {
+    const struct {
+        int formerLevel, formerPoints, points;
+        std::vector<int> turns;
+    } changes[] = {
+        {1001, 30, 50, {30, 40, 0, 10}},  // one up: fills, then counts from nothing
+        {1002, 45, 25, {5, 0, 40, 25}},   // one down: drains, then counts down from the top
+        {1001, 10, 90, {10, 0, 10}},      // more than one, either way: empties, then counts from nothing
+        {1003, 90, 10, {10, 0, 10}},
+    };
+    StartRace(0);
+    for (const auto& change : changes) {
+        SetPoints(change.points);
+        EXPECT_EQ(CountFrom(change.formerLevel, change.formerPoints), change.turns) << change.formerPoints;
+    }
+}
+
+TEST_F(RankedLife, ALifeEndedEarlyRanksAfterTheLastWithNoWordOnItsPlace) {
+    StartRace(0);
+    Race().Open();
+    WaitUntil([] { return Race().GetMsgPersons().back()->IsVisible(); });
+    Life().money = 1e12;
+    Game().GameOver();
+    EXPECT_EQ(TextOf("race/listPerson/6/txRank"), "7");
+    EXPECT_EQ(TextOf("race/listPerson/7/txRank"), "9");
+    EXPECT_EQ(TextOf("race/txTip"), "");
 }
 
 TEST_F(RankedLife, AnHeirloomIsOwnedBeforeItsBoxIsOpened) {

@@ -5,6 +5,7 @@
 #include "shop/store/StoreCtrl.h"
 #include "shop/store/StoreData.h"
 #include "support/LifeTest.h"
+#include "support/ShippedTablesTest.h"
 
 namespace {
 
@@ -31,6 +32,21 @@ protected:
         return prices;
     }
 };
+
+using ShopTable = ShippedTablesTest;
+
+TEST_F(ShopTable, EachPageListsItsOffersInTheTablesOrder) {
+    Ship(StoreDataDBModel::FileName, {"ID"}, {{"3002"}, {"1002"}, {"2001"}, {"1001"}, {"3001"}, {"2002"}, {"4001"}});
+    StoreDataDBModel::Instance().Init();
+    const auto ids = [](const auto& offers) {
+        std::vector<int> order;
+        for (const auto& [id, offer] : offers) order.push_back(offer->ID);
+        return order;
+    };
+    EXPECT_EQ(ids(GameDataController::dicStoreData_talent), (std::vector{1002, 1001}));
+    EXPECT_EQ(ids(GameDataController::dicStoreData_Diamond), (std::vector{2001, 2002}));
+    EXPECT_EQ(ids(GameDataController::dicStoreData_Ticket), (std::vector{3002, 3001}));
+}
 
 TEST_F(StoreTest, EachPackDoublesOnceAndTheFirstBringsTheGift) {
     const double points = Profile().talentPoint;

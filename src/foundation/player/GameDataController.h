@@ -99,9 +99,10 @@ public:
     static inline std::map<int, std::shared_ptr<FerePersonBase>> Appointment_Persons_Datas;  // spouse prototypes
     static inline std::vector<int> Remark_Reputation_Datas;
     static inline std::map<std::string, std::string> Remark_Content_Datas;  // remark code to text key
-    static inline std::map<int, StoreData*> dicStoreData_talent;
-    static inline std::map<int, StoreData*> dicStoreData_Diamond;
-    static inline std::map<int, StoreData*> dicStoreData_Ticket;
+    // The shop's offers by kind, in the table's order, which is the order of their cards.
+    static inline OrderedMap<int, StoreData*> dicStoreData_talent;
+    static inline OrderedMap<int, StoreData*> dicStoreData_Diamond;
+    static inline OrderedMap<int, StoreData*> dicStoreData_Ticket;
     static inline std::map<int, CharacterData*> dicCharacter_Datas;
     std::map<int, int> dicSignIn7Fere;  // spouse id to the index of the sign-in reward that gives her
     std::map<int, AchievementData*> dicACMOriData;

@@ -171,6 +171,8 @@ void HeirloomLottery::ActGoldBox() {
 void HeirloomLottery::BtnTenLottery() {
     const double price = GetTenCost();
     if (!RequireNetwork() || !RequireDiamonds(price)) return;
+    // Reported before the ten are paid for, so its balance is the one that the price was weighed against.
+    Track::Spent(Track::Resource::Diamond, price, "抽金箱子");
     std::vector<int> ids;
     bool hasSSR = false;
     for (int pick = 1; pick <= kTen; ++pick) {
@@ -179,7 +181,7 @@ void HeirloomLottery::BtnTenLottery() {
         ids.push_back(RollHeirloom(grade));
     }
 
-    PayDiamonds(price);
+    Profile().diamond -= price;
     Profile().heirloomGoldTime += kTen;
     Profile().heirloomRamdomSSR += kTen;
     Report("actgoldbox", "十连", ids, "diamond", price);

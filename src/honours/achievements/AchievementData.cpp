@@ -37,9 +37,10 @@ void AchievementDataDBModel::Init() {
     auto& saves = PlayerPrfsTools::PlayData.achievementSaveList.listACMSave;
     data.dicACMSave.clear();
     for (AchievementSave& save : saves) data.dicACMSave.emplace(save.markID, &save);
-    for (const auto& [markID, row] : data.dicACMOriData) {
-        if (data.dicACMSave.contains(markID)) continue;
-        data.dicACMSave[markID] = &saves.emplace_back(AchievementSave{.markID = markID});
+    // New honours join the profile in the table's order.
+    for (const AchievementData& row : GetList()) {
+        if (data.dicACMSave.contains(row.markID)) continue;
+        data.dicACMSave[row.markID] = &saves.emplace_back(AchievementSave{.markID = row.markID});
     }
 }
 

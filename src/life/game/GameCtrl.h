@@ -220,8 +220,9 @@ private:
     ui::Node objBBCRed{&objBBCBtn, "objBBCRed", ui::hidden};
     ui::Node objBBCLeft{&objBBCBtn, "objBBCLeft", ui::hidden};  // the button now leads back to town
 
-    bool ifChosead = false;      // the extension has been offered
-    bool tag_sureADTab = false;  // see HasAD
+    bool ifChosead = false;        // the extension has been offered
+    bool tag_sureADTab = false;    // see HasAD
+    bool tag_lifeSettled = false;  // the life has been summed up, which happens once
     bool isCanShowChallengeHint = true;
     int assetLvFormerIndex = 0;
     int highestAssetLv = 0;  // the levels up to this one have had their hint, or were leapt over

@@ -199,6 +199,7 @@ void GameCtrl::AheadRetired() {
 }
 
 void GameCtrl::EndLife() {
+    if (std::exchange(tag_lifeSettled, true)) return;
     ADManager::DropPendingRewards();
     LifeAnalytics::LifeEnding();
     Player& player = Player::Instance();

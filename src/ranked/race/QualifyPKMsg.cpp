@@ -121,18 +121,25 @@ void QualifyPKMsg::OrderAndShow() {
 }
 
 void QualifyPKMsg::OrderAndShowNoFullGame() {
-    OrderAndShow();
-    listPerson.MoveTo(*playerPerson, kRivals);
-    ShowPlaces();
-    playerPerson->rankNum = kLeftEarly;
+    playerPerson->UpdateAsset();
+    const auto isPlayer = [this](const QualifyPerson& runner) { return &runner == playerPerson; };
+    listPerson.Sort([&](const QualifyPerson& a, const QualifyPerson& b) {
+        return isPlayer(a) != isPlayer(b) ? isPlayer(b) : a.asset > b.asset;
+    });
+    ShowPlaces(true);
 }
 
-void QualifyPKMsg::ShowPlaces() {
+void QualifyPKMsg::ShowPlaces(bool playerLeftEarly) {
     int place = 0;
     for (QualifyPerson* runner : GetMsgPersons()) {
-        runner->rankNum = ++place;
+        runner->rankNum = playerLeftEarly && runner == playerPerson ? kLeftEarly : ++place;
         runner->UpdateMsg();
     }
     txAge.SetText(Util::ToLanguageText("tx_race_age", QualifyingAge));
-    txTip.SetText(Util::ToLanguageText("tx_code_QualifyingCurRanking" + ToText(playerPerson->rankNum)));
+    SetPlayerRanking(playerPerson->rankNum);
+}
+
+void QualifyPKMsg::SetPlayerRanking(int ranking) {
+    const bool raced = ranking >= 1 && ranking <= kRunners;
+    txTip.SetText(raced ? Util::ToLanguageText("tx_code_QualifyingCurRanking" + ToText(ranking)) : std::string());
 }

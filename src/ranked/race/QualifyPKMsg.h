@@ -28,7 +28,9 @@ public:
 private:
     Routine RevealRunners();
     void UpdateUI_Tab();
-    void ShowPlaces();
+    // The player who left early holds the place after the last.
+    void ShowPlaces(bool playerLeftEarly = false);
+    void SetPlayerRanking(int ranking);
     void Close();
     void CloseIntroduction();
     void Finish();

@@ -164,7 +164,12 @@ void QualifyingReward::ShowRewardTable() {
     txSeasonTitle.SetText(SeasonLooks::GetSeasonTitle(formerSeason));
     txPreWord.SetText(before);
     txAfterWord.SetText(after);
-    prize.Reveal();
+    // The pages of a season that was skipped show their prize without the reveal.
+    if (tag_acrossMulVersion) {
+        prize.ShowAtOnce();
+    } else {
+        prize.Reveal();
+    }
     table_reward.SetActive(true);
 }
 

@@ -26,3 +26,8 @@ void PrizeDisplay::Reveal() {
     SetActive(true);
     reveal.Play("reveal");
 }
+
+void PrizeDisplay::ShowAtOnce() {
+    reveal.Stop();
+    SetActive(true);
+}

@@ -14,7 +14,9 @@ public:
     void ShowDiamonds(int count);
     void ShowHeirloom(const HeirloomData& kind);
 
+    // With a flourish of coins; or plainly, at its full size.
     void Reveal();
+    void ShowAtOnce();
 
 private:
     ui::Image icon{this, "icon", ui::hidden};

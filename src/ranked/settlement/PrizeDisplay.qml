@@ -8,7 +8,8 @@ View {
 
     Item {
         anchors.fill: parent
-        scale: Math.min(1, 0.3 + 2.5 * view.panel.reveal.value)
+        // Grows out of the reveal; a prize shown at once stands at its full size.
+        scale: view.panel.reveal.state === "" ? 1 : Math.min(1, 0.3 + 2.5 * view.panel.reveal.value)
 
         Column {
             anchors.centerIn: parent

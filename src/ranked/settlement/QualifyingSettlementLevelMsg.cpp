@@ -53,14 +53,18 @@ Routine QualifyingSettlementLevelMsg::CountGrade(const QualifyingSmallLevel* for
     const QualifyingSmallLevel* const curLv = QualifyCtrl::Instance().curLv;
     const int from = formerIntegral - formerSmallLv->lvDoor;
     const int to = QualifyCtrl::Instance().curIntegral - curLv->lvDoor;
+    btnOK.SetActive(false);
     grade.Show(*formerSmallLv);
     if (curLv == formerSmallLv) {
         co_await Count(curLv, from, to, setNumTimeInterval);
     } else {
-        const bool rises = curLv->lvDoor > formerSmallLv->lvDoor;
-        co_await Count(formerSmallLv, from, rises ? formerSmallLv->upgradeIntegral : 0, setNumTimeInterval / 2);
+        // A step up fills the old bar and a step down drains it into the new one's top; a change of more than one
+        // level empties the old bar and counts the new one from nothing, whichever way it went.
+        const bool oneUp = formerSmallLv->nextLv == curLv;
+        const bool oneDown = curLv->nextLv == formerSmallLv;
+        co_await Count(formerSmallLv, from, oneUp ? formerSmallLv->upgradeIntegral : 0, setNumTimeInterval / 2);
         co_await PlayBigLvUpAni(formerSmallLv);
-        co_await Count(curLv, rises ? 0 : curLv->upgradeIntegral, to, setNumTimeInterval / 2);
+        co_await Count(curLv, oneDown ? curLv->upgradeIntegral : 0, to, setNumTimeInterval / 2);
     }
     DerectShowAchievement1014();
     btnOK.SetActive(true);
