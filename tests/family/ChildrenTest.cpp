@@ -141,6 +141,28 @@ TEST_F(Children, UpkeepBeyondTheCashPutsEveryChildOnTheCheapestOption) {
     EXPECT_EQ(child.growUpType, 0U);
 }
 
+// Options cost 1000, 15000, 150000 and 2000000 a year.
+TEST_F(Children, AnOptionBeyondTheCashGivesTheDearestWithinItOnUnfoldingAndPicking) {
+    ChildEntity& child = NamedChild();
+    Game().familyCtrl->ShowChildren();
+    const struct {
+        double money;
+        std::size_t unfolded;
+    } cases[] = {{2'000'000, 3}, {1'999'999, 2}, {150'000, 2}, {149'999, 1}, {15'000, 1}, {1'000, 0}};
+    for (const auto& c : cases) {
+        child.growUpType = 3;
+        Life().money = c.money;
+        Tap("childShow/rows/0/btn");
+        EXPECT_EQ(child.growUpType, c.unfolded) << c.money;
+        Tap("childShow/rows/0/btn");
+    }
+
+    Life().money = 200'000;
+    Tap("childShow/rows/0/btn");
+    Tap("listTg/3/btn");
+    EXPECT_EQ(child.growUpType, 2U);
+}
+
 TEST_F(Children, ATraitIsDrawnAnewOnlyAsOftenAsAllowedAndNeverLow) {
     ChildEntity& child = NamedChild();
     child.NextYear();
