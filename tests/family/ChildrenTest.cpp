@@ -99,6 +99,19 @@ TEST_F(Children, NineYearsArePaidForAndTheTenthBringsAJobThatPaysBack) {
     EXPECT_DOUBLE_EQ(ChildEntity::SalaryRaise(20, 30), 0.02);
 }
 
+TEST_F(Children, ATieForTheBestPropertyGoesToTheOneThatLedBefore) {
+    ChildEntity& child = NamedChild();
+    using enum ChildPropertyType;
+    const struct {
+        ChildPropertyData properties;  // scholar, farmer, artisan, merchant
+        ChildPropertyType best;
+    } looks[] = {{{1, 9, 1, 1}, Farmer}, {{9, 9, 1, 1}, Farmer}, {{1, 1, 9, 9}, Artisan}, {{9, 9, 9, 9}, Artisan}};
+    for (const auto& look : looks) {
+        child.properties = look.properties;
+        EXPECT_EQ(child.GetBestCharator(), look.best);
+    }
+}
+
 TEST_F(Children, ABusinessHasOneManagerAndLetsHimGoWhenSold) {
     Industry_Type_pf& plot = OpenBusiness();
     ChildEntity& scholar = Adult({900, 1, 1, 1});
