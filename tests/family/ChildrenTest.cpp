@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "family/children/ChildCtrl.h"
 #include "family/home/FamilyCtrl.h"
+#include "foundation/util/Util.h"
 
 namespace {
 
@@ -68,6 +69,19 @@ TEST_F(Children, TwinsNeedTheirNamesAndShareWhatTheFamilyCanAfford) {
     EXPECT_EQ(twins[1]->name, "阿宝");
     EXPECT_EQ(twins[0]->growUpType, 2U);
     EXPECT_EQ(twins[1]->growUpType, 0U);
+}
+
+TEST_F(Children, ANewbornsNameKeepsToWhatTheTypefaceDraws) {
+    GiveBirth(5);
+    Type("newborns/0/iFd", "阿😀");
+    Tap("childSetName/btnOK");
+    EXPECT_TRUE(Game().childCtrl->allChild.empty());
+    EXPECT_EQ(TextOf("newborns/0/iFd"), Util::ToLanguageText("tx_code_childNameUndrawable"));
+
+    Type("newborns/0/iFd", "阿宝");
+    Tap("childSetName/btnOK");
+    ASSERT_EQ(Game().childCtrl->allChild.size(), 1U);
+    EXPECT_EQ(Game().childCtrl->allChild[0]->name, "阿宝");
 }
 
 TEST_F(Children, AYearsGainIsTheAverageOfWhatTheOpenTraitsMakeOfIt) {
