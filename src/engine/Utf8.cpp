@@ -61,6 +61,22 @@ std::string Encode(char32_t codePoint) {
     return bytes;
 }
 
+std::u32string CodePoints(std::string_view text) {
+    std::u32string points;
+    while (!text.empty()) {
+        const std::size_t size = SequenceSize(text);
+        const std::string_view character = TakeCharacter(text);
+        if (size == 0) {
+            points += U'\ufffd';
+            continue;
+        }
+        char32_t point = static_cast<unsigned char>(character[0]) & (0x7FU >> (size == 1 ? 0 : size));
+        for (std::size_t i = 1; i < size; ++i) point = point << 6U | (static_cast<unsigned char>(character[i]) & 0x3FU);
+        points += point;
+    }
+    return points;
+}
+
 std::string Repair(std::string_view bytes) {
     std::string text;
     while (!bytes.empty()) {

@@ -4,10 +4,12 @@
 #include "economy/industry/Industry_Type_pf.h"
 #include "economy/market/GoodsItem_Pack.h"
 #include "economy/salt/BBC_SalinaCtrl.h"
+#include "engine/Format.h"
 #include "engine/Random.h"
 #include "family/FamilyTest.h"
 #include "family/banquet/BanquetCtrl.h"
 #include "family/poetry/PoetryCtrl.h"
+#include "foundation/util/Util.h"
 #include "seasons/DramaCtrl.h"
 
 namespace {
@@ -110,6 +112,29 @@ TEST_F(BanquetTest, AnAwardWithNothingToActOnSaysSoAndPaysNothing) {
         EXPECT_EQ(Award(row.ID), row.skillWithoutItemDes.empty()) << row.ID;
     }
     EXPECT_EQ(Life().money, kCash);
+}
+
+TEST_F(BanquetTest, AnAwardThatFindsNothingNamesItsWordsForThatInItsSuccessText) {
+    const struct {
+        std::size_t seat;
+        int skillID;  // there is no pawnshop, and no academy
+        bool named;
+    } cases[] = {{2, 3002, true}, {1, 3005, false}};
+    for (const auto& c : cases) {
+        BanquetData& guest = *Banquet().GetSeat(static_cast<BanquetType>(c.seat)).GetGuest();
+        const BanquetData& row = *BanquetDataDBModel::Instance().Get(c.skillID);
+        guest.skillID = row.skillID;
+        guest.awardDescribe = row.awardDescribe;
+        guest.skillWithoutItemDes = row.skillWithoutItemDes;
+        Tap(Format("m_BanquetBtns/{0}/btn", c.seat));
+        Lobby(0);
+
+        const std::string name = guest.fere->GetName();
+        const std::string nothing = Util::ToLanguageText(row.skillWithoutItemDes, name);
+        EXPECT_EQ(TextOf("m_BanquetAwardHint/text"),
+                  c.named ? Util::ToLanguageText(row.awardDescribe, name, nothing) : nothing);
+        Tap("m_BanquetAwardHint/btnClose");
+    }
 }
 
 TEST_F(BanquetTest, AMansionThreePoemsAndTwoGuestsComeCloseToABankersReputation) {

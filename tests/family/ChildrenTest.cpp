@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "family/children/ChildCtrl.h"
 #include "family/home/FamilyCtrl.h"
+#include "foundation/util/Util.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ TEST_F(Children, TwinsNeedTheirNamesAndShareWhatTheFamilyCanAfford) {
     EXPECT_EQ(twins[1]->growUpType, 0U);
 }
 
+TEST_F(Children, ANewbornsNameKeepsToWhatTheTypefaceDraws) {
+    GiveBirth(5);
+    Type("newborns/0/iFd", "阿😀");
+    Tap("childSetName/btnOK");
+    EXPECT_TRUE(Game().childCtrl->allChild.empty());
+    EXPECT_EQ(TextOf("newborns/0/iFd"), Util::ToLanguageText("tx_code_childNameUndrawable"));
+
+    Type("newborns/0/iFd", "阿宝");
+    Tap("childSetName/btnOK");
+    ASSERT_EQ(Game().childCtrl->allChild.size(), 1U);
+    EXPECT_EQ(Game().childCtrl->allChild[0]->name, "阿宝");
+}
+
 TEST_F(Children, AYearsGainIsTheAverageOfWhatTheOpenTraitsMakeOfIt) {
     ChildEntity& child = NamedChild();
     child.age = 2;
@@ -97,6 +111,19 @@ TEST_F(Children, NineYearsArePaidForAndTheTenthBringsAJobThatPaysBack) {
     EXPECT_DOUBLE_EQ(child.annualSalary, 1.3 * child.curJobData->earning);
     EXPECT_DOUBLE_EQ(ChildEntity::SalaryRaise(1000, 20), 650.0 / 2200);
     EXPECT_DOUBLE_EQ(ChildEntity::SalaryRaise(20, 30), 0.02);
+}
+
+TEST_F(Children, ATieForTheBestPropertyGoesToTheOneThatLedBefore) {
+    ChildEntity& child = NamedChild();
+    using enum ChildPropertyType;
+    const struct {
+        ChildPropertyData properties;  // scholar, farmer, artisan, merchant
+        ChildPropertyType best;
+    } looks[] = {{{1, 9, 1, 1}, Farmer}, {{9, 9, 1, 1}, Farmer}, {{1, 1, 9, 9}, Artisan}, {{9, 9, 9, 9}, Artisan}};
+    for (const auto& look : looks) {
+        child.properties = look.properties;
+        EXPECT_EQ(child.GetBestCharator(), look.best);
+    }
 }
 
 TEST_F(Children, ABusinessHasOneManagerAndLetsHimGoWhenSold) {
@@ -139,6 +166,28 @@ TEST_F(Children, UpkeepBeyondTheCashPutsEveryChildOnTheCheapestOption) {
     EXPECT_TRUE(Game().childCtrl->CanGrowUpAllChildren());
     NextYear();
     EXPECT_EQ(child.growUpType, 0U);
+}
+
+// Options cost 1000, 15000, 150000 and 2000000 a year.
+TEST_F(Children, AnOptionBeyondTheCashGivesTheDearestWithinItOnUnfoldingAndPicking) {
+    ChildEntity& child = NamedChild();
+    Game().familyCtrl->ShowChildren();
+    const struct {
+        double money;
+        std::size_t unfolded;
+    } cases[] = {{2'000'000, 3}, {1'999'999, 2}, {150'000, 2}, {149'999, 1}, {15'000, 1}, {1'000, 0}};
+    for (const auto& c : cases) {
+        child.growUpType = 3;
+        Life().money = c.money;
+        Tap("childShow/rows/0/btn");
+        EXPECT_EQ(child.growUpType, c.unfolded) << c.money;
+        Tap("childShow/rows/0/btn");
+    }
+
+    Life().money = 200'000;
+    Tap("childShow/rows/0/btn");
+    Tap("listTg/3/btn");
+    EXPECT_EQ(child.growUpType, 2U);
 }
 
 TEST_F(Children, ATraitIsDrawnAnewOnlyAsOftenAsAllowedAndNeverLow) {

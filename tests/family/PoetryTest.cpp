@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/Random.h"
@@ -29,6 +30,29 @@ TEST_F(PoetryTest, EveryQuestionHasFourDifferentOptionsAndOneRightOne) {
             EXPECT_EQ(question.poem->grade, grade->m_ChallengeGrade + 1);
             EXPECT_EQ(std::set(question.options.begin(), question.options.end()).size(), 4U);
             EXPECT_EQ(question.options.at(question.rightOption), question.poem->GetText(question.answerType));
+        }
+    }
+}
+
+TEST_F(PoetryTest, TooFewPoemsRepeatWrongOptionsButNeverTheRightWords) {
+    std::vector<PoetryData>& table = PoetryDataDBModel::Instance().GetList();
+    std::vector<PoetryData> added;
+    for (int poems = 1; poems <= 3; ++poems) {
+        for (int i = 0; i < poems; ++i) {
+            added.push_back(table.at(i));
+            added.back().grade = 90 + poems;
+        }
+    }
+    table.insert(table.end(), added.begin(), added.end());
+
+    for (int poems = 1; poems <= 3; ++poems) {
+        for (int i = 0; i < 30; ++i) {
+            const PoetryQuestion question = PoetryQuestion::Draw(90 + poems);
+            const std::string right = question.poem->GetText(question.answerType);
+            EXPECT_EQ(question.options.size(), poems == 1 ? 1U : PoetryQuestion::kOptions);
+            EXPECT_EQ(std::ranges::count(question.options, right), 1);
+            EXPECT_EQ(question.options.at(question.rightOption), right);
+            EXPECT_EQ(std::set(question.options.begin(), question.options.end()).size(), std::size_t(poems));
         }
     }
 }

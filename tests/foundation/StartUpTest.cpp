@@ -3,6 +3,7 @@
 #include "foundation/naming/WriteName.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
+#include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
 #include "support/LifeTest.h"
 
@@ -34,6 +35,24 @@ TEST_F(MainMenu, RenamingLeavesTheFirstRunAlone) {
     EXPECT_EQ(Profile().name, "一二三四五六七");
     EXPECT_FALSE(Profile().tag_FirstTimeIn);
     EXPECT_TRUE(CanTap("main/btnStart"));
+}
+
+TEST_F(MainMenu, ANameKeepsToWhatTheTypefaceDraws) {
+    const struct {
+        const char* typed;
+        bool kept;
+    } names[] = {{"沈😀三", false}, {"沈\U00020000", false}, {"沈ก", false}, {"Zoë·沈", true}, {"沈万三", true}};
+    for (const auto& name : names) {
+        Profile().name = "钱二";
+        MainCtrl::instance->writeName->ShowRewriteName();
+        Type("writeName/inF", name.typed);
+        Tap("writeName/btnOK");
+        EXPECT_EQ(Profile().name, name.kept ? name.typed : "钱二") << name.typed;
+        if (!name.kept) {
+            EXPECT_EQ(TextOf("writeName/inF"), Util::ToLanguageText("tx_code_nameUndrawable"));
+            Tap("writeName/btnClose");
+        }
+    }
 }
 
 TEST_F(MainMenu, HintsComeOneByOne) {

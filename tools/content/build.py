@@ -13,6 +13,7 @@ import output
 import sound
 import tables
 import texts
+import typeface
 import views
 from source import Source
 
@@ -20,7 +21,9 @@ from source import Source
 def build(root, out, key, clip_cache):
     """Brings `out` up to date and returns the problems found. With any problem, nothing is written."""
     source, target = Source(root), output.Output(out)
-    inputs = output.fingerprint([source.root / "content", source.root / "src", Path(__file__).parent], key)
+    fonts = typeface.files(source)
+    folders = [source.root / "content", source.root / "src", Path(__file__).parent, *sorted({f.parent for f in fonts})]
+    inputs = output.fingerprint(folders, key)
     if target.is_current(inputs):
         return []
 
@@ -30,6 +33,7 @@ def build(root, out, key, clip_cache):
     grids = tables.build(source, {"key": words, "image": pictures, "sound": tunes})
     files = views.build(source) | sound.render(source, tunes, clip_cache)
     texts.check_code(source, words)
+    grids["AutoLanguage/Typeface.data"] = typeface.grid(source, fonts)
     if source.problems:
         return source.problems
 

@@ -47,7 +47,11 @@ void BanquetSelectTap::Yes(const BanquetData& guest) {
     curSelectBanquetBtn->Seat(nullptr);
     awards.ActSkill(guest);
 
-    const std::string& words = awards.FoundNothing() ? guest.skillWithoutItemDes : guest.awardDescribe;
+    // The success text names what the award gave, or the award's words for nothing. One with no room for a name
+    // would tell of a gift that never came, so its words for nothing are told alone.
+    const bool untold =
+        awards.FoundNothing() && Util::ToLanguageText(guest.awardDescribe).find("{1}") == std::string::npos;
+    const std::string& words = untold ? guest.skillWithoutItemDes : guest.awardDescribe;
     GameHintCtrl::instance->ShowBanquetAwardHint(GetStr(words, guest));
     GameHintCtrl::instance->ShowHintText();
 }

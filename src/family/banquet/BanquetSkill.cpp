@@ -270,10 +270,19 @@ Given Grant(int skillID, double value) {
     return "";
 }
 
+// An award that finds nothing names the words that its own row has for that.
+std::string FoundNothingName(int skillID) {
+    const BanquetData* const row = BanquetDataDBModel::Instance().Get(skillID);
+    return row && !row->skillWithoutItemDes.empty() ? Util::ToLanguageText(row->skillWithoutItemDes) : "";
+}
+
 }  // namespace
 
 void BanquetSkill::ActSkill(const BanquetData& guest) {
     acting = true;
-    awardName = Grant(guest.skillID, guest.awardValue);
+    awardName.clear();
+    const Given given = Grant(guest.skillID, guest.awardValue);
+    foundNothing = !given;
+    awardName = given ? *given : FoundNothingName(guest.skillID);
     acting = false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 struct BanquetData;
@@ -12,11 +11,12 @@ public:
     void ActSkill(const BanquetData& guest);
     // While it is, news of a banquet level waits for the news of the award.
     bool IsActing() const { return acting; }
-    // What the last award gave, in a few words: a sum, a name, or none.
-    std::string GetAwardName() const { return awardName.value_or(""); }
-    bool FoundNothing() const { return !awardName; }
+    // What the last award gave, in a few words: a sum, a name, none, or the award's own words for nothing.
+    const std::string& GetAwardName() const { return awardName; }
+    bool FoundNothing() const { return foundNothing; }
 
 private:
     bool acting = false;
-    std::optional<std::string> awardName;
+    bool foundNothing = false;
+    std::string awardName;
 };

@@ -150,8 +150,16 @@ double ChildEntity::GetValue(ChildPropertyType type) const {
                     properties.at(static_cast<std::size_t>(type) - 1) + player.adjHouse_1012 + player.adjBanquet_3004);
 }
 
+// The order of the last call is kept: a property only moves ahead of one that it now exceeds, so a tie goes to the
+// property that led before.
 ChildPropertyType ChildEntity::GetBestCharator() const {
-    return std::max({Scholar, Farmer, Artisan, Merchant}, [this](auto a, auto b) { return GetValue(a) < GetValue(b); });
+    for (std::size_t sorted = 0; sorted + 1 < propertyCompares.size(); ++sorted) {
+        for (std::size_t i = 0; i + 1 < propertyCompares.size() - sorted; ++i) {
+            if (GetValue(propertyCompares[i]) < GetValue(propertyCompares[i + 1]))
+                std::swap(propertyCompares[i], propertyCompares[i + 1]);
+        }
+    }
+    return propertyCompares.front();
 }
 
 float ChildEntity::GetMaxPropertyShowValue() const {

@@ -89,4 +89,8 @@ private:
     double DrawHostCoefficient(ChildPropertyType type) const;
     void BackToOriState();
     void Become(ChildLifeMode mode);
+
+    // The properties from the best down, as the last look at them left them.
+    mutable std::array<ChildPropertyType, 4> propertyCompares{ChildPropertyType::Scholar, ChildPropertyType::Farmer,
+                                                              ChildPropertyType::Artisan, ChildPropertyType::Merchant};
 };

@@ -4,6 +4,7 @@
 #include "family/home/FamilyCtrl.h"
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "foundation/text/Typeface.h"
 #include "foundation/util/Util.h"
 #include "honours/HonourIds.h"
 #include "honours/missions/DailyMissionState.h"
@@ -64,6 +65,14 @@ void ChildSetName::AffirmName() {
         GameHintCtrl::instance->Tell(Util::ToLanguageText("tx_code_child_CallName"), SoundType::ClickFail);
         return;
     }
+    bool undrawable = false;
+    for (ChildSetNameItem* item : items) {
+        if (Typeface::CanDraw(item->iFd.GetText())) continue;
+        undrawable = true;
+        item->iFd.SetText("");
+        item->iFd.SetPlaceholder(Util::ToLanguageText("tx_code_childNameUndrawable"));
+    }
+    if (undrawable) return SoundCtrl::Play(SoundType::ClickFail);
 
     SoundCtrl::Play(SoundType::Click);
     GameCtrl& game = *GameCtrl::instance;

@@ -22,6 +22,8 @@ void GrowUpOptions::UpdateGrowUpType() {
     for (std::size_t cheaper = 0; cheaper < entity->growUpType; ++cheaper) {
         if (Player::Instance().money <= GetJudgeCost(cheaper)) entity->growUpType = cheaper;
     }
+    // What is left is chosen anew, as a pick is, so an option beyond the cash gives the dearest within it.
+    entity->growUpType = std::min(entity->growUpType, GetToggleMaxIndex());
 }
 
 // The cash and the other children's options change what can be afforded, so this follows them.

@@ -21,6 +21,8 @@ PoetryData PoetryDataDBModel::MakeEntity(const GameDataTableParser& row) {
             .grade = row.Int("grade")};
 }
 
+// Every option is filled. Wrong ones are drawn from the poems of the same grade and kind without repeating, until too
+// few poems make them come round again; none shows the right words.
 PoetryQuestion PoetryQuestion::Draw(int grade) {
     std::vector<const PoetryData*> poems;
     for (const PoetryData& poem : PoetryDataDBModel::Instance().GetList()) {
@@ -29,12 +31,22 @@ PoetryQuestion PoetryQuestion::Draw(int grade) {
     PoetryQuestion question;
     question.answerType = DrawBlank();
     question.poem = Random::Pick(poems);
+    const std::string right = question.poem->GetText(question.answerType);
 
-    std::erase_if(poems, [&](const PoetryData* p) { return p == question.poem || p->type != question.poem->type; });
-    Random::Shuffle(poems);
-    poems.resize(std::min(poems.size(), kOptions - 1));
-    question.rightOption = Random::Index(poems.size() + 1);
-    poems.insert(poems.begin() + static_cast<std::ptrdiff_t>(question.rightOption), question.poem);
-    for (const PoetryData* poem : poems) question.options.push_back(poem->GetText(question.answerType));
+    std::vector<std::string> wrong;
+    for (const PoetryData* poem : poems) {
+        std::string text = poem->GetText(question.answerType);
+        if (poem->type == question.poem->type && text != right) wrong.push_back(std::move(text));
+    }
+    std::vector<std::string> disturbList;
+    for (std::size_t option = 0; option < kOptions && !wrong.empty(); ++option) {
+        if (disturbList.empty()) disturbList = wrong;
+        const auto drawn = disturbList.begin() + static_cast<std::ptrdiff_t>(Random::Index(disturbList.size()));
+        question.options.push_back(std::move(*drawn));
+        disturbList.erase(drawn);
+    }
+    if (question.options.empty()) question.options.emplace_back();  // nothing to mislead with: the right words alone
+    question.rightOption = Random::Index(question.options.size());
+    question.options[question.rightOption] = right;
     return question;
 }

@@ -9,6 +9,7 @@
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
+#include "foundation/text/Typeface.h"
 #include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
 #include "life/menu/SelfSummary.h"
@@ -73,6 +74,7 @@ void WriteName::ActWriteName() {
     SoundCtrl::Play(SoundType::Click);
     const std::string name = utf8::Trim(inF.GetText());
     if (name.empty()) return Refuse("tx_code_nameNone");
+    if (!Typeface::CanDraw(name)) return Refuse("tx_code_nameUndrawable");
     if (!CheckSensitiveWord(name)) return Refuse("tx_code_canWriteSensitiveName");
 
     LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;

@@ -31,6 +31,8 @@ Card {
         function onChanged() { field.showText() }
     }
     Label {
+        id: placeholder
+
         anchors.fill: input
         visible: input.text === "" && input.preeditText === ""
         text: field.part.placeholder !== "" ? field.part.placeholder : Stage.text(field.placeholderKey)
@@ -48,7 +50,9 @@ Card {
         color: Theme.ink
         selectionColor: Theme.gold
         font.pixelSize: Theme.textLarge
-        horizontalAlignment: TextInput.AlignHCenter
+        // While the placeholder shows, the caret stands where its words begin, not in their middle.
+        horizontalAlignment: placeholder.visible ? TextInput.AlignLeft : TextInput.AlignHCenter
+        leftPadding: placeholder.visible ? Math.max(0, (width - Math.min(placeholder.contentWidth, width)) / 2) : 0
         verticalAlignment: TextInput.AlignVCenter
         onTextEdited: field.part.type(text)
     }
