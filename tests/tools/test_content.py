@@ -68,7 +68,7 @@ RULES_TREE = {
     "content/tables/Poetry/PoetryData.csv": table("ID,type,grade", "1001,5,1", "1002,5,1", "1003,5,1", "1004,5,1"),
     "content/tables/Poetry/PoetryValue.csv": table("ID", "1001", "1002"),
     "content/tables/DailyEvent/DailyEventData.csv": table(
-        "ID,relateEventID_Yes,relateEventWeight_Yes", "1,2;1,5;-1", "2,,"
+        "ID,relateEventID_Yes,relateEventWeight_Yes", "1001,1002;1001,5;-1", "1002,,"
     ),
     "content/text/rules.csv": "key,CN,TW\nprovinceNames,甲，乙，丙\ntx_poetry_numerals,一，二\n",
 }
@@ -128,9 +128,61 @@ RULE_CASES = [
     ),
     (
         "an answer that weighs an event that no row has, with too few weights",
-        {"DailyEvent/DailyEventData": table("ID,relateEventID_Yes,relateEventWeight_Yes", "1,3;1,5")},
+        {"DailyEvent/DailyEventData": table("ID,relateEventID_Yes,relateEventWeight_Yes", "1001,1003;1001,5")},
         ["DailyEvent/DailyEventData:4", "DailyEvent/DailyEventData:4"],
     ),
+    (
+        "an event in no section, and chances of a section that no event has",
+        {
+            "DailyEvent/DailyEventData": table("ID", "1001", "2000"),
+            "DailyEvent/DailyEventTriggerData": table("ID", "1001", "2002"),
+        },
+        ["DailyEvent/DailyEventData:5", "DailyEvent/DailyEventTriggerData:5"],
+    ),
+    (
+        "a mood event of no kind",
+        {"MoodEvent/MoodTriggerData": table("ID,specialEventID", "1,0", "2,3001")},
+        ["MoodEvent/MoodTriggerData:5"],
+    ),
+    (
+        "a reputation remark with no text, below the one before it",
+        {
+            "Remark/Remark_Condition_data": table("ID,scope", "1,5", "3001,-10", "3002,20", "3003,10"),
+            "Remark/Remark_Content_data": table("ID,reputarion", "1,1", "2,2"),
+        },
+        ["Remark/Remark_Condition_data:7", "Remark/Remark_Condition_data:7"],
+    ),
+    (
+        "a heirloom short of a star's parameter, one of no grade, and a box grade that none can be drawn of",
+        {
+            "Heirloom/HeirloomData": table(
+                "ID,qualityName,weight,starLimit,skillParamsCount,skillParams,tag_factUse,tag_quailfyReward",
+                "1,N,1,1,1,0_0_double_1;0_1_double_2,yes,no",
+                "2,SR,1,1,1,0_0_double_1,yes,no",
+                "3,X,1,0,0,,yes,no",
+                "4,SSR,-1,0,0,,no,no",
+            ),
+            "Heirloom/HeirloomBoxTriggerData": table("ID,qualityName", "1,N", "2,SSR"),
+        },
+        ["Heirloom/HeirloomData:5", "Heirloom/HeirloomData:6", "Heirloom/HeirloomBoxTriggerData:5"],
+    ),
+    (
+        "a spouse's skill short of its top level",
+        {
+            "Fere/FerePersonData": table(
+                SPOUSE + ",skillParamsCount,skillParamsLevel",
+                "0,no" + ",0" * 8 + ",0,",
+                "1,yes" + ",7" * 8 + ",1,1_1_int_5;1_2_int_6;1_3_int_7",
+            )
+        },
+        ["Fere/FerePersonData:5"],
+    ),
+    (
+        "a talent of eleven levels",
+        {"Talent/TalentData": table("ID,markID,maxLv", "1,1,10", "2,2,11")},
+        ["Talent/TalentData:5"],
+    ),
+    ("too few upgrade steps", {"Industry/UpCount": table("ID", "1")}, ["Industry/UpCount"]),
     (
         "a port reward that unlocks nothing, and one of no kind",
         {

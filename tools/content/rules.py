@@ -3,6 +3,7 @@ another, and the least that a draw or a lookup must find. Each of these would ot
 row, a failed lookup or an empty draw."""
 
 import itertools
+import re
 
 # Rows that the code names by id. Each entry: table, column, ids, what names them.
 NAMED_ROWS = [
@@ -35,6 +36,17 @@ UNIQUE_COLUMNS = [
     ("Drama/DramaSeasonData_S1", "taskEnumName"),
 ]
 
+# Tables that the game reads by position, and the fewest rows that it reads.
+LEAST_ROWS = [
+    ("Challenge/ChallengeData", 1, "the duel's rounds"),
+    ("Entertain/EntertainBase", 1, "the pastimes' settings"),
+    ("Army/ArmyResultFightAssetLvData", 1, "the least assets of a fight"),
+    ("Army/EnemyAssetData", 1, "the richest rival area"),
+    ("House/HouseData", 1, "the house where a life starts"),
+    ("Industry/UpCount", 10, "the upgrades to the ten priced levels"),
+    ("BBC/SalinaExploitState", 5, "the five ways of working a salt field"),
+]
+
 # Lists in one text, and the fewest entries that their draws need.
 TEXT_LISTS = {
     "provinceNames": 3,  # the rivals come from the last three
@@ -56,6 +68,12 @@ GROW_UP_OPTIONS = 4
 SPOUSE_TRAITS = 8
 PORT_REWARD_COLUMNS = {"goods": "goodId", "fere": "fereId", "industry": "industryId", "house": "houseId",
                        "func": "funcId"}
+DAILY_EVENT_SECTIONS = range(1, 6)  # an event's thousands; x000 belongs to none
+MOOD_EVENTS = ("0", "1001", "2001")  # none, a breakdown, a loss
+HEIRLOOM_GRADES = ("N", "R", "SR", "SSR")
+SPOUSE_SKILL_LEVELS = range(1, 5)
+TALENT_LEVELS = 10  # the costs and effects of a talent are lists of ten
+REPUTATION_REMARKS = 3000  # the condition rows from this id on judge the reputation, in rising order
 DAILY_EVENT_BLOCKS = ["event", "Yes", "YesOne", "YesTwo", "No", "NoOne", "NoTwo"]
 
 
@@ -76,9 +94,20 @@ def check(source, tables, texts):
             owners = {}
             for place, row in Rows(tables[table]):
                 source.claim(owners, row[column], place, column)
+    for table, least, why in LEAST_ROWS:
+        if table in tables and len(tables[table].records) < least:
+            rows = len(tables[table].records)
+            source.refuse(tables[table].place, f"the game reads {least} rows or more for {why}, and there are {rows}")
     for key, least in TEXT_LISTS.items():
         if key in texts:
             _check_list(source, texts, key, least)
+
+
+class Cells(dict):
+    """A record's cells by column name; a column that the table lacks reads as empty."""
+
+    def __missing__(self, name):
+        return ""
 
 
 class Rows:
@@ -87,7 +116,7 @@ class Rows:
     def __init__(self, table):
         self.table = table
         self.place = table.place
-        self.rows = [(place, dict(zip(table.names, cells))) for place, cells in table.records]
+        self.rows = [(place, Cells(zip(table.names, cells))) for place, cells in table.records]
 
     def __iter__(self):
         return iter(self.rows)
@@ -96,15 +125,20 @@ class Rows:
         return len(self.rows)
 
     def column(self, name):
-        return [row.get(name, "") for _, row in self.rows]
+        return [row[name] for _, row in self.rows]
 
 
 def _check_list(source, texts, key, least):
-    simplified, traditional = texts[key]
-    for text in (simplified, traditional):
+    for text in _written(texts[key]):
         entries = [entry for entry in text.replace(",", "，").split("，") if entry]
-        if text and len(entries) < least:
+        if len(entries) < least:
             source.refuse(texts.places[key], f"{len(entries)} entries where the game draws from at least {least}")
+
+
+def _written(text):
+    """The Simplified text, and the Traditional one where a row gives its own."""
+    simplified, traditional = text
+    return [simplified, traditional] if traditional else [simplified]
 
 
 def _number(cell):
@@ -124,11 +158,6 @@ def qualifying(source, texts, levels, rivals, drops, bigs):
             source.refuse(place, f"level {level['ID']} has no row in QualifyingRewardData")
         if level["enumName_bigLv"] not in bigs:
             source.refuse(place, f'enumName_bigLv: no big level is "{level["enumName_bigLv"]}"')
-
-
-def duel(source, texts, rounds):
-    if not len(rounds):
-        source.refuse(rounds.place, "the duel draws its rounds from this table, which is empty")
 
 
 def price_events(source, texts, events):
@@ -183,8 +212,8 @@ def poetry(source, texts, poems, prizes):
 
     numerals = texts.get("tx_poetry_numerals")
     if numerals:
-        for text in numerals:
-            if text and len(text.replace(",", "，").split("，")) < len(prizes):
+        for text in _written(numerals):
+            if len(text.replace(",", "，").split("，")) < len(prizes):
                 source.refuse(texts.places["tx_poetry_numerals"], f"fewer numerals than the {len(prizes)} grades")
 
 
@@ -192,9 +221,11 @@ def daily_events(source, texts, events):
     """An answer may change the weights of other events, listed by id."""
     known = set(events.column("ID"))
     for place, event in events:
+        if not _in_section(event["ID"]):
+            source.refuse(place, f"ID {event['ID']} is in no section of 1001 to 5999, so it is never drawn")
         for block in DAILY_EVENT_BLOCKS:
-            ids = [cell for cell in event.get(f"relateEventID_{block}", "").split(";") if cell]
-            weights = [cell for cell in event.get(f"relateEventWeight_{block}", "").split(";") if cell]
+            ids = [cell for cell in event[f"relateEventID_{block}"].split(";") if cell]
+            weights = [cell for cell in event[f"relateEventWeight_{block}"].split(";") if cell]
             if len(ids) != len(weights):
                 source.refuse(place, f"relateEventID_{block}: {len(ids)} events but {len(weights)} weights")
             for other in ids:
@@ -203,6 +234,74 @@ def daily_events(source, texts, events):
             for weight in weights:
                 if _number(weight) is None:
                     source.refuse(place, f'relateEventWeight_{block}: "{weight}" is no number')
+
+
+def _in_section(cell):
+    number = int(cell) if re.fullmatch(r"-?[0-9]+", cell) else 0
+    return number // 1000 in DAILY_EVENT_SECTIONS and number % 1000 != 0
+
+
+def daily_event_chances(source, texts, bands):
+    for place, band in bands:
+        if band["ID"] not in [f"{section}001" for section in DAILY_EVENT_SECTIONS]:
+            source.refuse(place, f"ID {band['ID']} names no section of events: 1001, 2001, 3001, 4001 or 5001")
+
+
+def mood_events(source, texts, bands):
+    for place, band in bands:
+        if band["specialEventID"] not in MOOD_EVENTS:
+            source.refuse(place, f'specialEventID: "{band["specialEventID"]}" is none of {", ".join(MOOD_EVENTS)}')
+
+
+def remarks(source, texts, conditions, contents):
+    """The reputation's place among the rising thresholds is the code of its remark."""
+    codes = set(contents.column("reputarion"))
+    thresholds = [(place, row) for place, row in conditions if (_number(row["ID"]) or 0) >= REPUTATION_REMARKS]
+    for code, (place, row) in enumerate(thresholds, start=1):
+        if str(code) not in codes:
+            source.refuse(place, f"remark {code} has no row in Remark_Content_data")
+    scopes = [_number(row["scope"]) for _, row in thresholds]
+    for (place, _), lower, upper in zip(thresholds[1:], scopes, scopes[1:]):
+        if lower is None or upper is None or upper <= lower:
+            source.refuse(place, "scope: the thresholds must rise")
+
+
+def heirlooms(source, texts, kinds, boxes):
+    drawable = set()
+    for place, kind in kinds:
+        if kind["tag_factUse"] != "yes":
+            continue
+        if kind["qualityName"] not in HEIRLOOM_GRADES:
+            source.refuse(place, f'qualityName: "{kind["qualityName"]}" is none of {", ".join(HEIRLOOM_GRADES)}')
+        if (_number(kind["weight"]) or 0) < 0:
+            source.refuse(place, "weight: below 0")
+        if kind["tag_quailfyReward"] != "yes":
+            drawable.add(kind["qualityName"])
+        have = {tuple(entry.split("_")[:2]) for entry in kind["skillParams"].split(";") if entry}
+        stars = int(_number(kind["starLimit"]) or 0)
+        for index in range(int(_number(kind["skillParamsCount"]) or 0)):
+            missing = [str(star) for star in range(stars + 1) if (str(index), str(star)) not in have]
+            if missing:
+                source.refuse(place, f"skillParams: parameter {index} lacks the stars {', '.join(missing)}")
+    for place, box in boxes:
+        if box["qualityName"] not in drawable:
+            source.refuse(place, f'a box may draw {box["qualityName"]}, and no heirloom of that grade can be drawn')
+
+
+def spouse_skills(source, texts, spouses):
+    """A spouse's skill reads each of its parameters at the skill's level."""
+    for place, spouse in spouses:
+        have = {tuple(entry.split("_")[:2]) for entry in spouse["skillParamsLevel"].split(";") if entry}
+        for number in range(1, int(_number(spouse["skillParamsCount"]) or 0) + 1):
+            missing = [str(level) for level in SPOUSE_SKILL_LEVELS if (str(number), str(level)) not in have]
+            if missing:
+                source.refuse(place, f"skillParamsLevel: parameter {number} lacks the levels {', '.join(missing)}")
+
+
+def talents(source, texts, talents):
+    for place, talent in talents:
+        if not 0 <= (_number(talent["maxLv"]) or 0) <= TALENT_LEVELS:
+            source.refuse(place, f"maxLv: a talent has at most {TALENT_LEVELS} levels")
 
 
 def port_rewards(source, texts, rewards):
@@ -244,13 +343,18 @@ def _id(cell):
 RULES = [
     (qualifying, ["Qualify/QualifyingSmallLevel", "Qualify/QualifyingRivalCharacter", "Qualify/QualifyingRewardData",
                   "Qualify/QualifyingBigLevel"]),
-    (duel, ["Challenge/ChallengeData"]),
     (price_events, ["Drama/DramaSeasonData_S4_Events"]),
     (scenarios, ["Drama/DramaSeasonData"]),
     (spouse_traits, ["Child/CharacterData", "Fere/FerePersonData"]),
     (children, ["Child/GrowUpData", "Child/JobData"]),
     (poetry, ["Poetry/PoetryData", "Poetry/PoetryValue"]),
     (daily_events, ["DailyEvent/DailyEventData"]),
+    (daily_event_chances, ["DailyEvent/DailyEventTriggerData"]),
+    (mood_events, ["MoodEvent/MoodTriggerData"]),
+    (remarks, ["Remark/Remark_Condition_data", "Remark/Remark_Content_data"]),
+    (heirlooms, ["Heirloom/HeirloomData", "Heirloom/HeirloomBoxTriggerData"]),
+    (spouse_skills, ["Fere/FerePersonData"]),
+    (talents, ["Talent/TalentData"]),
     (port_rewards, ["Hook/HookReward"]),
     (sign_in_rewards, ["SignInReward/SignInReward_7_Data", "Fere/FerePersonData", "Heirloom/HeirloomData"]),
     (shop_spouses, ["Store/StoreData", "Fere/FerePersonData"]),
