@@ -39,6 +39,8 @@ def table(names, *records):
     return "".join(line + "\n" for line in [names, types, ",".join(columns), *records])
 
 
+# Texts that the game names after rows of the tables below.
+NAMED_TEXTS = "tx_code_signIn7RewardWord_GetFere_1,得\ntx_talent_tree_1,树\n"
 SPOUSE = "ID,isBuy," + ",".join(f"listCharacterNum_{slot}" for slot in range(8))
 # The least that the rules across tables accept: each case below breaks one thing.
 RULES_TREE = {
@@ -70,7 +72,7 @@ RULES_TREE = {
     "content/tables/DailyEvent/DailyEventData.csv": table(
         "ID,relateEventID_Yes,relateEventWeight_Yes", "1001,1002;1001,5;-1", "1002,,"
     ),
-    "content/text/rules.csv": "key,CN,TW\nprovinceNames,甲，乙，丙\ntx_poetry_numerals,一，二\n",
+    "content/text/rules.csv": "key,CN,TW\nprovinceNames,甲，乙，丙\ntx_poetry_numerals,一，二\n" + NAMED_TEXTS,
 }
 
 RULE_CASES = [
@@ -179,8 +181,17 @@ RULE_CASES = [
     ),
     (
         "a talent of eleven levels",
-        {"Talent/TalentData": table("ID,markID,maxLv", "1,1,10", "2,2,11")},
+        {"Talent/TalentData": table("ID,markID,treeID,maxLv", "1,1,1,10", "2,2,1,11")},
         ["Talent/TalentData:5"],
+    ),
+    (
+        "a talent tree without its name, and an honour without its pop-up's texts",
+        {
+            "Talent/TalentData": table("ID,markID,treeID,maxLv", "1,1,2,3"),
+            "Achievement/AchievementData": table("ID,markID", "1,1"),
+        },
+        ["Talent/TalentData:4", "Achievement/AchievementData:4", "Achievement/AchievementData:4"]
+        + ["Achievement/AchievementData"] * 2,
     ),
     ("too few upgrade steps", {"Industry/UpCount": table("ID", "1")}, ["Industry/UpCount"]),
     (
@@ -193,13 +204,13 @@ RULE_CASES = [
         ["Hook/HookReward:4", "Hook/HookReward:5"],
     ),
     (
-        "a sign-in day of a spouse or a heirloom that has no row",
+        "a sign-in day of a spouse (and so of its words) or a heirloom that has no row",
         {
             "SignInReward/SignInReward_7_Data": table(
                 "ID,reward_typeName,value", "1,Fere,2", "2,Heirloom,4", "3,Diamond,4"
             )
         },
-        ["SignInReward/SignInReward_7_Data:4", "SignInReward/SignInReward_7_Data:5"],
+        ["SignInReward/SignInReward_7_Data:4"] * 2 + ["SignInReward/SignInReward_7_Data:5"],
     ),
     (
         "a spouse's card of no spouse, so the spouse for sale has none",
@@ -209,11 +220,11 @@ RULE_CASES = [
     (
         "an honour table without the honours that rules name",
         {"Achievement/AchievementData": table("ID,markID", "1,1001")},
-        ["Achievement/AchievementData", "Achievement/AchievementData"],
+        ["Achievement/AchievementData"] * 2 + ["Achievement/AchievementData:4"] * 2,
     ),
     (
         "too few provinces in the Traditional text, and too few numerals",
-        {"text": "key,CN,TW\nprovinceNames,甲，乙，丙,甲，乙\ntx_poetry_numerals,一\n"},
+        {"text": "key,CN,TW\nprovinceNames,甲，乙，丙,甲，乙\ntx_poetry_numerals,一\n" + NAMED_TEXTS},
         ["text:2", "text:3"],
     ),
 ]

@@ -21,6 +21,7 @@ NAMED_ROWS = [
     ("Goods/GoodsData", "ID", [1009], "the charcoal of the price-event scenario"),
     ("Drama/DramaSeasonData_S4_Events", "ID", [1003, 1005, 1007], "the storms of the price-event scenario"),
     ("Drama/DramaSeasonData", "seasonEnumName", ["S1", "S2", "S3", "S4"], "the four scenarios"),
+    ("Drama/DramaSeasonData_S1", "taskEnumName", [f"task{task}" for task in range(1001, 1011)], "the ten tasks"),
     ("GameOver/ChildEvaluate", "ID",
      [1000, 1001, 1100, 1101, 1200, 1201, 2009, 2109, 2219, 2229, 3009, 3102, 3103, 3212, 3213, 3229,
       4009, 4102, 4103, 4219, 4222, 4223], "the remarks on the children, by their number, money and spouses"),
@@ -45,6 +46,10 @@ LEAST_ROWS = [
     ("House/HouseData", 1, "the house where a life starts"),
     ("Industry/UpCount", 10, "the upgrades to the ten priced levels"),
     ("BBC/SalinaExploitState", 5, "the five ways of working a salt field"),
+    ("Hook/HookPortLevel", 1, "the port's levels"),
+    ("Hook/HookCountLevel", 1, "the ships' count levels"),
+    ("Hook/HookLoadLevel", 1, "the ships' load levels"),
+    ("Hook/HookSpeedLevel", 1, "the ships' speed levels"),
 ]
 
 # Lists in one text, and the fewest entries that their draws need.
@@ -304,6 +309,33 @@ def talents(source, texts, talents):
             source.refuse(place, f"maxLv: a talent has at most {TALENT_LEVELS} levels")
 
 
+def honour_texts(source, texts, honours):
+    """The pop-up of an honour names its texts by the honour's id."""
+    for place, honour in honours:
+        _need_texts(source, texts, place, f"tx_code_achievementName{honour['markID']}",
+                    f"tx_code_achievementLogic{honour['markID']}")
+
+
+def sign_in_texts(source, texts, days):
+    weeks = {day["weekEnumName"] for _, day in days if day["weekEnumName"]}
+    for week in range(1, len(weeks) + 1):
+        _need_texts(source, texts, days.place, f"tx_code_signInWeek_{week}")
+    for place, day in days:
+        if day["reward_typeName"] == "Fere":
+            _need_texts(source, texts, place, f"tx_code_signIn7RewardWord_GetFere_{_id(day['value'])}")
+
+
+def talent_texts(source, texts, talents):
+    for place, talent in talents:
+        _need_texts(source, texts, place, f"tx_talent_tree_{talent['treeID']}")
+
+
+def _need_texts(source, texts, place, *keys):
+    for key in keys:
+        if key not in texts:
+            source.refuse(place, f'no text has the key "{key}", which the game makes of this row')
+
+
 def port_rewards(source, texts, rewards):
     """A port reward of a kind unlocks what the column of that kind names."""
     for place, reward in rewards:
@@ -355,6 +387,9 @@ RULES = [
     (heirlooms, ["Heirloom/HeirloomData", "Heirloom/HeirloomBoxTriggerData"]),
     (spouse_skills, ["Fere/FerePersonData"]),
     (talents, ["Talent/TalentData"]),
+    (honour_texts, ["Achievement/AchievementData"]),
+    (sign_in_texts, ["SignInReward/SignInReward_7_Data"]),
+    (talent_texts, ["Talent/TalentData"]),
     (port_rewards, ["Hook/HookReward"]),
     (sign_in_rewards, ["SignInReward/SignInReward_7_Data", "Fere/FerePersonData", "Heirloom/HeirloomData"]),
     (shop_spouses, ["Store/StoreData", "Fere/FerePersonData"]),
