@@ -5,6 +5,8 @@ row, a failed lookup or an empty draw."""
 import itertools
 import re
 
+NUMBER = re.compile(r"-?(\d+\.?\d*|\.\d+)([eE][-+]?\d{1,2})?")
+
 # Rows that the code names by id. Each entry: table, column, ids, what names them.
 NAMED_ROWS = [
     ("Achievement/AchievementData", "markID", range(1001, 1051), "the honours and daily missions that rules name"),
@@ -147,10 +149,8 @@ def _written(text):
 
 
 def _number(cell):
-    try:
-        return float(cell)
-    except ValueError:
-        return None
+    """The number that a cell writes, or None."""
+    return float(cell) if NUMBER.fullmatch(cell) else None
 
 
 def qualifying(source, texts, levels, rivals, drops, bigs):
@@ -282,12 +282,8 @@ def heirlooms(source, texts, kinds, boxes):
             source.refuse(place, "weight: below 0")
         if kind["tag_quailfyReward"] != "yes":
             drawable.add(kind["qualityName"])
-        have = {tuple(entry.split("_")[:2]) for entry in kind["skillParams"].split(";") if entry}
-        stars = int(_number(kind["starLimit"]) or 0)
-        for index in range(int(_number(kind["skillParamsCount"]) or 0)):
-            missing = [str(star) for star in range(stars + 1) if (str(index), str(star)) not in have]
-            if missing:
-                source.refuse(place, f"skillParams: parameter {index} lacks the stars {', '.join(missing)}")
+        _check_params(source, place, "skillParams", kind["skillParams"], range(_whole(kind["skillParamsCount"])),
+                      range(_whole(kind["starLimit"]) + 1), "stars")
     for place, box in boxes:
         if box["qualityName"] not in drawable:
             source.refuse(place, f'a box may draw {box["qualityName"]}, and no heirloom of that grade can be drawn')
@@ -296,11 +292,20 @@ def heirlooms(source, texts, kinds, boxes):
 def spouse_skills(source, texts, spouses):
     """A spouse's skill reads each of its parameters at the skill's level."""
     for place, spouse in spouses:
-        have = {tuple(entry.split("_")[:2]) for entry in spouse["skillParamsLevel"].split(";") if entry}
-        for number in range(1, int(_number(spouse["skillParamsCount"]) or 0) + 1):
-            missing = [str(level) for level in SPOUSE_SKILL_LEVELS if (str(number), str(level)) not in have]
-            if missing:
-                source.refuse(place, f"skillParamsLevel: parameter {number} lacks the levels {', '.join(missing)}")
+        numbers = range(1, _whole(spouse["skillParamsCount"]) + 1)
+        _check_params(source, place, "skillParamsLevel", spouse["skillParamsLevel"], numbers, SPOUSE_SKILL_LEVELS, "levels")
+
+
+def _check_params(source, place, column, cell, numbers, levels, what):
+    """Skill parameters are entries "number_level_type_value" joined by ";", and each number needs each level."""
+    have = {tuple(entry.split("_")[:2]) for entry in cell.split(";") if entry}
+    if len(numbers) * len(levels) > len(have):
+        source.refuse(place, f"{column}: {len(numbers)} parameters at {len(levels)} {what} need as many entries")
+        return
+    for number in numbers:
+        missing = [str(level) for level in levels if (str(number), str(level)) not in have]
+        if missing:
+            source.refuse(place, f"{column}: parameter {number} lacks the {what} {', '.join(missing)}")
 
 
 def talents(source, texts, talents):
@@ -363,6 +368,11 @@ def shop_spouses(source, texts, store, spouses):
     for place, spouse in spouses:
         if spouse["isBuy"] == "yes" and spouse["ID"] not in on_sale:
             source.refuse(place, f"spouse {spouse['ID']} is for sale but StoreData has no card for it")
+
+
+def _whole(cell):
+    number = _number(cell)
+    return min(int(number), 1 << 31) if number is not None and number >= 0 else 0  # as far as an int column goes
 
 
 def _id(cell):
