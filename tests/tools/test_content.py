@@ -44,11 +44,11 @@ NAMED_TEXTS = "tx_code_signIn7RewardWord_GetFere_1,得\ntx_talent_tree_1,树\n"
 SPOUSE = "ID,isBuy," + ",".join(f"listCharacterNum_{slot}" for slot in range(8))
 # The least that the rules across tables accept: each case below breaks one thing.
 RULES_TREE = {
-    "content/tables/Qualify/QualifyingSmallLevel.csv": table("ID,enumName_bigLv", "1,Qingtong"),
+    "content/tables/Qualify/QualifyingSmallLevel.csv": table("ID,enumName_bigLv,enumName_smallLv", "1,Qingtong,Level1"),
     "content/tables/Qualify/QualifyingBigLevel.csv": table("ID,enumName", "1,Qingtong"),
     "content/tables/Qualify/QualifyingRivalCharacter.csv": table("ID", "1"),
     "content/tables/Qualify/QualifyingRewardData.csv": table("ID", "1", "1025", "1026", "1027", "1028"),
-    "content/tables/Challenge/ChallengeData.csv": table("ID", "1"),
+    "content/tables/Challenge/ChallengeData.csv": table("ID,type,condition", "1,reputation,>="),
     "content/tables/Drama/DramaSeasonData_S4_Events.csv": table("ID,tag_root", "1003,no", "1005,yes", "1007,no"),
     "content/tables/Drama/DramaSeasonData.csv": table(
         "ID,seasonEnumName,arrDays", "1,S1,D1;D5", "2,S2,D2;D6", "3,S3,D3;D7", "4,S4,D4"
@@ -72,6 +72,13 @@ RULES_TREE = {
     "content/tables/DailyEvent/DailyEventData.csv": table(
         "ID,relateEventID_Yes,relateEventWeight_Yes", "1001,1002;1001,5;-1", "1002,,"
     ),
+    "src/kit/Enums.h": (
+        "enum class Qualifying_BigLevel { None, Qingtong, Baiyin };\n"
+        "enum class Qualifying_SmallLevel { None, Level1 };  // a comment, {not a member}\n"
+        "enum class SignInReward_Type {\n    None,\n    Diamond,\n    Fere,\n    Heirloom\n};\n"
+        "enum class Drama_Season { None, S1, S2, S3, S4 };\n"
+        "enum class Time_Day : int { None, D1, D2, D3, D4, D5, D6, D7 };\n"
+    ),
     "content/text/rules.csv": "key,CN,TW\nprovinceNames,甲，乙，丙\ntx_poetry_numerals,一，二\n" + NAMED_TEXTS,
 }
 
@@ -88,7 +95,20 @@ RULE_CASES = [
         {"Qualify/QualifyingBigLevel": table("ID,enumName", "1,Baiyin")},
         ["Qualify/QualifyingSmallLevel:4"],
     ),
-    ("an empty duel", {"Challenge/ChallengeData": table("ID")}, ["Challenge/ChallengeData"]),
+    ("an empty duel", {"Challenge/ChallengeData": table("ID,type,condition")}, ["Challenge/ChallengeData"]),
+    (
+        "a duel round of no figure and no comparison",
+        {"Challenge/ChallengeData": table("ID,type,condition", "1,fame,≥")},
+        ["Challenge/ChallengeData:4", "Challenge/ChallengeData:4"],
+    ),
+    (
+        "a word of no member, and a column read by an enumeration that the code lacks",
+        {
+            "SignInReward/SignInReward_7_Data": table("ID,reward_typeName,value", "1,Fere,1", "2,Gold,5"),
+            "Army/ArmyTypeData": table("ID,typeName", "1,Type1"),
+        },
+        ["SignInReward/SignInReward_7_Data:5", "Army/ArmyTypeData"],
+    ),
     (
         "a chain of price events with no start",
         {"Drama/DramaSeasonData_S4_Events": table("ID,tag_root", "1003,no", "1005,no", "1007,no")},

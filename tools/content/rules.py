@@ -54,6 +54,30 @@ LEAST_ROWS = [
     ("Hook/HookSpeedLevel", 1, "the ships' speed levels"),
 ]
 
+# Columns that name a member of one of the code's enumerations; a word that is none reads as None, and the row then
+# does nothing or matches nothing. Each entry: table, column, enumeration, and whether the cell lists members by ";".
+ENUM_COLUMNS = [
+    ("Qualify/QualifyingSmallLevel", "enumName_bigLv", "Qualifying_BigLevel", False),
+    ("Qualify/QualifyingSmallLevel", "enumName_smallLv", "Qualifying_SmallLevel", False),
+    ("Qualify/QualifyingBigLevel", "enumName", "Qualifying_BigLevel", False),
+    ("Qualify/QualifyingSettlementReward", "rankEnumName", "QualifyingSettlementRankType", False),
+    ("Qualify/QualifyingSettlementReward", "qualifyLvEnumName", "Qualifying_BigLevel", False),
+    ("SignInReward/SignInReward_7_Data", "reward_typeName", "SignInReward_Type", False),
+    ("Drama/DramaSeasonData", "seasonEnumName", "Drama_Season", False),
+    ("Drama/DramaSeasonData", "arrDays", "Time_Day", True),
+    ("Drama/DramaSeasonData_S1", "taskEnumName", "DramaSeason_S1_Task", False),
+    ("Army/GeneralData", "qualityName", "ArmyGeneralQuality", False),
+    ("Army/ArmyQualityLuckyValueData", "qualityName", "ArmyGeneralQuality", False),
+    ("Army/ArmyTypeData", "typeName", "ArmyType", False),
+]
+ENUM = re.compile(r"\benum\s+class\s+(\w+)\s*(?::\s*[\w:]+\s*)?\{([^}]*)\}")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
+
+# The figures of a life that a duel can compare, and the comparisons.
+DUEL_FIGURES = ("reputation", "industrySeal", "shopSeal", "salinaSeal", "bankSeal", "familyCount", "entertainCount",
+                "totalMoney", "packCount", "betMoney")
+DUEL_RELATIONS = set("<>=")
+
 # Lists in one text, and the fewest entries that their draws need.
 TEXT_LISTS = {
     "provinceNames": 3,  # the rivals come from the last three
@@ -108,6 +132,27 @@ def check(source, tables, texts):
     for key, least in TEXT_LISTS.items():
         if key in texts:
             _check_list(source, texts, key, least)
+    _check_enum_columns(source, tables)
+
+
+def _check_enum_columns(source, tables):
+    columns = [entry for entry in ENUM_COLUMNS if entry[0] in tables]
+    if not columns:
+        return
+    enums = {}
+    for path in source.files("src", "*.h"):
+        code = COMMENT.sub("", path.read_text(encoding="utf-8"))
+        for name, members in ENUM.findall(code):
+            enums[name] = {member.split("=")[0].strip() for member in members.split(",")} - {"", "None"}
+    for table, column, enum, is_list in columns:
+        if enum not in enums:
+            source.refuse(tables[table].place, f"{column}: the code has no enum class {enum} to read it by")
+            continue
+        for place, row in Rows(tables[table]):
+            words = [word for word in row[column].split(";") if word] if is_list else [row[column]]
+            for word in words:
+                if word not in enums[enum]:
+                    source.refuse(place, f'{column}: "{word}" is no member of {enum}')
 
 
 class Cells(dict):
@@ -163,6 +208,14 @@ def qualifying(source, texts, levels, rivals, drops, bigs):
             source.refuse(place, f"level {level['ID']} has no row in QualifyingRewardData")
         if level["enumName_bigLv"] not in bigs:
             source.refuse(place, f'enumName_bigLv: no big level is "{level["enumName_bigLv"]}"')
+
+
+def duel_rounds(source, texts, rounds):
+    for place, round in rounds:
+        if round["type"] not in DUEL_FIGURES:
+            source.refuse(place, f'type: the game has no figure "{round["type"]}" to compare')
+        if not round["condition"] or set(round["condition"]) - DUEL_RELATIONS:
+            source.refuse(place, f'condition: "{round["condition"]}" is no comparison of <, > and =')
 
 
 def price_events(source, texts, events):
@@ -385,6 +438,7 @@ def _id(cell):
 RULES = [
     (qualifying, ["Qualify/QualifyingSmallLevel", "Qualify/QualifyingRivalCharacter", "Qualify/QualifyingRewardData",
                   "Qualify/QualifyingBigLevel"]),
+    (duel_rounds, ["Challenge/ChallengeData"]),
     (price_events, ["Drama/DramaSeasonData_S4_Events"]),
     (scenarios, ["Drama/DramaSeasonData"]),
     (spouse_traits, ["Child/CharacterData", "Fere/FerePersonData"]),
