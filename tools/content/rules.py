@@ -346,7 +346,8 @@ def spouse_skills(source, texts, spouses):
     """A spouse's skill reads each of its parameters at the skill's level."""
     for place, spouse in spouses:
         numbers = range(1, _whole(spouse["skillParamsCount"]) + 1)
-        _check_params(source, place, "skillParamsLevel", spouse["skillParamsLevel"], numbers, SPOUSE_SKILL_LEVELS, "levels")
+        cell = spouse["skillParamsLevel"]
+        _check_params(source, place, "skillParamsLevel", cell, numbers, SPOUSE_SKILL_LEVELS, "levels")
 
 
 def _check_params(source, place, column, cell, numbers, levels, what):
