@@ -3,6 +3,7 @@
 import re
 
 import datafile
+import rules
 
 DECIMAL = re.compile(r"-?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?")
 INTEGER_BITS = {"int": 32, "long": 64}
@@ -11,7 +12,8 @@ ID_COLUMN = "ID"
 
 
 class Table:
-    def __init__(self, rows):
+    def __init__(self, place, rows):
+        self.place = place
         self.grid = [cells for _, cells in rows]
         self.names = self.grid[0]
         self.types_place, self.types = rows[1]
@@ -24,6 +26,7 @@ def build(source, known):
     tables = _read_folder(source, "content/tables")
     for table in tables.values():
         _check_cells(source, table, known, tables)
+    rules.check(source, tables, known["key"])
     grids = {f"AutoCreate/{name}.data": table.grid for name, table in tables.items()}
     for name, table in _read_folder(source, "content/config", "keyName").items():
         _check_cells(source, table, known, tables)
@@ -55,7 +58,7 @@ def _read_table(source, path, id_column):
     columns = {}
     for name in names:
         source.claim(columns, name, header_place, "column")
-    table = Table(rows)
+    table = Table(source.place(path), rows)
     if id_column in names:
         for place, cells in table.records:
             source.claim(table.ids, cells[names.index(id_column)], place, id_column)

@@ -10,9 +10,17 @@ KEY_LITERAL = re.compile(r'"(tx_\w+)"')
 CODE_FILES = ("*.h", "*.cpp", "*.qml")
 
 
+class Texts(dict):
+    """Key -> (Simplified text, Traditional override or ""); `places` gives where each key is written."""
+
+    def __init__(self):
+        super().__init__()
+        self.places = {}
+
+
 def read(source):
-    """Key -> (Simplified text, Traditional override or "")."""
-    texts, owners = {}, {}
+    texts = Texts()
+    owners = texts.places
     for path in source.files("content/text", "*.csv"):
         for place, (key, *cells) in source.records(path, ["key", "CN", "TW"]):
             if not key or "//" in key:
