@@ -141,7 +141,7 @@ TEST_F(MarketTest, ASixthKindIsRefused) {
     EXPECT_EQ(Life().BuyItemToPack({.data = Life().m_Items[0]->data, .count = 1}), StoreResult::NoRoom);
 }
 
-TEST_F(MarketTest, OnlyAProfitEarnsTheBonusReputationAndTheYearsCount) {
+TEST_F(MarketTest, OnlyAProfitEarnsTheBonusAndTheYearsCount) {
     OpenMarket();
     Life().sealItemUpRate = 50;
     Buy(0, 1000, "30");
@@ -158,7 +158,8 @@ TEST_F(MarketTest, OnlyAProfitEarnsTheBonusReputationAndTheYearsCount) {
     Sell("99");
     EXPECT_EQ(Life().money, 130'000);
     EXPECT_EQ(Life().shopSeal, 20'000);
-    EXPECT_EQ(Life().reputation, 5);
+    EXPECT_EQ(Life().reputation, 0) << "the first profitable sale of a good earns no reputation";
+    EXPECT_EQ(Life().listItemName.size(), 1U);
     EXPECT_EQ(GameDataController::Instance().sealEearning, 1);
     EXPECT_TRUE(Life().m_Items.empty());
     EXPECT_EQ(Life().totalPackMoney, 0);
