@@ -3,6 +3,7 @@
 #include "economy/market/CommonSkill.h"
 #include "economy/market/GoodsShop.h"
 #include "support/LifeTest.h"
+#include "support/Screen.h"
 
 namespace {
 
@@ -211,6 +212,17 @@ TEST_F(MarketTest, RoomsAreChosenUpToTheCashBySliderAndUpToTheAssetsByTyping) {
     Tap("m_BuyPackRoom/buy_Btn");
     EXPECT_EQ(TextOf("showPackCount_UI"), "50/105");
     EXPECT_EQ(Life().money, 0);
+}
+
+TEST_F(MarketTest, TheRoomSliderStartsAtNoneMoreAndEndsAtTheBlocksLastRoom) {
+    OpenMarket();
+    Life().item_MaxCount = 130;
+    Life().money = 1e6;
+    Tap("btnBuyRoom");
+    const ui::Look& knob = dynamic_cast<ui::Slider&>(*screen::FindControl("m_BuyPackRoom/slider_UI")).GetLook();
+    EXPECT_EQ(knob.value, knob.from) << "the field reads 0";
+    Slide("m_BuyPackRoom/slider_UI", knob.to);
+    EXPECT_EQ(TextOf("m_BuyPackRoom/m_Input_UI"), "70");
 }
 
 TEST_F(MarketTest, TenRefreshesFollowTheFirstPurchaseAndEachBringsNews) {
