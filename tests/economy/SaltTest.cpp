@@ -1,4 +1,5 @@
 #include "economy/salt/BBCController.h"
+#include "engine/Format.h"
 #include "engine/Random.h"
 #include "seasons/DramaCtrl.h"
 #include "support/LifeTest.h"
@@ -145,6 +146,33 @@ TEST_F(SaltTest, WhereFieldsCannotBeSoldAClosedOneIsBoughtBackDearer) {
     EXPECT_FALSE(CanTap("salina_Detail/buy_Obj_drama_s3"));
     Tap("m_SalinaList/0/btn");
     EXPECT_NEAR(Buy("buy_Obj_drama_s3"), 1.2 * value, 0.5);
+}
+
+TEST_F(SaltTest, ThePageOpensUnderARollingSheetThatLeavesTheMarketUsable) {
+    Game().ShowPage(TabType_Normal::Bank);
+    Game().ShowPage(TabType_Normal::Club);
+    EXPECT_TRUE(IsVisible("bbc_Ctrl/bbcAni"));
+    EXPECT_FALSE(CanTap("introduce_btn"));
+    EXPECT_TRUE(CanTap("m_SalinaList/1/btn"));
+    Wait(0.4);
+    EXPECT_TRUE(CanTap("introduce_btn"));
+    Wait(0.4);
+    EXPECT_FALSE(IsVisible("bbc_Ctrl/bbcAni"));
+}
+
+TEST_F(SaltTest, OnlyAWorkedFieldTellsItsRisksAndTheDealWritesEveryTael) {
+    EXPECT_FALSE(IsVisible("salina_Detail/risk_text") || IsVisible("salina_Detail/desc_Object"));
+    Tap("salina_Detail/buy_Obj");
+    EXPECT_THAT(TextOf("m_Deal/HintText"), testing::HasSubstr(ToText(Field().coalMine_value, "N0") + "兩"));
+    Tap("m_Deal/buyButton");
+    DismissPopups();
+    EXPECT_TRUE(IsVisible("salina_Detail/risk_text") && IsVisible("salina_Detail/riskState_text"));
+    EXPECT_TRUE(IsVisible("salina_Detail/desc_Object"));
+
+    ThreatenedYear(2);
+    Market().NextYear();
+    ASSERT_EQ(Field().m_state, SalinaStats::banned);
+    EXPECT_FALSE(IsVisible("salina_Detail/risk_text") || IsVisible("salina_Detail/desc_Object"));
 }
 
 TEST_F(SaltTest, NamesStayDistinctWithinALifeAfterAllHaveBeenUsed) {

@@ -82,6 +82,18 @@ TEST_F(Scenarios, ARunPaysOnceAndNothingWhenLeftEarly) {
     EXPECT_THAT(TextOf("txPlayerReward"), HasSubstr("奇才"));
 }
 
+TEST_F(Scenarios, RetiringFromTheMenuShowsTheUnpaidResultOverTheMenu) {
+    Start(S2);
+    const double before = Profile().talentPoint;
+    Tap("game/btnMenu");
+    Tap("gameMenu/btnRetire");
+    EXPECT_TRUE(IsVisible("dramaRanklist/objResult"));
+    EXPECT_FALSE(IsVisible("earlyRetirement"));
+    Tap("dramaRanklist/btnClose");
+    EXPECT_TRUE(CanTap("gameMenu/btnRetire")) << "the menu stays open beneath the result";
+    EXPECT_EQ(Profile().talentPoint, before);
+}
+
 TEST_F(Scenarios, EndValuesFindTheirRewardAndTheirBucket) {
     const struct {
         Drama_Season season;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/player/Global.h"
 #include "foundation/util/Util.h"
 #include "seasons/DramaCtrl.h"
@@ -45,16 +47,19 @@ TEST_F(OfferTest, TheBenefactorGivesMoreAndAsksMoreFiveTimes) {
     EXPECT_FALSE(IsVisible("watchADAddMoney"));
 }
 
-TEST_F(OfferTest, AGreatFortunesShareIsWrittenInHundredMillions) {
-    Life().money = 2e13;
+TEST_F(OfferTest, TheBenefactorsSumIsWrittenInTenThousandsRoundedToATenth) {
+    // 20,000 and a fiftieth of what is owned: 20,959.99… rounds up where a cut would not.
+    Life().money = 48'000;
     Tap("btnMoneyOffer/button");
-    // 20,000 and a fiftieth of the fortune, cut to a tenth of the unit.
-    const std::string sum = "4,000" + Util::ToLanguageText("tx_code_unitE");
-    EXPECT_THAT(TextOf("watchADAddMoney/txAddMoney"), testing::HasSubstr(sum));
+    EXPECT_THAT(TextOf("watchADAddMoney/txAddMoney"), testing::HasSubstr("2.1萬兩"));
+    EXPECT_THAT(TextOf("watchADAddMoney/txAddMoney"), testing::HasSubstr("（20000兩，另加總資產的2%）"));
+    EXPECT_EQ(TextOf("watchADAddMoney/txContent_Count"), "(5/5)");
 
     Profile().diamond = 5;
     Tap("watchADAddMoney/btnDiamond");
-    EXPECT_THAT(TextOf("hint_UI/text"), testing::HasSubstr(sum));
+    EXPECT_THAT(TextOf("hint_UI/text"), testing::HasSubstr("2.1萬兩"));
+    const auto count = std::ranges::find(WatchADAddMoney::instance->Children(), "txContent_Count", &ui::Node::Name);
+    EXPECT_EQ(dynamic_cast<ui::Text&>(**count).GetText(), "(4/5)") << "a use by diamonds counts at once";
 }
 
 TEST_F(OfferTest, AVideoPaysWholeTaelsOfWhatIsOwnedWhenItEndsAndLeavesNoStaleOffer) {
@@ -89,6 +94,7 @@ TEST_F(OfferTest, TheAgeOfferPaysTheSumItShowedForAVideoATicketOrInTheFirstLifeN
         Life().money = 1e6;
         AskAtAge(30);
         EXPECT_EQ(CanTap("objBtnNoAD"), Global::tag_firstRound);
+        EXPECT_TRUE(CanTap("watchADAddMoneyNew/btnAD"));
         EXPECT_NE(CanTap("objBtn_FreeTicket"), Global::tag_firstRound);
         Life().money = 0;
         Tap("watchADAddMoneyNew/" + button);

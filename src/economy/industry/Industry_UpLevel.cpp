@@ -15,14 +15,19 @@ namespace {
 
 constexpr double kWan = 10'000;
 
-// Says why not, when the business cannot be upgraded now.
-bool CanUpgrade(const IndustryData& business) {
+enum class Asked { ToOpen, ToUpgrade };
+
+// Says why not, when the business cannot be upgraded now. The dialog names the cost that the cash lacks; once open, its
+// button only says that the cash is short.
+bool CanUpgrade(const IndustryData& business, Asked asked) {
     std::string refusal;
     if (business.HasUsedYearsUps()) {
         refusal = Util::ToLanguageText("tx_code_UpMaxRound", business.MaxUpsPerYear());
     } else if (business.GetUpCost() > Player::Instance().money) {
-        refusal =
-            Util::ToLanguageText("tx_code_UpCostTip", NumConverFunTool::UnitConverM(business.GetUpCost(), kWan, kWan));
+        refusal = asked == Asked::ToOpen
+                      ? Util::ToLanguageText("tx_code_UpCostTip",
+                                             NumConverFunTool::UnitConverM(business.GetUpCost(), kWan, kWan))
+                      : Util::ToLanguageText("tx_code_NotEnoughMoney_tip");
     }
     if (!refusal.empty()) GameHintCtrl::instance->ShowError(refusal);
     return refusal.empty();
@@ -32,7 +37,7 @@ bool CanUpgrade(const IndustryData& business) {
 
 void Industry_UpLevel::Init(Industry_Type_pf& shown) {
     const IndustryData& business = *shown.GetData();
-    if (!CanUpgrade(business)) return;
+    if (!CanUpgrade(business, Asked::ToOpen)) return;
     const bool priced = business.cur_level < IndustryData::kHighestPricedLevel;
     up_Button.SetActive(priced);
     cost_Tip.SetText(Util::ToLanguageText(priced ? "tx_code_UpCostTip" : "tx_code_UpMaxTip",
@@ -43,7 +48,7 @@ void Industry_UpLevel::Init(Industry_Type_pf& shown) {
 void Industry_UpLevel::OnClickUp() {
     SetActive(false);
     SoundCtrl::Play(SoundType::Click);
-    if (!CanUpgrade(Business())) return;
+    if (!CanUpgrade(Business(), Asked::ToUpgrade)) return;
 
     Plot().UpLevel(true);
     Track::LifeEvent("up_building");

@@ -35,7 +35,9 @@ void BuyPackRoom::Show() {
     UpdateADState();
     block = RoomBlock(Player::Instance().item_MaxCount);
     slider_UI.SetWholeNumbers(true);
-    slider_UI.SetRange(0, block.size);
+    // The slider covers what is left of the block, so that its knob starts at none more, as the field does; its value
+    // still counts the rooms of the block already bought.
+    slider_UI.SetRange(block.bought, block.size);
     Choose(0, 0);
     txPrice.SetText(Util::ToLanguageText("tx_pack_roomPrice", NumConverFunTool::UnitConverMOB(block.price)));
     buy_Btn.SetGrey(Player::Instance().money < block.price);

@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr int sealShopItemAddReputation = 5;  // for the first sale of each good at a profit
+// The reputation for the first sale of each good at a profit. It was meant to come from a tuning table that the game
+// never loads, so it stays 0: the first sale is still remembered, and the reputation passes through its usual checks.
+constexpr int sealShopItemAddReputation = 0;
 
 // Sells, and enters the sale in the life's records.
 bool Sell(const GoodsItem_Pack& stack, std::int64_t count, double price) {

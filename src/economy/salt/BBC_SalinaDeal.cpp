@@ -2,19 +2,27 @@
 
 #include "economy/salt/BBC_Salina.h"
 #include "foundation/sound/SoundCtrl.h"
-#include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "seasons/DramaCtrl.h"
 
+namespace {
+
+// The deal's sums are written in full, so that the player sees to the tael what he pays or gets.
+std::string Sum(double taels) {
+    return ToText(taels, "0,0");
+}
+
+}  // namespace
+
 void BBC_SalinaDeal::AskToBuy(const BBC_Salina& t_Salina, std::function<void()> buy) {
     const std::string& field = t_Salina.GetData().name;
-    const std::string price = NumConverFunTool::UnitConverMOB(t_Salina.GetBuyPrice());
+    const std::string price = Sum(t_Salina.GetBuyPrice());
     std::string question;
     if (!t_Salina.WasEverBought()) {
         question = Util::ToLanguageText("tx_code_FirstbuyMine", field, price);
     } else if (GameCtrl::instance->dramaCtrl->tag_s3_banSealSalina) {
-        const std::string percent = ToText(100 * t_Salina.GetPriceFactor(), "N0");
+        const std::string percent = Sum(100 * t_Salina.GetPriceFactor());
         question = Util::ToLanguageText("tx_code_hasbuyMine_drama_s3", field, percent, price);
     } else {
         question = Util::ToLanguageText("tx_code_hasbuyMine", field, price);
@@ -24,7 +32,7 @@ void BBC_SalinaDeal::AskToBuy(const BBC_Salina& t_Salina, std::function<void()> 
 
 void BBC_SalinaDeal::AskToSell(const BBC_Salina& t_Salina, std::function<void()> sell) {
     const SalinaData& field = t_Salina.GetData();
-    Ask(Util::ToLanguageText("tx_code_saleMine", NumConverFunTool::UnitConverMOB(field.coalMine_value), field.name),
+    Ask(Util::ToLanguageText("tx_code_saleMine", Sum(static_cast<double>(field.coalMine_value)), field.name),
         saleButton, std::move(sell));
 }
 

@@ -51,11 +51,14 @@ void Salina_Detail::UpdateUI() {
     bg_closeState.SetActive(field.m_state == SalinaStats::close);
 
     const auto& speeds = SalinaExploitStateDBModel::Instance().GetList();
+    // An owned field shows the speed it was left at even while it stands still; only a worked one can change it.
     for (std::size_t i = 0; i < speedButtons.size(); ++i) {
         speedButtons[i].SetText(Util::ToLanguageText(speeds.at(i).exploit_name));
         speedButtons[i].SetInteractable(working);
-        speedButtons[i].SetChecked(working && field.m_SalinaExploitStats == SpeedOfButton(i));
+        speedButtons[i].SetChecked(owned && field.m_SalinaExploitStats == SpeedOfButton(i));
     }
+    risk_Object.SetActive(working);
+    desc_Object.SetActive(working);
     ShowOutlook(field, owned);
     ShowTrade(*m_Salina);
 }

@@ -30,8 +30,9 @@ private:
     Handle<BBC_Salina> m_Salina;
 
     ui::Text name_text{this, "name_text"};
-    ui::Text risk_text{this, "risk_text"};
-    ui::Text riskState_text{this, "riskState_text"};
+    ui::Node risk_Object{this, "risk_Object"};  // the field's risks, told only while it is owned and worked
+    ui::Text risk_text{&risk_Object, "risk_text"};
+    ui::Text riskState_text{&risk_Object, "riskState_text"};
     ui::Text incom_text{this, "incom_text"};
     ui::Text year_text{this, "year_text"};
     ui::Text reserves_text{this, "reserves_text"};
@@ -43,6 +44,7 @@ private:
                                             {this, "state_03_button"},
                                             {this, "state_04_button"},
                                             {this, "state_05_button"}}};
+    ui::Node desc_Object{this, "desc_Object"};  // marks the chosen speed while the field is worked
     ui::Text value_text{this, "value_text"};
     ui::Button buy_Obj{this, "buy_Obj", [this] { BuyEvent(); }};
     ui::Button buy_Obj_drama_s3{this, "buy_Obj_drama_s3", [this] { BuyEvent(); }};

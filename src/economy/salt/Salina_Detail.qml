@@ -4,6 +4,25 @@ import QtQuick.Layouts
 View {
     id: detail
 
+    // A speed, with a mark under it while it is the one at work.
+    component SpeedTab: TabButton {
+        id: tab
+
+        property bool marked
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.bottom
+            width: 12
+            height: 12
+            rotation: 45
+            visible: tab.marked && tab.part.checked
+            color: Theme.cinnabar
+            border.color: Theme.card
+            border.width: 2
+        }
+    }
+
     Card { anchors.fill: parent }
 
     ColumnLayout {
@@ -45,6 +64,7 @@ View {
                 }
             }
             ColumnLayout {
+                Layout.fillWidth: true
                 Layout.fillHeight: false
                 spacing: scene.size / 4 - 27
                 Fact { labelKey: "tx_salt_income"; part: detail.panel.incom_text }
@@ -56,11 +76,11 @@ View {
         RowLayout {
             Layout.fillHeight: false
             spacing: 6
-            TabButton { part: detail.panel.state_01_button }
-            TabButton { part: detail.panel.state_02_button }
-            TabButton { part: detail.panel.state_03_button }
-            TabButton { part: detail.panel.state_04_button }
-            TabButton { part: detail.panel.state_05_button }
+            SpeedTab { part: detail.panel.state_01_button; marked: detail.panel.desc_Object.shown }
+            SpeedTab { part: detail.panel.state_02_button; marked: detail.panel.desc_Object.shown }
+            SpeedTab { part: detail.panel.state_03_button; marked: detail.panel.desc_Object.shown }
+            SpeedTab { part: detail.panel.state_04_button; marked: detail.panel.desc_Object.shown }
+            SpeedTab { part: detail.panel.state_05_button; marked: detail.panel.desc_Object.shown }
         }
         RowLayout {
             Layout.fillHeight: false

@@ -132,6 +132,7 @@ public:
     TextBox hint_UI{this, "hint_UI"};
     TextBox hint_UI_Left{this, "hint_UI_Left", ui::View{"LeftTextBox"}};
     TextBox objGoodsMsg{this, "objGoodsMsg", ui::View{"GoodsNews"}};
+    ui::Node objQuietYear{&objGoodsMsg, "objQuietYear"};  // the news says that nothing happened: it stands centred
     TextBox m_ModADResultTip{this, "m_ModADResultTip", ui::View{"ModADResultTip"}};
 
     // The popups of the areas, set in their Scene.cpp.

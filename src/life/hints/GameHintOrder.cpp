@@ -103,6 +103,7 @@ bool GameHintCtrl::ShowGoodsNews() {
     std::string news = quietYear ? Util::ToLanguageText("tx_code_NoMaskEvent") : TakeFirst(itemEventList);
     while (!itemEventList.empty()) news += "\n\n" + TakeFirst(itemEventList);
     objGoodsMsg.text.SetText(utf8::Replace(news, "*", ","));
+    objQuietYear.SetActive(quietYear);
 
     // The first-play guide opens the news itself.
     if (PlayerPrfsTools::PlayData.tag_FirstTimeIn) return false;

@@ -11,6 +11,10 @@ GameDialog {
     Thumbnail { key: "tab_market"; size: 104; round: true }
     Section {
         padding: 16
-        Paragraph { part: view.panel.text }
+        // The year's news reads from the top left; a quiet year's single remark stands in the middle.
+        Paragraph {
+            part: view.panel.text
+            horizontalAlignment: view.panel.objQuietYear.shown ? Text.AlignHCenter : Text.AlignLeft
+        }
     }
 }

@@ -6,10 +6,11 @@
 
 void GameMenuCtrl::ClickRetire() {
     SoundCtrl::Play(SoundType::Click);
-    SetActive(false);
+    // A scenario is left through its result, over the menu, to which its close button returns.
     if (GameDataController::Instance().tag_actDrama) {
         GameCtrl::instance->dramaRanklistCtrl->ShowTab_HasReward(GameDataController::Instance().drama_season, true);
         return;
     }
+    SetActive(false);
     retire_obj.SetActive(true);
 }

@@ -7,17 +7,15 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
-#include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "shop/CurrentScene.h"
 #include "shop/ads/ADManager.h"
 
 namespace {
 
-// The sums are written as every other sum of a life, so that a large fortune's share reads in 万 and 亿.
+// {0} is the sum in ten thousands to a tenth, {1} the fixed part as a plain number, {2} the share in percent.
 std::string Describe(const char* key, const MoneyOffer& terms, double sum) {
-    return Util::ToLanguageText(key, NumConverFunTool::UnitConverMOB(sum), NumConverFunTool::UnitConverMOB(terms.base),
-                                terms.share * 100);
+    return Util::ToLanguageText(key, ToText(sum / 1000 / 10, "F1"), ToText(terms.base), terms.share * 100);
 }
 
 }  // namespace
@@ -41,6 +39,10 @@ void WatchADAddMoney::UpdateData() {
     addAllMoney = offer.Sum(Player::Instance().GetTotalMoney());
     txAddMoney.SetText(Describe("tx_code_addMoney", offer, addAllMoney));
     txAddMoneyCostDia.SetText(ToText(offer.costDiamond));
+    UpdateUI_Count();
+}
+
+void WatchADAddMoney::UpdateUI_Count() {
     txContent_Count.SetText(
         Format("({0}/{1})", GameDataController::surplusAddMoney, GameDataController::kMoneyGrantsPerLife));
 }
@@ -72,6 +74,7 @@ bool WatchADAddMoney::RefuseIfUsedUp() {
 void WatchADAddMoney::Pay(const MoneyOffer& terms, double sum) {
     Player::Instance().money += sum;
     GameDataController::surplusAddMoney = std::max(GameDataController::surplusAddMoney - 1, 0);
+    UpdateUI_Count();
     // Whatever it shows was for the use just spent.
     Hide();
     shop::ShowHint(Describe("tx_code_addMoneyResult", terms, sum), SoundType::PopTab);

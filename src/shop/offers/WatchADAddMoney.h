@@ -14,6 +14,7 @@ public:
 
 private:
     void UpdateData();
+    void UpdateUI_Count();
     void WatchAdAddMoney();
     void CostDiamondAddMoney();
     // Closes the offer and says so if the life has no use of it left.

@@ -50,9 +50,9 @@ void WatchADAddMoneyNew::ShowMsg() {
         Util::ToLanguageText("tx_code_addMoneyNew" + ToText(age), age, NumConverFunTool::UnitConverMOB(addAllMoney)));
     icon.SetSprite(Util::ToLanguageImg(age == kComingOfAge ? "shop_age_grow_up" : "shop_age_adult"));
 
+    // In the first life the gift is also free; the video stays on offer beside it.
     const bool free = Global::tag_firstRound;
     objBtnNoAD.SetActive(free);
-    btnAD.SetActive(!free);
     objBtn_FreeTicket.SetActive(!free);
     m_StoreAndTicket.SetActive(!free);
     SetActive(true);

@@ -1,6 +1,8 @@
 #include "economy/industry/IndustryCtrl.h"
 #include "engine/Random.h"
 #include "foundation/player/Global.h"
+#include "foundation/util/NumConverFunTool.h"
+#include "foundation/util/Util.h"
 #include "support/LifeTest.h"
 
 namespace {
@@ -163,6 +165,25 @@ TEST_F(IndustryTest, UpgradesStopAtTheYearsLimitWhichThePortRaises) {
     Upgrade();
     EXPECT_EQ(Plot().GetData()->cur_Value, 700'000);
     EXPECT_EQ(Life().money, 100'000);
+}
+
+TEST_F(IndustryTest, AnUpgradeThatTheCashCannotPayIsRefusedWithItsCostOrAtTheButtonAsShortOfCash) {
+    Plot().BuildIndustry(Shop());
+    Life().money = 0;
+    Tap("tf_Content/0/up_Obj");
+    EXPECT_FALSE(Map().m_Industry_UpLevel.IsVisible());
+    const double cost = Plot().GetData()->GetUpCost();
+    EXPECT_EQ(TextOf("hint_UI/text"),
+              Util::ToLanguageText("tx_code_UpCostTip", NumConverFunTool::UnitConverM(cost, 1e4, 1e4)));
+    Tap("hint_UI/btnClose");
+
+    const int level = Plot().GetData()->cur_level;
+    Life().money = cost;
+    Tap("tf_Content/0/up_Obj");
+    Life().money = cost - 1;
+    Tap("m_Industry_UpLevel/up_Button");
+    EXPECT_EQ(TextOf("hint_UI/text"), Util::ToLanguageText("tx_code_NotEnoughMoney_tip"));
+    EXPECT_EQ(Plot().GetData()->cur_level, level);
 }
 
 TEST_F(IndustryTest, ATopUpIsLimitedByTheCashAndADowngradePaysTheDeficitFirst) {

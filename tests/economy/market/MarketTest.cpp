@@ -3,6 +3,7 @@
 #include "economy/market/CommonSkill.h"
 #include "economy/market/GoodsShop.h"
 #include "support/LifeTest.h"
+#include "support/Screen.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(MarketTest, ASixthKindIsRefused) {
     EXPECT_EQ(Life().BuyItemToPack({.data = Life().m_Items[0]->data, .count = 1}), StoreResult::NoRoom);
 }
 
-TEST_F(MarketTest, OnlyAProfitEarnsTheBonusReputationAndTheYearsCount) {
+TEST_F(MarketTest, OnlyAProfitEarnsTheBonusAndTheYearsCount) {
     OpenMarket();
     Life().sealItemUpRate = 50;
     Buy(0, 1000, "30");
@@ -158,7 +159,8 @@ TEST_F(MarketTest, OnlyAProfitEarnsTheBonusReputationAndTheYearsCount) {
     Sell("99");
     EXPECT_EQ(Life().money, 130'000);
     EXPECT_EQ(Life().shopSeal, 20'000);
-    EXPECT_EQ(Life().reputation, 5);
+    EXPECT_EQ(Life().reputation, 0) << "the first profitable sale of a good earns no reputation";
+    EXPECT_EQ(Life().listItemName.size(), 1U);
     EXPECT_EQ(GameDataController::Instance().sealEearning, 1);
     EXPECT_TRUE(Life().m_Items.empty());
     EXPECT_EQ(Life().totalPackMoney, 0);
@@ -210,6 +212,17 @@ TEST_F(MarketTest, RoomsAreChosenUpToTheCashBySliderAndUpToTheAssetsByTyping) {
     Tap("m_BuyPackRoom/buy_Btn");
     EXPECT_EQ(TextOf("showPackCount_UI"), "50/105");
     EXPECT_EQ(Life().money, 0);
+}
+
+TEST_F(MarketTest, TheRoomSliderStartsAtNoneMoreAndEndsAtTheBlocksLastRoom) {
+    OpenMarket();
+    Life().item_MaxCount = 130;
+    Life().money = 1e6;
+    Tap("btnBuyRoom");
+    const ui::Look& knob = dynamic_cast<ui::Slider&>(*screen::FindControl("m_BuyPackRoom/slider_UI")).GetLook();
+    EXPECT_EQ(knob.value, knob.from) << "the field reads 0";
+    Slide("m_BuyPackRoom/slider_UI", knob.to);
+    EXPECT_EQ(TextOf("m_BuyPackRoom/m_Input_UI"), "70");
 }
 
 TEST_F(MarketTest, TenRefreshesFollowTheFirstPurchaseAndEachBringsNews) {
