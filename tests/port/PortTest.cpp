@@ -147,4 +147,23 @@ TEST_F(Port, TheGuideLeadsThroughEveryTargetAndEndsForGood) {
     EXPECT_TRUE(CanTap("btnReward"));
 }
 
+// Leaving the guide frees the port for now, and the next visit greets the player again.
+TEST_F(Port, TheGuideCanBeLeftAndBeginsAgainOnTheNextVisit) {
+    Profile().tag_onHookGuid = false;
+    Tap("main/btnHook");
+    Tap("guide/btnNext");
+    audio.played.clear();
+    Tap("guide/btnClose");
+    EXPECT_THAT(audio.played, testing::ElementsAre("Sound/Close"));
+    EXPECT_FALSE(IsVisible("guide"));
+    EXPECT_TRUE(CanTap("btnReward"));
+    Tap("load/btnUp");
+    EXPECT_FALSE(IsVisible("guide"));
+
+    Tap("port/btnClose");
+    Tap("main/btnHook");
+    EXPECT_TRUE(CanTap("guide/btnNext"));
+    EXPECT_FALSE(Profile().tag_onHookGuid);
+}
+
 }  // namespace
