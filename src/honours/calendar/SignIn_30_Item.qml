@@ -1,0 +1,4 @@
+import QtQuick
+
+// A day of the calendar.
+CalendarEntry {}
