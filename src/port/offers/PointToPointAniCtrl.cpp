@@ -11,10 +11,11 @@
 namespace {
 
 constexpr float scaleMin = 1, scaleMax = 1;
-constexpr float rdPositionMin = -150, rdPositionMax = 150;  // of the spread, across and down alike
-constexpr float lifetime1 = 1.8F;                           // slows the spread: it lasts 1 / (1 + 1 / 1.8) s
-constexpr float lifetime2 = 0.9F;                           // the trembling, in seconds
-constexpr float shakeDistance = 20;                         // units a second
+constexpr float rdPositionMin_X = -150, rdPositionMax_X = 150;  // of the spread
+constexpr float rdPositionMin_Y = -150, rdPositionMax_Y = 150;
+constexpr float lifetime1 = 1.8F;    // slows the spread: it lasts 1 / (1 + 1 / 1.8) s
+constexpr float lifetime2 = 0.9F;    // the trembling, in seconds
+constexpr float shakeDistance = 20;  // units a second
 constexpr float rdLifeTime3Min = 0.5F, rdLifeTime3Max = 2;
 
 int CoinsFor(double income) {
@@ -24,6 +25,14 @@ int CoinsFor(double income) {
         if (income < limit) return coins;
     }
     return kMostCoins;
+}
+
+void SetRandom(PointToPointAni& coin) {
+    coin.scale = Random::Range(scaleMin, scaleMax);
+    coin.lifetime3 = Random::Range(rdLifeTime3Min, rdLifeTime3Max);
+    coin.randomX = Random::Range(rdPositionMin_X, rdPositionMax_X);
+    coin.randomY = Random::Range(rdPositionMin_Y, rdPositionMax_Y);
+    coin.tremor = static_cast<std::uint32_t>(Random::Range(1, std::numeric_limits<int>::max()));
 }
 
 // The trembling takes a draw every step; it has a stream of its own, so that a coin in the air never shifts the
@@ -96,12 +105,8 @@ void PointToPointAniCtrl::CreateCoin() {
     const bool toPurse = HookUICtrl::instance->IsVisible();
     for (int made = 0; made < createCount; ++made) {
         PointToPointAni& coin = coins.emplace_back();
-        coin.scale = Random::Range(scaleMin, scaleMax);
-        coin.lifetime3 = Random::Range(rdLifeTime3Min, rdLifeTime3Max);
-        coin.randomX = Random::Range(rdPositionMin, rdPositionMax);
-        coin.randomY = Random::Range(rdPositionMin, rdPositionMax);
+        SetRandom(coin);
         coin.toPurse = toPurse;
-        coin.tremor = static_cast<std::uint32_t>(Random::Range(1, std::numeric_limits<int>::max()));
     }
     Publish();
     SetActive(true);
