@@ -83,6 +83,13 @@ TEST_F(Missions, OnlyWhatIsUnlockedIsDrawn) {
     EXPECT_FALSE(DailyMissionCtrl::CanMission(HonourId::ShipUpgrade));
 }
 
+TEST_F(Missions, OnlyTheGoodsAndBusinessesThatUnlockLaterHoldTheirMissionBack) {
+    for (GoodsState& state : Profile().goodsStateList.listGoodsState) state.tag_unlock = false;
+    for (IndustryData& row : IndustryDataDBModel::Instance().GetList()) row.tag_show = false;
+    for (const int ID : {1020, 1025, 1032, 1035, 1037, 1040}) EXPECT_TRUE(DailyMissionCtrl::CanMission(ID)) << ID;
+    for (const int ID : {1026, 1031, 1036, 1041, 1043}) EXPECT_FALSE(DailyMissionCtrl::CanMission(ID)) << ID;
+}
+
 TEST_F(Missions, ACandidateThatHasBecomeImpossibleIsPassedOver) {
     for (AchievementData& row : AchievementDataDBModel::Instance().GetList()) row.grade = 0;
     for (const int ID : {1018, 1037}) AchievementDataDBModel::Instance().Get(ID)->grade = 1;

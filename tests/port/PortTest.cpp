@@ -7,6 +7,7 @@
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
+#include "port/offers/PointToPointAniCtrl.h"
 #include "port/offers/WheelUses.h"
 #include "port/rewards/HookReward.h"
 #include "port/state/HookCtrl.h"
@@ -145,6 +146,52 @@ TEST_F(Port, TheGuideLeadsThroughEveryTargetAndEndsForGood) {
     EXPECT_TRUE(Profile().tag_onHookGuid);
     Tap("m_adSpeedCtrl/btnClose");
     EXPECT_TRUE(CanTap("btnReward"));
+}
+
+// Each throw has coins of its own: a second one joins the first, which fly on from where they are.
+TEST_F(Port, ASecondThrowOfCoinsJoinsTheFirst) {
+    PointToPointAniCtrl& throws = *PointToPointAniCtrl::instance;
+    throws.Move(100);
+    Wait(1);
+    const std::vector<PointToPointAni> first = throws.Coins();
+    ASSERT_EQ(first.size(), 10u);
+    for (const PointToPointAni& coin : first) {
+        EXPECT_EQ(coin.phase, PointToPointAni::Phase::Shake);
+        EXPECT_LE(std::abs(coin.randomX), 150);
+        EXPECT_NEAR(coin.x, coin.randomX, 20 * 0.9);
+    }
+
+    throws.Move(1e13);
+    ASSERT_EQ(throws.Coins().size(), 32u);
+    for (std::size_t index = 0; index < first.size(); ++index) {
+        EXPECT_EQ(throws.Coins()[index].lifetimer2, first[index].lifetimer2) << index;
+        EXPECT_EQ(throws.Coins()[index].randomY, first[index].randomY) << index;
+    }
+    EXPECT_EQ(throws.Coins().back().x, 0);
+
+    // The last of the second throw lands within its slowest flight.
+    Wait(0.64 + 0.9 + 2);
+    EXPECT_TRUE(throws.Coins().empty());
+    EXPECT_FALSE(throws.IsActive());
+}
+
+// Leaving the guide frees the port for now, and the next visit greets the player again.
+TEST_F(Port, TheGuideCanBeLeftAndBeginsAgainOnTheNextVisit) {
+    Profile().tag_onHookGuid = false;
+    Tap("main/btnHook");
+    Tap("guide/btnNext");
+    audio.played.clear();
+    Tap("guide/btnClose");
+    EXPECT_THAT(audio.played, testing::ElementsAre("Sound/Close"));
+    EXPECT_FALSE(IsVisible("guide"));
+    EXPECT_TRUE(CanTap("btnReward"));
+    Tap("load/btnUp");
+    EXPECT_FALSE(IsVisible("guide"));
+
+    Tap("port/btnClose");
+    Tap("main/btnHook");
+    EXPECT_TRUE(CanTap("guide/btnNext"));
+    EXPECT_FALSE(Profile().tag_onHookGuid);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TabBase<Type>::TabBase(TabCtrl<Type>* group, const std::string& name, Type tabTy
       objRelationCont(page),
       objRedPoint(this, name + "RedPoint", ui::hidden),
       m_ctrl(group) {
+    SetScale(normalScale);
     group->btns.push_back(this);
     group->curTab = group->btns.front();
     SetHandler([this] {
@@ -34,6 +35,7 @@ void TabBase<Type>::ShowContent() {
     if (kPutsOutRedPoints<Type>) objRedPoint.SetActive(false);
     myEventDelegate();
     SetChecked(true);
+    SetScale(highScale);
     if (kPutsOutRedPoints<Type>) m_ctrl->CheckRedPointActive();
 }
 
@@ -41,6 +43,7 @@ template <typename Type>
 void TabBase<Type>::HideContent() {
     if (objRelationCont) objRelationCont->SetActive(false);
     SetChecked(false);
+    SetScale(normalScale);
 }
 
 template <typename Type>

@@ -34,8 +34,17 @@ public:
     ui::Node objRedPoint;       // a view knows it by the tab's name followed by "RedPoint"
     Event<> myEventDelegate;    // the page was shown
 
+    // The chosen tab is drawn larger. A view reads the scale to draw it at as the button's value.
+    float normalScaleMul = 1;
+    float highScaleMul = 1.2F;
+
 private:
+    void SetScale(float scale) { Set(&ui::Look::value, static_cast<double>(scale)); }
+
     TabCtrl<Type>* const m_ctrl;
+    // Of the tab as it stands in its row, which is never stretched, so one factor serves both ways.
+    const float normalScale = normalScaleMul;
+    const float highScale = highScaleMul;
 };
 
 // A row of tabs of which one shows its page. Nothing is chosen until the owner calls ShowFirstTab or ShowTargetTab.

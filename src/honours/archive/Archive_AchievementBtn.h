@@ -16,6 +16,8 @@ public:
     AchievementState GetState() const;
     void ShowMsg();
 
+    ui::Node Img_Tether{this, "Img_Tether"};  // the cord to the row above
+
 private:
     int& ClaimedLevels() const;
     const AchievementData& CurrentLevel() const;

@@ -8,6 +8,15 @@ RowCard {
     implicitHeight: 112
 
     Medal { icon: view.panel.Img_Head; size: 88 }
+    // The cord from the medal of the row above to this one's, across the gap between the rows.
+    Picture {
+        parent: view
+        x: 8 + 44 - size / 2
+        y: -29
+        visible: view.panel.Img_Tether.shown
+        key: "honour_tether"
+        size: 47
+    }
     ColumnLayout {
         spacing: 5
 

@@ -7,6 +7,7 @@
 void Archive_AchievementCtrl::Init() {
     lines.Clear();
     for (const HonourLine& line : kHonourLines) lines.Add(*this, line);
+    Sort();
 }
 
 void Archive_AchievementCtrl::ShowAward(double award) {
@@ -16,10 +17,16 @@ void Archive_AchievementCtrl::ShowAward(double award) {
 
 void Archive_AchievementCtrl::OnShown() {
     Track::Event("enter_honour");
+    for (Archive_AchievementBtn* row : lines.Rows()) row->ShowMsg();
+    Sort();
+    lines.ScrollTo(0);
+}
+
+// Claimable lines come first and finished ones last; each row but the first hangs from the one above it.
+void Archive_AchievementCtrl::Sort() {
     for (Archive_AchievementBtn* row : lines.Rows()) {
-        row->ShowMsg();
         if (row->GetState() == AchievementState::Done) lines.MoveTo(*row, lines.Size());
         if (row->GetState() == AchievementState::Award) lines.MoveTo(*row, 0);
     }
-    lines.ScrollTo(0);
+    for (std::size_t index = 0; index < lines.Size(); ++index) lines[index].Img_Tether.SetActive(index != 0);
 }

@@ -12,6 +12,7 @@ public:
 
 private:
     void OnShown() override;
+    void Sort();
 
     ui::List<Archive_AchievementBtn> lines{this, "lines"};
     ui::Dialog AwardShow{this, "AwardShow", ui::View{"HonourAward"}};

@@ -37,12 +37,15 @@ void SignIn_30_Item::UpdateUI_RewardContent() {
         icon.SetSprite(picture);
         txReward.SetText(caption);
     };
+    starLv.SetActive(false);
     if (const auto payout = SignInReward::GetPayout(data)) {
         show(payout->GetPicture(), "+" + ToText(payout->amount));
     } else if (const auto fere = SignInReward::GetFere(data)) {
         show(fere->GetIconHead(), fere->GetName());
     } else if (const auto heirloom = SignInReward::GetHeirloom(data)) {
         show(heirloom->picture, heirloom->name);
+        starLv.SetValue(static_cast<int>(heirloom->quality));
+        starLv.SetActive(true);
     } else if (data.rewardType != SignInReward_Type::None) {
         show(Util::ToLanguageImg("honour_casket"), Util::ToLanguageText("tx_ui_archiveHeirlooms"));
     }

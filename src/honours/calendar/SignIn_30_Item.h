@@ -13,7 +13,7 @@ class SignIn_30_Item : public ui::Panel {
 public:
     SignIn_30_Item(ui::Node* parent, std::string name, SignInRewardShow_7& calendar, const SignInReward_7_Data& row);
 
-    std::string ViewName() const final { return "SignIn_30_Item"; }
+    std::string ViewName() const override { return "SignIn_30_Item"; }
 
     virtual SignInState GetState() const;
     void UpdateUI_RewardContent();
@@ -36,6 +36,7 @@ private:
 
     ui::Text txTitle{this, "txTitle"};
     ui::Image icon{this, "icon"};
+    ui::Gauge starLv{this, "starLv", ui::hidden};  // an heirloom's grade, from 1
     ui::Text txReward{this, "txReward"};
     ui::Node iconGot{this, "iconGot"};
     ui::Button btnDetail{this, "btnDetail", [this] { ShowDetail(); }};  // checked on the current day
@@ -47,6 +48,8 @@ public:
     using SignIn_30_Item::SignIn_30_Item;
 
     SignInState GetState() const override;
+    // Its words keep their colour whatever its state.
+    std::string ViewName() const override { return "SignIn_30_Item_Ext"; }
 
 private:
     void GetReward() override;

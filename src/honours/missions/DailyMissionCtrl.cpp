@@ -31,6 +31,16 @@ bool IsUnlockedGood(int goodsID) {
                         [&](const GoodsState& state) { return state.leafID == goodsID && !state.tag_unlock; });
 }
 
+// The goods that a new profile may lack: the missions of the others are open from the start.
+bool WaitsForGood(int ID) {
+    return ID == 1036 || (ID >= 1041 && ID <= HonourId::LastGoods);
+}
+
+// The businesses that the port unlocks.
+bool WaitsForIndustry(int ID) {
+    return ID >= 1026 && ID <= HonourId::LastIndustry;
+}
+
 // Moves on to the next mission, and returns what the finished one is worth.
 std::optional<Payout> TakeReward() {
     DailyMissionData& today = Today();
@@ -93,9 +103,9 @@ bool DailyMissionCtrl::CanMission(int ID) {
         const HookSaveData& port = PlayerPrfsTools::PlayData.hookSave;
         return std::max({port.ship_countLv, port.ship_loadLv, port.ship_speedLv}) < kShipLevelLimit;
     }
-    if (const int goodsID = DailyMissionState::GetGoodsID(ID)) return IsUnlockedGood(goodsID);
-    if (const int industryID = DailyMissionState::GetIndustryID(ID)) {
-        const IndustryData* industry = IndustryDataDBModel::Instance().Get(industryID);
+    if (WaitsForGood(ID)) return IsUnlockedGood(DailyMissionState::GetGoodsID(ID));
+    if (WaitsForIndustry(ID)) {
+        const IndustryData* industry = IndustryDataDBModel::Instance().Get(DailyMissionState::GetIndustryID(ID));
         return industry && industry->tag_show;
     }
     return !HonourId::IsOnlyReported(ID);

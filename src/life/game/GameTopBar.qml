@@ -47,14 +47,25 @@ Rectangle {
         RowLayout {
             spacing: 7
             Picture { key: "icon_coin"; size: 34 }
-            Label {
+            Item {
+                id: cash
+
+                // The cash swells by this much when it changes.
+                readonly property real swell: 0.12
+
                 Layout.fillWidth: true
                 Layout.preferredHeight: 40
-                part: bar.parts.money_UI
-                size: Theme.textTitle + 2
-                ink: Theme.goldLight
-                scale: bar.pulse(bar.parts.m_moneyChangeAni, 0.12)
-                transformOrigin: Item.Left
+
+                // Fitted into the room that its swell leaves, so that the largest sum stays clear of the menu button.
+                Label {
+                    width: parent.width / (1 + cash.swell)
+                    height: parent.height
+                    part: bar.parts.money_UI
+                    size: Theme.textTitle + 2
+                    ink: Theme.goldLight
+                    scale: bar.pulse(bar.parts.m_moneyChangeAni, cash.swell)
+                    transformOrigin: Item.Left
+                }
             }
         }
         RowLayout {

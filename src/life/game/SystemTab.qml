@@ -23,7 +23,7 @@ Rectangle {
         y: 10
         path: tab.picture
         size: 50
-        scale: tab.part.checked ? 1.12 : 1
+        scale: tab.part.value // the chosen tab's is larger
 
         Behavior on scale { NumberAnimation { duration: Theme.motion; easing.type: Easing.OutBack } }
         RedPoint { x: parent.width - 6; part: tab.redPoint }

@@ -7,6 +7,8 @@ View {
 
     Spotlight { id: spotlight; dims: guide.panel.bg_Img.shown; points: !guide.panel.btnNext.shown }
     Section {
+        id: card
+
         readonly property real gap: spotlight.points ? 84 : 16
         readonly property bool below: spotlight.lit.bottom + gap + height < guide.height
 
@@ -28,5 +30,14 @@ View {
             Paragraph { part: guide.panel.txWord; horizontalAlignment: Text.AlignLeft }
         }
         ActionButton { Layout.alignment: Qt.AlignHCenter; implicitWidth: 200; part: guide.panel.btnNext; labelKey: "tx_ui_continue" }
+    }
+    // A guide that may be left for now has a cross on its card.
+    RoundButton {
+        x: card.x + card.width - 32
+        y: card.y - 14
+        visible: part !== null && part.shown && card.visible
+        part: guide.panel.btnClose ?? null
+        iconKey: "icon_close"
+        colour: Theme.muted
     }
 }

@@ -24,10 +24,11 @@ ui::Node* FirstHeirloom() {
     return items.Empty() ? nullptr : &items[0].btn;
 }
 
-// Closes the talent window, in which the feature was unlocked and which covers its button.
+// Closes the talent window, in which the feature was unlocked and which covers its button. The hand alone points at
+// it: the screen is not darkened, though nothing else can be tapped.
 GuideStep UncoverUnlocked(ui::Button& button) {
     MainCtrl::instance->talentShow->SetActive(false);
-    return {"", Tap, [&button] { return &button; }};
+    return {.textKey = "", .leftBy = Tap, .target = [&button] { return &button; }, .ifNeedBg = false};
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ Scroller {
     // What to say while there are no rows.
     property string emptyKey
     readonly property string scrollRequest: part.state
+    // The row asked for is kept in view while the rows settle, which goes on after their making when rows hold rows
+    // of their own, until the player moves the list.
+    property bool keepsRequest: false
 
     function scroll() {
         if (scrollRequest === "")
@@ -29,12 +32,17 @@ Scroller {
 
     visible: part.shown
     contentHeight: empty.visible ? 120 : grid.height
-    onScrollRequestChanged: scrollSoon()
+    onScrollRequestChanged: {
+        keepsRequest = true
+        scrollSoon()
+    }
+    onMovementStarted: keepsRequest = false
     // Rows made a few frames after the list move the one asked for.
-    onContentHeightChanged: if (Stage.making()) scrollSoon()
-    onHeightChanged: if (Stage.making()) scrollSoon()
+    onContentHeightChanged: if (keepsRequest || Stage.making()) scrollSoon()
+    onHeightChanged: if (keepsRequest || Stage.making()) scrollSoon()
     Component.onCompleted: {
         part.attach(list)
+        keepsRequest = scrollRequest !== ""
         scrollSoon()
     }
 

@@ -9,8 +9,9 @@ Item {
     property bool underWay
     property real swell
     readonly property real radians: heading * Math.PI / 180
-    readonly property var gradeSteps: [2, 5, 10, 16]
-    readonly property int grade: gradeSteps.filter(least => ships >= least).length
+    // One picture for each number of ships up to ten; a larger squadron shows the last.
+    readonly property int pictures: 10
+    readonly property int grade: Math.max(0, Math.min(ships, pictures) - 1)
     property real facing: Math.cos(radians) < 0 ? -1 : 1
 
     Behavior on facing { NumberAnimation { duration: 2 * Theme.motion } }
@@ -22,7 +23,7 @@ Item {
         x: -size / 2
         y: -size * 0.8 + ship.swell
         key: "port_ship_" + ship.grade
-        size: 48 + 5 * ship.grade
+        size: 48 + 3 * ship.grade
         transform: [
             Rotation { origin.x: hull.size / 2; origin.y: hull.size * 0.8; angle: (ship.underWay ? 16 * Math.sin(ship.radians) : 0) + 3 * ship.swell },
             Scale { origin.x: hull.size / 2; xScale: ship.facing }

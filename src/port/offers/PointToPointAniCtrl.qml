@@ -6,22 +6,27 @@ import QtQuick
 View {
     id: root
 
-    readonly property real seconds: panel.ani.value * 3.6
-    readonly property point target: panel.toPurse.shown ? Qt.point(358, 38) : Qt.point(166, height - 80)
+    readonly property var flight: panel.flight.values
+    readonly property point purse: Qt.point(358, 38)
+    readonly property point portButton: Qt.point(166, height - 80)
+
+    // A coin's number; 0 for one that has just landed, while the repeater catches up.
+    function value(index: int): real {
+        return flight[index] ?? 0
+    }
 
     Repeater {
-        model: root.panel.createCount.value
+        model: Math.floor(root.flight.length / 5)
 
         Picture {
-            readonly property point spread: Qt.point(Math.random() * 240 - 120, Math.random() * 240 - 120)
-            readonly property real flightSeconds: 0.5 + 1.5 * Math.random()
-            readonly property real burst: Math.min(1, root.seconds / 0.64)
-            readonly property real flight: Math.max(0, (root.seconds - 1.54) / flightSeconds)
-            readonly property real tremble: 2 * Math.sin(root.seconds * 20 + spread.x)
+            required property int index
+            readonly property int at: 5 * index
+            readonly property real flown: root.value(at + 2)
+            readonly property point target: root.value(at + 4) > 0 ? root.purse : root.portButton
 
-            x: (root.width / 2 + spread.x * burst) * (1 - flight) + root.target.x * flight - size / 2
-            y: (root.height / 2 + spread.y * burst + tremble) * (1 - flight) + root.target.y * flight - size / 2
-            visible: flight < 1
+            x: (root.width / 2 + root.value(at)) * (1 - flown) + target.x * flown - size / 2
+            y: (root.height / 2 + root.value(at + 1)) * (1 - flown) + target.y * flown - size / 2
+            scale: root.value(at + 3)
             key: "port_money"
             size: 44
         }

@@ -2,7 +2,9 @@
 
 #include "engine/Format.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "life/hints/MainHintCtrl.h"
 
 void Guid_Hook::BeginGuid(const std::vector<ui::Node*>& targets) {
     target_list.assign(targets.begin(), targets.end());
@@ -16,6 +18,13 @@ void Guid_Hook::CheckContinue() {
     closeGuid();
     PlayerPrfsTools::PlayData.tag_onHookGuid = true;
     PlayerPrfsTools::SaveUserData();
+}
+
+void Guid_Hook::CloseIntrduce() {
+    closeGuid();
+    // The port stands in the main menu, so what waited for the guide waits in the menu's queue.
+    if (MainHintCtrl::instance) MainHintCtrl::instance->ShowHintText();
+    SoundCtrl::Play(SoundType::Close);
 }
 
 void Guid_Hook::ShowCurrentStep() {

@@ -14,6 +14,8 @@ public:
     void BeginGuid(const std::vector<ui::Node*>& targets);
     // After each guided action. The last one finishes the guide for good.
     void CheckContinue();
+    // Leaves the guide for now; it begins again with the next visit to the port.
+    void CloseIntrduce();
 
 private:
     // The greeting's button, or the next button of a step whose target cannot be seen.
@@ -22,4 +24,6 @@ private:
 
     std::vector<Handle<ui::Node>> target_list;
     std::size_t stepNum = 0;  // 0 is the greeting; step k points at target k - 1
+
+    ui::Button btnClose{this, "btnClose", [this] { CloseIntrduce(); }};
 };
