@@ -13,6 +13,8 @@ const Career& Career::Named(std::string_view name) {
     static const std::vector<Career> careers{
         {.name = "leisure", .habits = merchant},
         {.name = "idle"},
+        {.name = "trading", .habits = {SellDearGoods, SteadyMood, BuyCheapGoods, BuyRooms}},
+        {.name = "building", .habits = {SteadyMood, GrowBusinesses}},
         {.name = "learning", .habits = merchant, .learns = true},
         {.name = "ranked", .habits = merchant, .races = true},
         {.name = "searching", .habits = merchant, .searches = true},
