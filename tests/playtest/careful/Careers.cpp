@@ -7,14 +7,15 @@
 const Career& Career::Named(std::string_view name) {
     using namespace careful;
     using enum Drama_Season;
-    static const std::vector<Habit> merchant{SellDearGoods,  SteadyMood,      BuyCheapGoods, Court,     HaveChildren,
-                                             SchoolChildren, AppointManagers, BuyRooms,      MoveHouse, WageWar,
-                                             GrowBank,       WorkSaltFields,  GrowBusinesses};
+    // The mood last, since a wedding lifts it.
+    static const std::vector<Habit> merchant{SellDearGoods,   BuyCheapGoods,  Court,     HaveChildren, SchoolChildren,
+                                             AppointManagers, BuyRooms,       MoveHouse, WageWar,      GrowBank,
+                                             WorkSaltFields,  GrowBusinesses, SteadyMood};
     static const std::vector<Career> careers{
         {.name = "leisure", .habits = merchant},
         {.name = "idle"},
-        {.name = "trading", .habits = {SellDearGoods, SteadyMood, BuyCheapGoods, BuyRooms}},
-        {.name = "building", .habits = {SteadyMood, GrowBusinesses}},
+        {.name = "trading", .habits = {SellDearGoods, BuyCheapGoods, BuyRooms, SteadyMood}},
+        {.name = "building", .habits = {GrowBusinesses, SteadyMood}},
         {.name = "learning", .habits = merchant, .learns = true},
         {.name = "ranked", .habits = merchant, .races = true},
         {.name = "searching", .habits = merchant, .searches = true},
