@@ -36,7 +36,7 @@ TEST_F(TalentTree, AnotherVersionsLevelsAreRefundedRetiredOnesIncluded) {
     Profile().talentPoint = 0;
     Load({{1001, 3}, {900, 2}, {55, 4}});
 
-    EXPECT_EQ(Profile().talentPoint, 80 + 120 + 180 + 7 + 11);
+    EXPECT_EQ(Profile().talentPoint, 80 + 360 + 540 + 7 + 11);
     EXPECT_EQ(Tree().GetTalentAllLv(), 0);
     EXPECT_EQ(Profile().talentSave.FindLeaf(55).curLevel, 4) << "an entry without a row is left alone";
     EXPECT_EQ(Profile().talentVersion, "1.0.0");

@@ -1,7 +1,12 @@
 #include "foundation/menu/MainCtrl.h"
+#include "foundation/player/GameDataController.h"
 #include "foundation/util/Util.h"
 #include "honours/archive/Archive_FereBtn.h"
 #include "honours/calendar/SignInRewardShow_7.h"
+#include "honours/calendar/SignInReward_7_Data.h"
+#include "honours/missions/DailyMissionCtrl.h"
+#include "life/game_over/GameOverTables.h"
+#include "life/game_over/Settlement.h"
 #include "life/hints/MainHintCtrl.h"
 #include "support/LifeTest.h"
 
@@ -115,6 +120,19 @@ TEST_F(Calendar, TheSevenDayLayoutHasOneWeekAndPaysNoTalentPoints) {
     AnswerTime();
     EXPECT_EQ(Profile().signInRewardIndex_7, 0);
     EXPECT_EQ(Profile().talentPoint, points);
+}
+
+// A life counts for more than a day: a life that ends at the least median fortune that the balance aims at earns four
+// times the talent points of any calendar day, any daily mission taken doubled, and the first-pack gift.
+TEST_F(Calendar, NoDayGivesAQuarterOfWhatAnOrdinaryLifeEarns) {
+    constexpr double kOrdinaryFortune = 3e7;
+    const int life = Settlement::GetSciencePoint(OverTalentPDataDBModel::Instance().GetList(), kOrdinaryFortune, 1);
+    double day = GameDataController::talentPointValue;
+    for (const SignInReward_7_Data& row : SignInReward_7_DataDBModel::Instance().GetList()) {
+        if (row.rewardType == SignInReward_Type::Talent) day = std::max(day, row.value);
+    }
+    for (const int mission : {0, 1}) day = std::max(day, 2 * DailyMissionCtrl::RewardAt(mission)->amount);
+    EXPECT_GE(life, 4 * day);
 }
 
 }  // namespace

@@ -103,6 +103,24 @@ TEST_F(Events, ACalmMoodNeverSetsOffAnEvent) {
     EXPECT_FALSE(IsVisible("moodEvent"));
 }
 
+// The top bar shows the mood, and warns at exactly the moods that the yearly roll can strike.
+TEST_F(Events, TheTopBarWarnsWhereTheRollCanStrike) {
+    const MoodEventCtrl::StrikingMoods striking = MoodEventCtrl::Striking();
+    ASSERT_GE(striking.gloom, 0);
+    ASSERT_LE(striking.elation, 100);
+    for (const int mood : {0, striking.gloom, striking.gloom + 1, striking.elation - 1, striking.elation, 100}) {
+        Life().mood = mood;
+        Frames();
+        EXPECT_EQ(TextOf("game/mood_UI"), std::to_string(mood));
+        const bool warned = IsVisible("game/objMoodWarn");
+        RollMood(mood, 0);
+        EXPECT_EQ(IsVisible("moodEvent"), warned) << "at a mood of " << mood;
+        if (warned) Tap("moodEvent/btnOK");
+        DismissPopups();
+        Life().moodState = MoodState::Normal;
+    }
+}
+
 TEST_F(Events, ABreakdownRefusesAnswers) {
     RollMood(25, 8);
     Tap("moodEvent/btnOK");

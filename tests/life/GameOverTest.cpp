@@ -58,7 +58,7 @@ TEST(EpitaphTest, AgeRemarkAndSpeakers) {
 
 class GameOverTest : public LifeTest {
 protected:
-    // Retires with that fortune, which is worth 70 points at a million.
+    // Retires with that fortune, which is worth 1,400 points at a million.
     void Retire(double money = 1e6) {
         StartLife();
         Life().money = money;
@@ -76,7 +76,7 @@ protected:
 TEST_F(GameOverTest, TheLifeIsSettledBeforeTheEpitaphIsTypedAndANameIsNeverMarkup) {
     Profile().name = "a/</color>";
     Retire();
-    EXPECT_EQ(Profile().talentPoint, 180 + 70);
+    EXPECT_EQ(Profile().talentPoint, 180 + 1400);
     EXPECT_EQ(Profile().cumulationMoney, 1e6);
     EXPECT_EQ(TextOf("base_text"), "<color=#9F2B2BFF>" + ui::Literal(Profile().name) + "</color>");
     EXPECT_FALSE(CanTap("Ok_Button"));
@@ -132,8 +132,8 @@ TEST_F(GameOverTest, AnAwardIsTripledOnceAndNotBeyondTheDailyLimit) {
     SkipTyping();
     EXPECT_EQ(TextOf("award/txSurplus"), "(1/3)");
     Tap("award/objBtn_FreeTicket");
-    EXPECT_EQ(TextOf("txTitlePoiont"), "210");
-    EXPECT_EQ(Profile().talentPoint, 180 + 210);
+    EXPECT_EQ(TextOf("txTitlePoiont"), "4200");
+    EXPECT_EQ(Profile().talentPoint, 180 + 4200);
     EXPECT_FALSE(CanTap("award/objBtn_FreeTicket") || CanTap("award/objBtn_AD"));
 
     Retire();

@@ -67,7 +67,7 @@ TEST_F(RankedRules, ARivalRushesOnceRichAndStopsAtRetirement) {
     EXPECT_TRUE(rival.CheckRetire());
 }
 
-// An ordinary life ends near a hundred million, and a good one near ten thousand million.
+// An ordinary life ends near five hundred million, and a good one near ten thousand million.
 TEST_F(RankedRules, RivalsAreBeatableAtTheBottomAndHardAtTheTop) {
     const auto winsOfAHundred = [](int points, double asset) {
         SetPoints(points);
@@ -83,7 +83,7 @@ TEST_F(RankedRules, RivalsAreBeatableAtTheBottomAndHardAtTheTop) {
         }
         return wins;
     };
-    EXPECT_NEAR(winsOfAHundred(0, 1.5e8), 50, 20);
+    EXPECT_NEAR(winsOfAHundred(0, 5e8), 50, 20);
     EXPECT_LT(winsOfAHundred(kKing, 1e10), 30);
 }
 

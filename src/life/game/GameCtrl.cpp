@@ -14,6 +14,7 @@
 #include "foundation/util/Util.h"
 #include "life/game/AssetLevel.h"
 #include "life/hints/GameHintCtrl.h"
+#include "life/mood/MoodEventCtrl.h"
 #include "online/analytics/Track.h"
 #include "seasons/DramaCtrl.h"
 
@@ -29,6 +30,8 @@ GameCtrl::GameCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move
     instance = this;
     sdMood_red.SetRange(0, kCalmMood);
     sdMood_blue.SetRange(0, kCalmMood);
+    moodGloomMark.SetRange(0, 2 * kCalmMood);
+    moodElationMark.SetRange(0, 2 * kCalmMood);
 }
 
 TabBase_Normal& GameCtrl::SystemTab(TabType_Normal type) {
@@ -57,6 +60,11 @@ void GameCtrl::OnUpdate() {
     sdMood_red.SetActive(elation > 0);
     sdMood_blue.SetActive(elation <= 0);
     (elation > 0 ? sdMood_red : sdMood_blue).SetValue(std::abs(elation));
+    mood_UI.SetText(ToText(player.mood));
+    const MoodEventCtrl::StrikingMoods striking = MoodEventCtrl::Striking();
+    moodGloomMark.SetValue(striking.gloom);
+    moodElationMark.SetValue(striking.elation);
+    objMoodWarn.SetActive(player.mood <= striking.gloom || player.mood >= striking.elation);
 }
 
 void GameCtrl::UpdateUI_Age() {

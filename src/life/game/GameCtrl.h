@@ -212,6 +212,11 @@ private:
     ui::Text reputation_UI{&topBar, "reputation_UI"};
     ui::Gauge sdMood_red{&topBar, "sdMood_red"};    // how far the mood is above calm…
     ui::Gauge sdMood_blue{&topBar, "sdMood_blue"};  // …or below
+    ui::Text mood_UI{&topBar, "mood_UI"};
+    // Where on the whole range a mood event can strike: up to the first mark, and from the second.
+    ui::Gauge moodGloomMark{&topBar, "moodGloomMark"};
+    ui::Gauge moodElationMark{&topBar, "moodElationMark"};
+    ui::Node objMoodWarn{&topBar, "objMoodWarn", ui::hidden};  // the mood is where an event can strike
     ui::Image imgAssetLv{&objBtnAssetLv, "imgAssetLv"};
     ui::Animator amtAssetLv{&objBtnAssetLv, "amtAssetLv", {{"moneyChange", kPulseSeconds}}};
     ui::Node objKeepAgeNextyear{this, "objKeepAgeNextyear", ui::hidden};

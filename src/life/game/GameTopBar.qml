@@ -76,14 +76,27 @@ Rectangle {
         RowLayout {
             spacing: 8
             Label { key: "tx_game_mood"; size: Theme.textSmall; ink: Theme.line }
-            // Calm is in the middle; joy grows to the right and gloom to the left.
+            // Calm is in the middle; joy grows to the right and gloom to the left. The ends where a mood event can
+            // strike are tinted and notched.
             Rectangle {
                 id: mood
+
+                readonly property real gloomEnd: width * Math.max(0, bar.parts.moodGloomMark.fraction)
+                readonly property real elationStart: width * Math.min(1, bar.parts.moodElationMark.fraction)
+
                 Layout.fillWidth: true
                 implicitHeight: 14
                 radius: 7
                 color: Theme.inkLight
 
+                Rectangle { width: mood.gloomEnd; height: mood.height; radius: 7; color: Theme.alpha(Theme.water, 0.35) }
+                Rectangle {
+                    x: mood.elationStart
+                    width: mood.width - x
+                    height: mood.height
+                    radius: 7
+                    color: Theme.alpha(Theme.coral, 0.35)
+                }
                 Rectangle {
                     readonly property bool glad: bar.parts.sdMood_red.shown
                     x: glad ? mood.width / 2 : mood.width / 2 - width
@@ -93,6 +106,21 @@ Rectangle {
                     color: glad ? Theme.coral : Theme.water
                 }
                 Rectangle { anchors.centerIn: parent; width: 3; height: 20; radius: 1.5; color: Theme.line }
+                Rectangle { x: mood.gloomEnd - 1; y: -4; width: 2; height: 22; visible: mood.gloomEnd > 0; color: Theme.goldLight }
+                Rectangle {
+                    x: mood.elationStart - 1
+                    y: -4
+                    width: 2
+                    height: 22
+                    visible: mood.elationStart < mood.width
+                    color: Theme.goldLight
+                }
+            }
+            Label {
+                Layout.preferredWidth: 34
+                part: bar.parts.mood_UI
+                size: Theme.textSmall
+                ink: bar.parts.objMoodWarn.shown ? Theme.coral : Theme.card
             }
             Label { Layout.leftMargin: 6; key: "tx_game_reputation"; size: Theme.textSmall; ink: Theme.line }
             Label { Layout.preferredWidth: 60; part: bar.parts.reputation_UI; ink: Theme.card }

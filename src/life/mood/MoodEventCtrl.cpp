@@ -78,6 +78,19 @@ std::string MoodEventCtrl::ElationText() {
     return Util::ToLanguageText("tx_code_moodSpecial2001", NumConverFunTool::UnitConverMOB(loss));
 }
 
+MoodEventCtrl::StrikingMoods MoodEventCtrl::Striking() {
+    StrikingMoods striking;
+    int below = -1;  // the moods up to this belong to the rows before
+    for (const MoodTriggerData& row : MoodTriggerDataDBModel::Instance().GetList()) {
+        if (row.triggerSection > below && row.triggerRate > 0) {
+            if (row.specialEventID == kBreakdownEvent) striking.gloom = std::max(striking.gloom, row.triggerSection);
+            if (row.specialEventID == kLossEvent) striking.elation = std::min(striking.elation, below + 1);
+        }
+        below = std::max(below, row.triggerSection);
+    }
+    return striking;
+}
+
 void MoodEventCtrl::CheckEventHappen() {
     const Player& player = Player::Instance();
     if (player.moodState == MoodState::Boom) return;

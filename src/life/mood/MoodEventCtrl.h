@@ -12,6 +12,14 @@ struct MoodEventCtrl {
     // The announcement of the loss, with the fifth of the cash as it is now.
     static std::string ElationText();
 
+    // The moods that the yearly roll can strike: up to `gloom` with a breakdown, from `elation` on with a loss. With no
+    // such band in the table, they lie beyond the mood's range.
+    struct StrikingMoods {
+        int gloom = -1;
+        int elation = 101;
+    };
+    static StrikingMoods Striking();
+
     // Added to the year's sum.
     static constexpr int assetAdd = 30;   // total assets have tripled
     static constexpr int assetSub = -30;  // or fallen to a third

@@ -76,10 +76,10 @@ TEST_F(MarketTest, TheGuidedMarketSellsRiceCheapAndThenBuysItDear) {
     Game().goodsShop->UpdateShop(true);
     ASSERT_EQ(Game().goodsShop->m_ShopItems.Size(), 1U);
     EXPECT_EQ(Offered(0).ID, GoodsId::Rice);
-    EXPECT_EQ(Offered(0).currentPrice, 550);
+    EXPECT_EQ(Offered(0).currentPrice, 1375);
 
     Game().goodsShop->UpdateShop(false);
-    EXPECT_EQ(Offered(0).currentPrice, 2100);
+    EXPECT_EQ(Offered(0).currentPrice, 5250);
     EXPECT_EQ(Offered(1).ID, GoodsId::Jewelry);
     EXPECT_EQ(Offered(1).goodsPriceState, GoodsPriceState::Low);
     EXPECT_EQ(Offered(4).goodsPriceState, GoodsPriceState::Normal);

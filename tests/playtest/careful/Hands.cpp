@@ -50,6 +50,9 @@ bool Hands::Reach(std::string_view path, std::string_view otherPath) {
     std::map<const ui::Control*, int> tries;
     for (int step = 0; step < kMostSteps; ++step) {
         const Controls controls = screen::UsableControls();
+        const bool inSight = !watched_.empty() && screen::FindVisible(watched_);
+        if (inSight && !inSight_) ++sightings_;
+        inSight_ = inSight;
         if (FirstOf(controls, path)) return true;
         if (FirstOf(controls, otherPath)) return false;
         if (TapIfAny(session_, FirstOf(controls, preferred_))) continue;

@@ -20,6 +20,9 @@ public:
 
     // From now on this answer goes before the usual ones.
     void Prefer(std::string_view answer) { preferred_ = answer; }
+    // Counts the times that this comes into sight among the popups that he answers.
+    void Watch(std::string_view visible) { watched_ = visible; }
+    int Sightings() const { return sightings_; }
 
     // These two answer the popups that are in the way; the page may be in either row of tabs.
     void Tap(std::string_view path);
@@ -33,4 +36,7 @@ public:
 private:
     Session& session_;
     std::string preferred_;
+    std::string watched_;
+    bool inSight_ = false;
+    int sightings_ = 0;
 };

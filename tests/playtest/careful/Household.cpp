@@ -13,13 +13,12 @@
 #include "family/dating/DateItem.h"
 #include "family/entertainment/EntertainBase.h"
 #include "family/spouses/FerePersonBase.h"
+#include "support/Screen.h"
 
 namespace careful {
 namespace {
 
-constexpr int kLowMood = 30;
-constexpr int kHighMood = 79;
-constexpr int kMostPastimesInAYear = 2;
+constexpr int kMostPastimesInAYear = 3;  // a talk or a drink moves the mood by 10 to 30
 
 // The most that he spends on one of these, as a share of his assets.
 constexpr double kHouseShare = 0.12;
@@ -63,12 +62,13 @@ bool TapInChildsRow(Hands& hands, std::size_t place, const std::string& button) 
 
 }  // namespace
 
+// While the top bar warns that a mood event can strike, he drinks if he is low and talks if he is elated.
 void SteadyMood(Hands& hands) {
-    const int& mood = Player::Instance().mood;
-    for (int visit = 0; visit < kMostPastimesInAYear && (mood < kLowMood || mood > kHighMood); ++visit) {
+    const auto warned = [] { return screen::FindVisible("game/objMoodWarn") != nullptr; };
+    for (int visit = 0; visit < kMostPastimesInAYear && warned(); ++visit) {
         if (!IsTrifle(EntertainBase::Get().CalcuteTalkCost(Player::Instance().entertainCount))) return;
         hands.OpenPage("tabEntertain");
-        if (hands.Try(mood < kLowMood ? "btnDrink" : "btnTalk")) hands.Try("btnCost");
+        if (hands.Try(Player::Instance().mood < Player::initMood ? "btnDrink" : "btnTalk")) hands.Try("btnCost");
     }
 }
 

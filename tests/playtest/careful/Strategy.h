@@ -44,6 +44,8 @@ void BuyAll(Hands& hands, const GoodsItem_Shop& row);
 bool BuyRoomsFor(Hands& hands, double budget);
 // The cash that is not held back for next year's bargains.
 double SpareCash();
+// Only a trader holds cash back.
+void HoldCashForBargains(bool hold);
 
 // Businesses.cpp
 void GrowBusinesses(Hands& hands);

@@ -17,6 +17,7 @@ constexpr double kYearlyProfitOfARoom = 1500;
 constexpr int kLongestPayback = 8;    // in years
 constexpr double kRoomsShare = 0.03;  // of his assets, in one year
 constexpr double kCashPerFreeRoom = 2000;
+bool holdsCashForBargains = true;
 
 double UsualPrice(const GoodsData& good) {
     return (good.price_min + good.price_max) / 2.0;
@@ -81,7 +82,12 @@ bool BuyRoomsFor(Hands& hands, double budget) {
 }
 
 double SpareCash() {
+    if (!holdsCashForBargains) return Cash();
     return Cash() - kCashPerFreeRoom * static_cast<double>(Player::Instance().GetFreeRooms());
+}
+
+void HoldCashForBargains(bool hold) {
+    holdsCashForBargains = hold;
 }
 
 }  // namespace careful
