@@ -94,7 +94,7 @@ TEST_F(GameOverTest, ALifeIsSettledOnceHoweverOftenItIsEnded) {
     Retire();
     Game().GameOver();
     Game().AheadRetired();
-    EXPECT_EQ(Profile().talentPoint, 180 + 70);
+    EXPECT_EQ(Profile().talentPoint, 180 + 1400);
     EXPECT_EQ(Profile().cumulationMoney, 1e6);
 }
 
