@@ -12,7 +12,12 @@
 
 #include "engine/Time.h"
 #include "foundation/menu/MainCtrl.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/util/Util.h"
+#include "life/hints/HintEvent.h"
 #include "online/OnlineConfig.h"
+#include "online/account/AccountCtrl.h"
+#include "online/account/DataController.h"
 #include "online/net/Frame.h"
 #include "online/net/GameServer.h"
 #include "online/net/NetManager.h"
@@ -166,6 +171,32 @@ private:
     QTcpServer server_;
 };
 
+// The cloud's record of one account, written as HTTP does it: only over the copy that the writer names.
+struct CloudPeer : WebPeer {
+    CloudPeer() {
+        answer = [this](const Request& request) {
+            if (request.method == "GET") return Reply(200, record.value_or("null"), record ? Tag() : "");
+            const auto match = request.headers.find("if-match");
+            const auto noneMatch = request.headers.find("if-none-match");
+            if (match == request.headers.end() && noneMatch == request.headers.end()) return ++refused[428], Reply(428);
+            const bool current = match != request.headers.end() ? record && match->second == Tag() : !record;
+            if (!current) return ++refused[412], Reply(412);
+            Write(request.body);
+            return Reply(200, {}, Tag());
+        };
+    }
+
+    std::string Tag() const { return '"' + std::to_string(writes) + '"'; }
+    void Write(std::string newRecord) {
+        record = std::move(newRecord);
+        ++writes;
+    }
+
+    std::optional<std::string> record;
+    int writes = 0;
+    std::map<int, int> refused;  // by status
+};
+
 }  // namespace
 
 // Qt's side of the test, which must outlive the game.
@@ -179,6 +210,9 @@ class Peers : protected QtSide, public GameTest {
 protected:
     Peers() : GameTest(NotStarted{}) {
         OnlineConfig::Instance().server_port = std::to_string(game.Port());
+        OnlineConfig::Instance().cloud_url = cloud.Url();
+        web.passOn = &http;
+        web.passOnPart = "/users/";
         StoreSeasonedProfile();
         StartUp();
         Reach("main/btnStart");
@@ -206,6 +240,7 @@ protected:
     }
 
     GamePeer game;
+    CloudPeer cloud;
 };
 
 TEST_F(Peers, ARankListWaitsOnlyWhileShownAndIsAskedForOnce) {
@@ -309,4 +344,53 @@ TEST_F(Peers, AnEndlessWebReplyIsGivenUp) {
         EXPECT_EQ(response->status, 0);
         if (bySize) EXPECT_LT(peer.poured, 2 * platform::HttpClient::kMaxReplyBytes) << start;
     }
+}
+
+// This device read the cloud copy; another uploads newer progress; this one's next upload must not overwrite it.
+TEST_F(Peers, AStaleUploadIsRefusedAndShownAsAConflictUntilThePlayerChooses) {
+    const auto hints = [this](std::initializer_list<const char*> names) {
+        for (const std::string name : names) {
+            PlayUntil([this] { return IsVisible("objHint/txHint"); });
+            EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Util::ToLanguageText("tx_code_account_" + name)));
+            Tap("objHint/btnOK");
+        }
+    };
+    LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    MainCtrl::instance->account->SetActive(true);
+    Tap("account/btnLogin");
+    Type("socialLogin/nameInput", "ann");
+    Type("socialLogin/passwordInput", "word");
+    Tap("socialLogin/btnOK");
+    ASSERT_EQ(web.Answer("/social/login", {200, "token"}), 1U);
+    Frames(3);
+    ASSERT_EQ(web.Answer("/account", {200, json{{"id", "ann"}, {"name", "ann"}}.dump()}), 1U);
+    hints({"syncSuccess"});
+
+    profile.diamond = 10;
+    DataController::AutoUploadUserData();
+    PlayUntil([this] { return cloud.writes == 1; });
+    Play(0.5);
+
+    const LocalSelfJsonData own = profile;
+    profile.diamond = 999;
+    cloud.Write(UserData::FromProfile("ann", "other").ToJson());
+    profile = own;
+
+    profile.diamond = 20;
+    DataController::AutoUploadUserData();
+    PlayUntil([this] { return cloud.refused[412] == 1; });
+    hints({"confilct"});
+    EXPECT_EQ(UserData::FromJson(cloud.record.value()).diamond, 999);
+    DataController::AutoUploadUserData();
+    Play(1);
+    EXPECT_EQ(cloud.refused[412], 1) << "no automatic upload until the player chooses";
+
+    Tap("upLoad_Btn");
+    Tap("m_Dealt/btnOK");
+    PlayUntil([this] { return cloud.writes == 3; });
+    hints({"uploadSuccess", "syncSuccess"});
+    EXPECT_EQ(UserData::FromJson(cloud.record.value()).diamond, 20);
+    EXPECT_EQ(cloud.refused[428], 0);
+    DataController::AutoUploadUserData();
+    PlayUntil([this] { return cloud.writes == 4; });
 }
