@@ -25,13 +25,13 @@ engine::Web::Cancel HttpClient::Send(const engine::WebRequest& request,
 
     // Qt holds what has come until the reply is finished, so the size is checked while it comes.
     const auto giveUp = [reply] {
-        reply->setProperty("tooLong", true);
+        reply->setProperty("givenUp", true);
         reply->abort();
     };
     auto* header = new QTimer(reply);
     header->setSingleShot(true);
     QObject::connect(header, &QTimer::timeout, reply, giveUp);
-    header->start(kHeaderMilliseconds);
+    QObject::connect(reply, &QNetworkReply::requestSent, header, [header] { header->start(kHeaderMilliseconds); });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, header, &QTimer::stop);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, header, giveUp] {
         header->stop();
@@ -41,7 +41,7 @@ engine::Web::Cancel HttpClient::Send(const engine::WebRequest& request,
         QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, answer = std::move(answer)] {
             --waiting_;
             reply->deleteLater();
-            if (reply->property("tooLong").toBool())
+            if (reply->property("givenUp").toBool())
                 return answer({0, {}, "the reply is too long, or its header did not end in time"});
             engine::WebResponse response{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                                          reply->readAll().toStdString()};
