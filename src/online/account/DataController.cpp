@@ -16,16 +16,29 @@ namespace {
 constexpr auto kTokenKey = "codeToken";
 constexpr auto kServiceError = "Handle the error";
 
+bool conflictUntold = false;  // found while no menu stood
+
+void QueueConflictNotice(MainHintCtrl& hints) {
+    hints.ShowMainOtherHint(Util::ToLanguageText("tx_code_account_confilct"), SoundType::PopTab, false,
+                            HintType_MainOther::Common);
+}
+
 void WarnOfConflict() {
     MainHintCtrl* hints = MainHintCtrl::instance;
-    if (!hints) return;
-    hints->ShowMainOtherHint(Util::ToLanguageText("tx_code_account_confilct"), SoundType::PopTab, false,
-                             HintType_MainOther::Common);
+    if (!hints) {
+        conflictUntold = true;  // in a life: the menu tells it when it next starts
+        return;
+    }
+    QueueConflictNotice(*hints);
     // Start-up runs the queue itself when the menu is ready.
     if (!MainCtrl::duringLoad) hints->ShowHintText();
 }
 
 }  // namespace
+
+void DataController::TellUntoldConflict() {
+    if (std::exchange(conflictUntold, false) && tag_isConflict) QueueConflictNotice(*MainHintCtrl::instance);
+}
 
 void DataController::Init() {
     if (std::exchange(tag_Init, true)) return;
@@ -147,6 +160,7 @@ Routine DataController::Upload(bool deliberate) {
 // Another device has written the record since this one read it, so it stands, and the player chooses which copy wins.
 void DataController::NoteConflict() {
     tag_isConflict = true;
+    hasInit = false;  // what is there now is unknown, and no automatic upload goes before it has been read
     needRefesh = true;
     if (UploadDataCallback) return ReportUpload(false, "conflict");
     WarnOfConflict();

@@ -15,6 +15,9 @@ public:
     // Call this after every change of a currency. It uploads when that is safe, and never troubles the player.
     static void AutoUploadUserData();
 
+    // Queues the conflict notice that came while no menu stood. Start-up then runs the queue.
+    static void TellUntoldConflict();
+
     void Init();
     void SyncNetData(const std::string& userId);
     void UploadUserData();
