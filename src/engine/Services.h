@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,10 +40,13 @@ struct WebRequest {
 
 struct WebResponse {
     bool Succeeded() const { return status >= 200 && status < 300; }
+    // The value of a header, whose name is matched in any case; empty when there is none.
+    std::string Header(std::string_view name) const;
 
     int status = 0;  // 0: no answer came
     std::string body{};
     std::string error{};
+    std::vector<std::pair<std::string, std::string>> headers{};
 };
 
 class Web {

@@ -1,5 +1,8 @@
 #include "engine/WebCall.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 
@@ -22,4 +25,16 @@ Routine WebCall::Finish(float timeoutSeconds) {
     response_.error = "timed out";
     timedOut_ = true;
     done_ = true;
+}
+
+std::string engine::WebResponse::Header(std::string_view name) const {
+    const auto sameName = [name](const std::string& other) {
+        return std::ranges::equal(other, name, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    for (const auto& [key, value] : headers) {
+        if (sameName(key)) return value;
+    }
+    return {};
 }

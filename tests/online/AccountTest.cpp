@@ -2,7 +2,9 @@
 
 #include "engine/Time.h"
 #include "foundation/menu/MainCtrl.h"
+#include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/startup/SceneLoadingCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/hints/HintEvent.h"
 #include "online/account/AccountCtrl.h"
@@ -173,4 +175,22 @@ TEST_F(Account, TheLoginDialogStopsTheGamesTimeUntilItIsGivenUp) {
     EXPECT_GT(Time::DeltaTime(), 0);
     ExpectHints({"loginError"});
     EXPECT_TRUE(CanTap("account/btnLogin"));
+}
+
+TEST_F(Account, AConflictMetInALifeIsToldBackInTheMenu) {
+    SignIn("ann", noRecord);
+    ExpectHints({"syncSuccess"});
+    const auto load = [this](SceneType scene) {
+        GameDataController::sceneType = SceneType::Loading;
+        SceneLoadingCtrl::Instance().LoadScene(scene);
+        WaitUntil(
+            [scene] { return GameDataController::sceneType == scene && !SceneLoadingCtrl::Instance().IsActive(); });
+    };
+    load(SceneType::Game);
+    EXPECT_TRUE(AutoUploads());
+    Answer("/users/ann", {412});
+    load(SceneType::Main);
+    WaitUntil([this] { return IsVisible("objHint/txHint"); });
+    ExpectHints({"confilct"});
+    EXPECT_FALSE(AutoUploads());
 }

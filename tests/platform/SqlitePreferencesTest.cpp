@@ -87,3 +87,32 @@ TEST_F(PreferenceStore, ASecondCopyIsRefused) {
     const SqlitePreferences first(folder);
     EXPECT_THROW(SqlitePreferences{folder}, platform::FolderInUse);
 }
+
+TEST_F(PreferenceStore, TheFolderAndAllInItAreItsOwnersAlone) {
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    fs::create_directories(folder + "/cache");
+    std::ofstream(folder + "/game.log") << "old";
+    std::ofstream(folder + "/cache/shared img.png") << "old";
+    for (const char* old : {"", "/cache", "/game.log", "/cache/shared img.png"}) {
+        fs::permissions(folder + old, fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
+    }
+
+    SqlitePreferences store(folder);
+    store.Set("a", "1");
+    ASSERT_TRUE(store.Flush());
+    std::ofstream(folder + "/analytics.jsonl") << "new";
+    fs::create_directories(folder + "/new");
+
+    constexpr auto kFolder = fs::perms::owner_all;
+    constexpr auto kFile = fs::perms::owner_read | fs::perms::owner_write;
+    for (const auto& [path, mode] : {std::pair{"", kFolder},
+                                     {"/cache", kFolder},
+                                     {"/new", kFolder},
+                                     {"/game.log", kFile},
+                                     {"/cache/shared img.png", kFile},
+                                     {"/preferences.sqlite", kFile},
+                                     {"/analytics.jsonl", kFile}}) {
+        EXPECT_EQ(modeOf(folder + path), mode) << path;
+    }
+}

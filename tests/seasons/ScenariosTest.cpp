@@ -131,3 +131,18 @@ TEST_F(Scenarios, AListThatNeverComesOffersToReconnect) {
     Tap("btnReconnect");
     EXPECT_TRUE(IsVisible("loader/objLoading"));
 }
+
+TEST_F(Scenarios, TimeWithTheListClosedDoesNotCountAndItsRequestIsNotSentAgain) {
+    Start(S1);
+    Game().dramaRanklistCtrl->ShowTab_NoReward(S1);
+    Wait(6);
+    Tap("dramaRanklist/btnClose");
+    Wait(30);
+    Game().dramaRanklistCtrl->ShowTab_NoReward(S1);
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("正在接收")));
+    EXPECT_TRUE(IsVisible("loader/objLoading"));
+    Wait(3.9);
+    EXPECT_FALSE(IsVisible("btnReconnect"));
+    Wait(0.2);
+    EXPECT_TRUE(IsVisible("btnReconnect"));
+}

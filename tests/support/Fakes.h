@@ -48,6 +48,8 @@ struct FakeWeb : engine::Web {
     };
 
     Cancel Send(const engine::WebRequest& request, std::function<void(engine::WebResponse)> answer) override {
+        if (passOn && request.url.find(passOnPart) != std::string::npos)
+            return passOn->Send(request, std::move(answer));
         const auto sent = pending.insert(pending.end(), {request, std::move(answer)});
         return [this, sent] { pending.erase(sent); };
     }
@@ -64,6 +66,9 @@ struct FakeWeb : engine::Web {
 
     std::list<Pending> pending;
     bool online = true;
+    // Requests whose address holds that text go to this client instead.
+    engine::Web* passOn = nullptr;
+    std::string passOnPart;
 };
 
 struct FakeClock : engine::Clock {

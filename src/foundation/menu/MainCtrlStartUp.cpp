@@ -19,6 +19,7 @@
 #include "life/guides/MenuGuides.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/account/AuthController.h"
+#include "online/account/DataController.h"
 #include "online/analytics/StatsSDKInit.h"
 #include "online/analytics/ThirdPluginsInit.h"
 #include "online/analytics/Track.h"
@@ -132,6 +133,7 @@ Routine MainCtrl::StartInit() {
     CheckHookOpen();
     co_await Seconds(kStepSeconds);
 
+    DataController::TellUntoldConflict();
     MainHintCtrl::instance->ShowHintText();
     archiveCtrl->Init();
     co_await Seconds(kStepSeconds);

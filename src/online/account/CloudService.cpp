@@ -46,8 +46,23 @@ bool HasRecord(const engine::WebResponse& response) {
     return response.body != "null";
 }
 
-engine::WebRequest Write(const CloudUser& user, std::string record) {
-    return Request("PUT", RecordPath(user.id), user.token, std::move(record));
+std::string TagOf(const engine::WebResponse& response) {
+    return response.Header("ETag");
+}
+
+engine::WebRequest Write(const CloudUser& user, std::string record, const std::optional<std::string>& knownTag) {
+    engine::WebRequest request = Request("PUT", RecordPath(user.id), user.token, std::move(record));
+    if (!knownTag) {
+        request.headers.emplace_back("If-None-Match", "*");
+    } else if (!knownTag->empty()) {
+        request.headers.emplace_back("If-Match", *knownTag);
+    }
+    return request;
+}
+
+bool IsConflict(const engine::WebResponse& response) {
+    constexpr int kPreconditionFailed = 412;
+    return response.status == kPreconditionFailed;
 }
 
 }  // namespace CloudService

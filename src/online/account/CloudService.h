@@ -30,6 +30,12 @@ std::optional<CloudUser> SignedInUser(const engine::WebResponse& response, const
 engine::WebRequest Read(const CloudUser& user, const std::string& userId);
 // Whether a successful answer to Read holds a record.
 bool HasRecord(const engine::WebResponse& response);
-engine::WebRequest Write(const CloudUser& user, std::string record);
+// The tag that names the record in an answer to Read or Write.
+std::string TagOf(const engine::WebResponse& response);
+
+// A write replaces only the copy that the device knows: the one of that tag, or with none, no copy at all.
+// Otherwise the service refuses it as a conflict.
+engine::WebRequest Write(const CloudUser& user, std::string record, const std::optional<std::string>& knownTag);
+bool IsConflict(const engine::WebResponse& response);
 
 }  // namespace CloudService

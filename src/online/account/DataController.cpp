@@ -16,16 +16,29 @@ namespace {
 constexpr auto kTokenKey = "codeToken";
 constexpr auto kServiceError = "Handle the error";
 
+bool conflictUntold = false;  // found while no menu stood
+
+void QueueConflictNotice(MainHintCtrl& hints) {
+    hints.ShowMainOtherHint(Util::ToLanguageText("tx_code_account_confilct"), SoundType::PopTab, false,
+                            HintType_MainOther::Common);
+}
+
 void WarnOfConflict() {
     MainHintCtrl* hints = MainHintCtrl::instance;
-    if (!hints) return;
-    hints->ShowMainOtherHint(Util::ToLanguageText("tx_code_account_confilct"), SoundType::PopTab, false,
-                             HintType_MainOther::Common);
+    if (!hints) {
+        conflictUntold = true;  // in a life: the menu tells it when it next starts
+        return;
+    }
+    QueueConflictNotice(*hints);
     // Start-up runs the queue itself when the menu is ready.
     if (!MainCtrl::duringLoad) hints->ShowHintText();
 }
 
 }  // namespace
+
+void DataController::TellUntoldConflict() {
+    if (std::exchange(conflictUntold, false) && tag_isConflict) QueueConflictNotice(*MainHintCtrl::instance);
+}
 
 void DataController::Init() {
     if (std::exchange(tag_Init, true)) return;
@@ -43,7 +56,7 @@ Routine DataController::AutoUpload() {
     while (transferring) co_await NextFrame();
     autoUploadWaiting = false;
     const bool inStep = hasInit && !(NetUserData && tag_isConflict);
-    if (inStep && ClaimProfile(*AuthController::GetUser())) co_await Upload();
+    if (inStep && ClaimProfile(*AuthController::GetUser())) co_await Upload(false);
 }
 
 bool DataController::ClaimProfile(const CloudUser& user) {
@@ -75,6 +88,7 @@ Routine DataController::Read(std::string userId) {
 void DataController::TakeRecord(const engine::WebResponse& response) {
     // Until the answer proves good nothing is known, which is not the same as knowing that there is no record.
     NetUserData.reset();
+    cloudTag.clear();
     hasInit = false;
     needRefesh = true;
     if (!response.Succeeded()) return ReportLoad(false, kServiceError);
@@ -84,6 +98,7 @@ void DataController::TakeRecord(const engine::WebResponse& response) {
         return ReportLoad(false, std::string("Handle the Exception") + error.what());
     }
     if (NetUserData) tag_isConflict = NetUserData->codeToken != local_codeToken;
+    cloudTag = CloudService::TagOf(response);
     hasInit = true;
     needRefesh = false;
     ReportLoad(true, "Load Success!");
@@ -99,10 +114,10 @@ void DataController::ReportLoad(bool result, const std::string& message) {
 
 void DataController::UploadUserData() {
     if (!AuthController::hasLogin()) return ReportUpload(false, "no account");
-    StartRoutine(Upload());
+    StartRoutine(Upload(true));
 }
 
-Routine DataController::Upload() {
+Routine DataController::Upload(bool deliberate) {
     while (transferring) co_await NextFrame();
     const CloudUser user = *AuthController::GetUser();
     const UserData record = UserData::FromProfile(
@@ -114,12 +129,41 @@ Routine DataController::Upload() {
     }
 
     transferring = true;
-    WebCall call(CloudService::Write(user, record.ToJson()));
+    std::optional<std::string> knownTag;
+    if (NetUserData) knownTag = cloudTag;
+    if (deliberate && !IsKnownEmpty()) {
+        // The player has chosen to replace what is there, which is named by a fresh read.
+        WebCall read(CloudService::Read(user, user.id));
+        co_await read.Finish(CloudService::kTimeoutSeconds);
+        if (!read.Response().Succeeded()) {
+            transferring = false;
+            co_return ReportUpload(false, kServiceError);
+        }
+        knownTag = CloudService::HasRecord(read.Response()) ? std::optional(CloudService::TagOf(read.Response()))
+                                                            : std::nullopt;
+    }
+    WebCall call(CloudService::Write(user, record.ToJson(), knownTag));
     co_await call.Finish(CloudService::kTimeoutSeconds);
     transferring = false;
+    if (CloudService::IsConflict(call.Response())) {
+        NoteConflict();
+        co_return;
+    }
     const bool written = call.Response().Succeeded();
-    if (written) NoteUploaded(record, user);
+    if (written) {
+        cloudTag = CloudService::TagOf(call.Response());
+        NoteUploaded(record, user);
+    }
     ReportUpload(written, written ? "UploadUserData Success" : kServiceError);
+}
+
+// Another device has written the record since this one read it, so it stands, and the player chooses which copy wins.
+void DataController::NoteConflict() {
+    tag_isConflict = true;
+    hasInit = false;  // what is there now is unknown, and no automatic upload goes before it has been read
+    needRefesh = true;
+    if (UploadDataCallback) return ReportUpload(false, "conflict");
+    WarnOfConflict();
 }
 
 void DataController::NoteUploaded(const UserData& record, const CloudUser& user) {
@@ -154,6 +198,7 @@ void DataController::SetLocalToken(const UserData& record) {
 
 void DataController::Forget() {
     NetUserData.reset();
+    cloudTag.clear();
     hasInit = false;
     needRefesh = true;
     CancelTransfers();

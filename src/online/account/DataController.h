@@ -15,6 +15,9 @@ public:
     // Call this after every change of a currency. It uploads when that is safe, and never troubles the player.
     static void AutoUploadUserData();
 
+    // Queues the conflict notice that came while no menu stood. Start-up then runs the queue.
+    static void TellUntoldConflict();
+
     void Init();
     void SyncNetData(const std::string& userId);
     void UploadUserData();
@@ -41,14 +44,19 @@ private:
     Routine Read(std::string userId);
     void TakeRecord(const engine::WebResponse& response);
     Routine AutoUpload();
-    Routine Upload();
+    // A deliberate upload replaces whatever copy is there now; an automatic one only the copy last read or written.
+    Routine Upload(bool deliberate);
     void NoteUploaded(const UserData& record, const CloudUser& user);
+    void NoteConflict();
     void SetLocalToken(const UserData& record);
     void CancelTransfers();
     static void ReportLoad(bool result, const std::string& message);
     static void ReportUpload(bool result, const std::string& message);
 
     std::string local_codeToken;
+    // Names the record as last read or written, for the service to refuse a write over a newer one. Every process
+    // reads the record before it uploads, so it need not outlast one; the change token carries what must.
+    std::string cloudTag;
     bool tag_Init = false;
     bool hasInit = false;  // the account's record has been read
     bool needRefesh = true;

@@ -1,6 +1,7 @@
 #include "online/lists/RankListLoader.h"
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "online/OnlineConfig.h"
 
 namespace {
@@ -32,8 +33,13 @@ void RankListLoader::GetFormerMsgFromServer() {
         return Enter(State::Failed);
     }
     Enter(State::Waiting);
-    After(limitTime, [this] { Enter(State::Failed); });
     StartRoutine(send());
+}
+
+void RankListLoader::OnUpdate() {
+    if (state != State::Waiting) return;
+    calTime += Time::DeltaTime();
+    if (calTime >= limitTime) Enter(State::Failed);
 }
 
 void RankListLoader::OnRecieve(const std::string& funcbody) {
@@ -50,6 +56,7 @@ void RankListLoader::OnRecieve(const std::string& funcbody) {
 void RankListLoader::Enter(State next) {
     StopAllRoutines();
     state = next;
+    calTime = 0;
     objLoading.SetActive(state == State::Waiting);
     objNetUnsteady.SetActive(state == State::Failed);
 }

@@ -15,6 +15,10 @@ public:
 
     // Forgets any earlier request, so only a reply of that name is taken. The reconnect button asks again.
     void Load(std::string replyName, std::function<Routine()> request);
+    // Whether a request for that reply is still under way, and so need not be sent again.
+    bool IsWaitingFor(const std::string& replyName) const {
+        return state == State::Waiting && awaitedReply == replyName;
+    }
     bool IsWaiting() const { return state == State::Waiting; }
     // Whether the list of that reply is the one that was loaded last.
     bool HasLoaded(const std::string& replyName) const { return state == State::Loaded && awaitedReply == replyName; }
@@ -24,12 +28,15 @@ private:
 
     void GetFormerMsgFromServer();
     void OnRecieve(const std::string& funcbody) override;
+    // The time-out counts only the time in which the list can be seen.
+    void OnUpdate() override;
     void Enter(State next);
 
     const std::function<void(const RankingListNationalData&)> onLoaded;
     std::function<Routine()> send;
     std::string awaitedReply;
     State state = State::Idle;
+    float calTime = 0;  // seconds waited, while shown
 
     ui::Node objLoading{this, "objLoading", ui::hidden};
     ui::Node objNetUnsteady{this, "objNetUnsteady", ui::hidden};

@@ -30,7 +30,7 @@ public:
 
     void Send(std::string frame) {
         outbox_.push_back(std::move(frame));
-        if (outbox_.size() == 1) WriteOldest();
+        if (outbox_.size() == 1 && state == State::Open) WriteOldest();
     }
 
     void Close() {
@@ -53,6 +53,7 @@ private:
         socket_.async_connect(endpoint, [this](std::error_code error) {
             if (Failed(error)) return;
             state = State::Open;
+            if (!outbox_.empty()) WriteOldest();
             SocketReceive();
         });
     }
@@ -62,7 +63,10 @@ private:
             if (Failed(error)) return;
             reader_.Append({buffer_.data(), count});
             while (auto body = reader_.Next()) {
-                receiver_(std::move(*body));
+                if (!receiver_(std::move(*body))) {
+                    Failed(std::make_error_code(std::errc::no_buffer_space));
+                    return;
+                }
                 ++framesReceived;
             }
             if (!Failed(reader_.IsBroken() ? std::make_error_code(std::errc::bad_message) : error)) SocketReceive();

@@ -13,13 +13,15 @@ public:
         bool whileSending;
         std::string message;
     };
-    // Gets each frame's body, on the connection's thread.
-    using Receiver = std::function<void(std::string)>;
+    // Gets each frame's body, on the connection's thread. False when it cannot take the frame: the connection then
+    // closes, as on a broken stream.
+    using Receiver = std::function<bool(std::string)>;
 
     Connection(const std::string& host, const std::string& port, Receiver receiver);
     // Waits for the thread, which after Close takes no time unless a name is still being resolved.
     ~Connection();
 
+    // A frame sent while connecting goes out once the connection is made.
     void Send(std::string frame);
     void Close();
 

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kTimeRate = 0.1f;  // seconds between two rounds of handing out replies
 constexpr float kHeartbeatSeconds = 10;
+// Frames received and not yet handed out. The server answers each request with one frame, and a round of handing out
+// comes every 0.1 s, so a server that sends more than this is broken, and its connection is made anew.
+constexpr std::size_t kMaxWaitingFrames = 64;
 
 struct Awaited {
     std::string_view message;
@@ -77,7 +80,8 @@ void NetManager::UnRegisterFromServer(IRecieveFromServer* ir, const std::string&
 void NetManager::SocketSend(const std::string& funcName, const nlohmann::json& funcValue) {
     if (!OnlineConfig::IsReachable()) return;
     std::string frame = EncodeFrame(JsonTools::JsonDataToJson(funcName, funcValue));
-    if (!isInit || !connection || connection->GetState() != Connection::State::Open) {
+    // A connection that is still being made takes the frame and sends it once it is up.
+    if (!isInit || !connection || connection->GetState() == Connection::State::Closed) {
         Log::Debug("重新建立链接");
         Reconnect();
         return;
@@ -107,7 +111,9 @@ void NetManager::Connect() {
     const OnlineConfig& config = OnlineConfig::Instance();
     connection = std::make_shared<Connection>(config.server_host, config.server_port, [this](std::string text) {
         const std::lock_guard lock(msgListMutex);
+        if (msgList.size() >= kMaxWaitingFrames) return false;
         msgList.push_back(std::move(text));
+        return true;
     });
     repliesAskedFor = 0;
     isNeedListen = false;

@@ -32,7 +32,8 @@ public:
     static void RegisterFromServer(IRecieveFromServer* ir, const std::string& funcName);
     static void UnRegisterFromServer(IRecieveFromServer* ir, const std::string& funcName);
 
-    // Without a connection the message is lost, and a new connection is started.
+    // Without a connection the message is lost, and a new connection is started. A connection that is still being
+    // made sends it once it is up.
     void SocketSend(const std::string& funcName, const nlohmann::json& funcValue);
     void SendBeatToServer();
 

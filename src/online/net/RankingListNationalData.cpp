@@ -6,6 +6,7 @@ std::optional<RankingListNationalData> RankingListNationalData::Read(const std::
     const auto body = nlohmann::json::parse(funcbody);
     RankingListNationalData list{Field<std::string>(body, "err"), Field<int>(body, "userNo"), {}};
     for (const auto& row : Field<nlohmann::json::array_t>(body, "ranklist")) {
+        if (list.ranklist.size() == kMaxRows) break;
         list.ranklist.push_back({Field<int>(row, "No"), Field<std::string>(row, "province"),
                                  Field<double>(row, "money"), Field<int>(row, "age"), Field<std::string>(row, "name"),
                                  Field<double>(row, "value")});

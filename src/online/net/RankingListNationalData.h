@@ -17,6 +17,8 @@ struct NationalItemMsg {
 // The body of every rank-list reply.
 struct RankingListNationalData {
     static constexpr int kNotListed = -1;
+    // The server's lists hold no more; rows past these are dropped, so that a broken server cannot flood the window.
+    static constexpr std::size_t kMaxRows = 100;
 
     // None when the body is malformed. Missing fields keep their defaults.
     static std::optional<RankingListNationalData> Read(const std::string& funcbody);
@@ -24,5 +26,5 @@ struct RankingListNationalData {
 
     std::string err;
     int userNo = 0;                         // the player's place, or kNotListed
-    std::vector<NationalItemMsg> ranklist;  // best first
+    std::vector<NationalItemMsg> ranklist;  // best first, at most kMaxRows
 };

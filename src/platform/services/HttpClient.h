@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Services.h"
@@ -11,6 +12,13 @@ namespace platform {
 // Web requests over Qt's network stack, which checks certificates on https.
 class HttpClient : public engine::Web {
 public:
+    // The largest reply that is taken: twice the largest cloud copy that the server accepts. A longer one is given up
+    // as it comes, and answers as no answer.
+    static constexpr std::int64_t kMaxReplyBytes = 8 * 1024 * 1024;
+    // Qt reads a reply's header whole before it tells anything of it, so a header that never ends is bounded by time,
+    // from when the request has gone out.
+    static constexpr int kHeaderMilliseconds = 10'000;
+
     HttpClient();
     ~HttpClient() override;
 

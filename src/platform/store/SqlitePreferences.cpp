@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/Log.h"
@@ -55,9 +56,21 @@ private:
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(const fs::path& folder) : file_(folder / "preferences.sqlite") {
+void KeepPrivate(const fs::path& folder) {
+    umask(S_IRWXG | S_IRWXO);
     std::error_code ignored;  // a folder that cannot be made shows when the store is opened
     fs::create_directories(folder, ignored);
+    // What an older build left readable to others.
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    fs::permissions(folder, kOthers, fs::perm_options::remove, ignored);
+    for (auto entry = fs::recursive_directory_iterator(folder, ignored); entry != fs::recursive_directory_iterator();
+         entry.increment(ignored)) {
+        if (!entry->is_symlink(ignored)) fs::permissions(entry->path(), kOthers, fs::perm_options::remove, ignored);
+    }
+}
+
+SqlitePreferences::SqlitePreferences(const fs::path& folder) : file_(folder / "preferences.sqlite") {
+    KeepPrivate(folder);
     folderLock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(folderLock_);

@@ -17,12 +17,16 @@ struct FolderInUse : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+// Makes the folder, and makes it and all in it its owner's alone (0700 and 0600), as is every file and folder that the
+// process makes from then on: the save folder holds the profile, the log and the login.
+void KeepPrivate(const std::filesystem::path& folder);
+
 // The preference store: one SQLite file in the save folder, read whole when opened and changed a flush at a time.
 // A file that is not a sound store is set aside under another name. When nothing can be written the game still runs,
 // and every flush logs an error.
 class SqlitePreferences : public engine::Preferences {
 public:
-    // Throws FolderInUse.
+    // Keeps the folder private. Throws FolderInUse.
     explicit SqlitePreferences(const std::filesystem::path& folder);
     ~SqlitePreferences() override;
 

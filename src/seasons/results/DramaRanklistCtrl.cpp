@@ -1,5 +1,6 @@
 #include "seasons/results/DramaRanklistCtrl.h"
 
+#include "engine/Log.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "foundation/util/Util.h"
@@ -34,7 +35,9 @@ void DramaRanklistCtrl::ShowTab_HasReward(Drama_Season season, bool leaveEarly) 
 void DramaRanklistCtrl::ShowTab_NoReward(Drama_Season season) {
     Open(season);
     objResult.SetActive(false);
-    if (!loader.HasLoaded(GameServer::ScenarioReply(static_cast<int>(season)))) Request(season, std::nullopt);
+    const std::string reply = GameServer::ScenarioReply(static_cast<int>(season));
+    if (loader.IsWaitingFor(reply)) return Log::Debug("正在接收");
+    if (!loader.HasLoaded(reply)) Request(season, std::nullopt);
 }
 
 void DramaRanklistCtrl::Open(Drama_Season season) {

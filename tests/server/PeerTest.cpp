@@ -1,0 +1,396 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Time.h"
+#include "foundation/menu/MainCtrl.h"
+#include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/util/Util.h"
+#include "life/hints/HintEvent.h"
+#include "online/OnlineConfig.h"
+#include "online/account/AccountCtrl.h"
+#include "online/account/DataController.h"
+#include "online/net/Frame.h"
+#include "online/net/GameServer.h"
+#include "online/net/NetManager.h"
+#include "online/net/RankingListNationalData.h"
+#include "platform/services/HttpClient.h"
+#include "support/GameTest.h"
+
+// The game against servers of the test's own on free loopback ports: broken ones, and one standing in for another
+// device. Each is bounded in what it sends, and each test in time.
+namespace {
+
+using nlohmann::json;
+
+// Lets the peers, which work on this thread, and the game server client's own thread get on.
+void Poll() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::usleep(100);
+}
+
+// Writes `chunk` as fast as the other side reads, up to a bound.
+void Pour(QTcpSocket* socket, QByteArray chunk, std::int64_t& poured) {
+    constexpr std::int64_t kMostBytes = 512LL << 20;
+    constexpr std::int64_t kQueuedBytes = 1 << 20;
+    const auto more = [socket, chunk, &poured] {
+        while (socket->bytesToWrite() < kQueuedBytes && poured < kMostBytes) poured += socket->write(chunk);
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
+}
+
+// A game server that answers heartbeats, and the messages that the test gives replies for.
+class GamePeer {
+public:
+    GamePeer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) Take(socket);
+        });
+    }
+
+    std::uint16_t Port() const { return server_.serverPort(); }
+    long Heard(const std::string& name) const { return std::ranges::count(heard, name); }
+
+    std::vector<std::string> heard;                                                          // message names, in order
+    std::map<std::string, std::string> replies{{"heart_beat", R"(["heart_beat_rsp",{}])"}};  // by the message answered
+    bool flood = false;  // the next connection gets frames as fast as it takes them
+    std::int64_t flooded = 0;
+    bool floodLeft = false;  // the game closed the flooded connection
+
+private:
+    void Take(QTcpSocket* socket) {
+        const bool flooding = std::exchange(flood, false);
+        auto reader = std::make_shared<FrameReader>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, reader] {
+            reader->Append(socket->readAll().toStdString());
+            while (const auto body = reader->Next()) {
+                const std::string name = json::parse(*body).at(0);
+                heard.push_back(name);
+                if (const auto reply = replies.find(name); reply != replies.end())
+                    socket->write(QByteArray::fromStdString(EncodeFrame(reply->second)));
+            }
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, flooding] {
+            floodLeft |= flooding;
+            socket->deleteLater();
+        });
+        if (flooding) {
+            const std::string frame = EncodeFrame(json{"heart_beat_rsp", std::string(30'000, 'x')}.dump());
+            QByteArray frames;
+            for (int i = 0; i < 32; ++i) frames += QByteArray::fromStdString(frame);
+            Pour(socket, frames, flooded);
+        }
+    }
+
+    QTcpServer server_;
+};
+
+// A web service that answers each whole request as `answer` says, or, with `endless`, sends those bytes and then
+// filler without end.
+class WebPeer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        std::map<std::string, std::string> headers;  // by lower-case name
+        std::string body;
+    };
+
+    WebPeer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) Take(socket);
+        });
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+
+    static std::string Reply(int status, const std::string& body = {}, const std::string& tag = {}) {
+        std::string reply =
+            "HTTP/1.1 " + std::to_string(status) + " -\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+        if (!tag.empty()) reply += "ETag: " + tag + "\r\n";
+        return reply + "\r\n" + body;
+    }
+
+    std::function<std::string(const Request&)> answer;
+    std::optional<std::string> endless;
+    std::int64_t poured = 0;
+
+private:
+    void Take(QTcpSocket* socket) {
+        auto received = std::make_shared<std::string>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+            *received += socket->readAll().toStdString();
+            while (const auto request = Next(*received)) {
+                if (!endless) {
+                    socket->write(QByteArray::fromStdString(answer(*request)));
+                    continue;
+                }
+                socket->write(QByteArray::fromStdString(*endless));
+                Pour(socket, QByteArray(1 << 16, 'a'), poured);
+            }
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+    // Takes a whole request from the front of what was received.
+    static std::optional<Request> Next(std::string& received) {
+        const std::size_t headEnd = received.find("\r\n\r\n");
+        if (headEnd == std::string::npos) return std::nullopt;
+        std::istringstream head(received.substr(0, headEnd));
+        Request request;
+        std::string line;
+        head >> request.method >> request.path;
+        std::getline(head, line);
+        while (std::getline(head, line)) {
+            const std::size_t colon = line.find(':');
+            std::string name = line.substr(0, colon);
+            std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (line.ends_with('\r')) line.pop_back();
+            request.headers[name] = line.substr(colon + 2);
+        }
+        const std::size_t length =
+            request.headers.contains("content-length") ? std::stoul(request.headers["content-length"]) : 0;
+        if (received.size() < headEnd + 4 + length) return std::nullopt;
+        request.body = received.substr(headEnd + 4, length);
+        received.erase(0, headEnd + 4 + length);
+        return request;
+    }
+
+    QTcpServer server_;
+};
+
+// The cloud's record of one account, written as HTTP does it: only over the copy that the writer names.
+struct CloudPeer : WebPeer {
+    CloudPeer() {
+        answer = [this](const Request& request) {
+            if (request.method == "GET") return Reply(200, record.value_or("null"), record ? Tag() : "");
+            const auto match = request.headers.find("if-match");
+            const auto noneMatch = request.headers.find("if-none-match");
+            if (match == request.headers.end() && noneMatch == request.headers.end()) return ++refused[428], Reply(428);
+            const bool current = match != request.headers.end() ? record && match->second == Tag() : !record;
+            if (!current) return ++refused[412], Reply(412);
+            Write(request.body);
+            return Reply(200, {}, Tag());
+        };
+    }
+
+    std::string Tag() const { return '"' + std::to_string(writes) + '"'; }
+    void Write(std::string newRecord) {
+        record = std::move(newRecord);
+        ++writes;
+    }
+
+    std::optional<std::string> record;
+    int writes = 0;
+    std::map<int, int> refused;  // by status
+};
+
+}  // namespace
+
+// Qt's side of the test, which must outlive the game.
+struct QtSide {
+    int argc = 0;
+    QCoreApplication application{argc, nullptr};
+    platform::HttpClient http;
+};
+
+class Peers : protected QtSide, public GameTest {
+protected:
+    Peers() : GameTest(NotStarted{}) {
+        OnlineConfig::Instance().server_port = std::to_string(game.Port());
+        OnlineConfig::Instance().cloud_url = cloud.Url();
+        web.passOn = &http;
+        web.passOnPart = "/users/";
+        StoreSeasonedProfile();
+        StartUp();
+        Reach("main/btnStart");
+        Play(0.5);  // for the peers to take the connections made at start
+    }
+
+    // Game time passes while the peers work.
+    void Play(double seconds) {
+        for (int frame = 0; frame < seconds * 50; ++frame) {
+            Frames();
+            Poll();
+        }
+    }
+    void PlayUntil(const std::function<bool()>& condition, double seconds = 15) {
+        for (int frame = 0; !condition(); ++frame) {
+            ASSERT_LT(frame, seconds * 50) << "it did not come in time";
+            Frames();
+            Poll();
+        }
+    }
+
+    void OpenRankLists() {
+        Tap("main/btnRanklist");
+        Play(0.5);
+    }
+
+    GamePeer game;
+    CloudPeer cloud;
+};
+
+TEST_F(Peers, ARankListWaitsOnlyWhileShownAndIsAskedForOnce) {
+    OpenRankLists();
+    Play(6);
+    Tap("ranklists/tabLast");
+    Play(30);
+    EXPECT_TRUE(IsVisible("last/btnReconnect"));
+    Tap("ranklists/tabNational");
+    Tap("ranklists/btnClose");
+    Play(60);
+    OpenRankLists();
+    EXPECT_EQ(game.Heard("get_user_ranklist"), 1);
+    EXPECT_EQ(game.Heard("get_user_ranklist_last"), 2) << "the one that timed out is asked for again";
+    Play(2.7);
+    EXPECT_TRUE(IsVisible("national/objLoading"));
+    Play(0.5);
+    EXPECT_TRUE(IsVisible("national/btnReconnect"));
+}
+
+TEST_F(Peers, ARequestMadeWhileConnectingGoesOutOnceConnected) {
+    // A listener whose queue is full lets a connect hang until the test takes the connection that fills it.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof(address);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    const int filler = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(filler, reinterpret_cast<sockaddr*>(&address), size), 0);
+
+    OnlineConfig::Instance().server_port = std::to_string(ntohs(address.sin_port));
+    NetManager& client = NetManager::Instance();
+    client.SocketQuit();
+    runtime.Persistent().StartRoutine(client.InitSocket());
+    Frames(2);
+    ASSERT_TRUE(client.ifIsInit() && client.IsWaiting()) << "connecting";
+    runtime.Persistent().StartRoutine(GameServer::RequestNationalList());
+    Frames();
+
+    const auto awaitReadable = [](int socket) {
+        pollfd waiting{socket, POLLIN, 0};
+        return poll(&waiting, 1, 10'000) == 1;
+    };
+    close(accept(listener, nullptr, nullptr));
+    ASSERT_TRUE(awaitReadable(listener));
+    const int connection = accept(listener, nullptr, nullptr);
+    FrameReader reader;
+    std::optional<std::string> body;
+    while (!body && awaitReadable(connection)) {
+        std::array<char, 4096> bytes{};
+        const ssize_t count = read(connection, bytes.data(), bytes.size());
+        if (count <= 0) break;
+        reader.Append({bytes.data(), static_cast<std::size_t>(count)});
+        body = reader.Next();
+    }
+    EXPECT_EQ(json::parse(body.value_or("[0]")).at(0), "get_user_ranklist");
+    for (const int socket : {connection, filler, listener}) close(socket);
+}
+
+TEST_F(Peers, AServerThatFloodsTheGameWithFramesIsLeftAndTheListComesFromTheNextConnection) {
+    game.flood = true;
+    NetManager::Instance().SocketQuit();
+    runtime.Persistent().StartRoutine(NetManager::Instance().InitSocket());
+    PlayUntil([this] { return game.floodLeft; });
+    EXPECT_LT(game.flooded, 64 << 20);
+
+    game.replies["get_user_ranklist"] = R"(["get_user_ranklist_rsp",{"err":"ok","userNo":1,"ranklist":[{"No":1}]}])";
+    Play(11);  // for the heartbeat to find the connection gone and make it again
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("game server: ")));
+    OpenRankLists();
+    PlayUntil([this] { return IsVisible("national/rows/0"); });
+}
+
+TEST_F(Peers, ARankListKeepsTheRowsThatTheServerHolds) {
+    std::string rows = "{}";
+    for (int row = 1; row < 10'000; ++row) rows += ",{}";
+    game.replies["get_user_ranklist"] =
+        R"(["get_user_ranklist_rsp",{"err":"ok","userNo":-1,"ranklist":[)" + rows + "]}]";
+    ASSERT_LE(EncodeFrame(game.replies["get_user_ranklist"]).size(), kMaxFrameBytes);
+    OpenRankLists();
+    PlayUntil([this] { return IsVisible("national/rows/0"); });
+    EXPECT_TRUE(IsVisible("national/rows/" + std::to_string(RankingListNationalData::kMaxRows - 1)));
+    EXPECT_FALSE(IsVisible("national/rows/" + std::to_string(RankingListNationalData::kMaxRows)));
+}
+
+TEST_F(Peers, AnEndlessWebReplyIsGivenUp) {
+    const struct {
+        const char* start;
+        bool bySize;  // else by time, since Qt tells nothing of a header until it has ended
+    } cases[] = {{"HTTP/1.1 200 OK\r\n\r\n", true},
+                 {"HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n", true},
+                 {"HTTP/1.1 200 OK\r\nX-Pad: ", false}};
+    for (const auto& [start, bySize] : cases) {
+        WebPeer peer;
+        peer.endless = start;
+        std::optional<engine::WebResponse> response;
+        http.Send({peer.Url() + "/notice"}, [&](engine::WebResponse answer) { response = std::move(answer); });
+        for (int wait = 0; !response && wait < 300'000; ++wait) Poll();
+        ASSERT_TRUE(response) << start;
+        EXPECT_EQ(response->status, 0);
+        if (bySize) EXPECT_LT(peer.poured, 2 * platform::HttpClient::kMaxReplyBytes) << start;
+    }
+}
+
+// This device read the cloud copy; another uploads newer progress; this one's next upload must not overwrite it.
+TEST_F(Peers, AStaleUploadIsRefusedAndShownAsAConflictUntilThePlayerChooses) {
+    const auto hints = [this](std::initializer_list<const char*> names) {
+        for (const std::string name : names) {
+            PlayUntil([this] { return IsVisible("objHint/txHint"); });
+            EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Util::ToLanguageText("tx_code_account_" + name)));
+            Tap("objHint/btnOK");
+        }
+    };
+    LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    MainCtrl::instance->account->SetActive(true);
+    Tap("account/btnLogin");
+    Type("socialLogin/nameInput", "ann");
+    Type("socialLogin/passwordInput", "word");
+    Tap("socialLogin/btnOK");
+    ASSERT_EQ(web.Answer("/social/login", {200, "token"}), 1U);
+    Frames(3);
+    ASSERT_EQ(web.Answer("/account", {200, json{{"id", "ann"}, {"name", "ann"}}.dump()}), 1U);
+    hints({"syncSuccess"});
+
+    profile.diamond = 10;
+    DataController::AutoUploadUserData();
+    PlayUntil([this] { return cloud.writes == 1; });
+    Play(0.5);
+
+    const LocalSelfJsonData own = profile;
+    profile.diamond = 999;
+    cloud.Write(UserData::FromProfile("ann", "other").ToJson());
+    profile = own;
+
+    profile.diamond = 20;
+    DataController::AutoUploadUserData();
+    PlayUntil([this] { return cloud.refused[412] == 1; });
+    hints({"confilct"});
+    EXPECT_EQ(UserData::FromJson(cloud.record.value()).diamond, 999);
+    DataController::AutoUploadUserData();
+    Play(1);
+    EXPECT_EQ(cloud.refused[412], 1) << "no automatic upload until the player chooses";
+
+    Tap("upLoad_Btn");
+    Tap("m_Dealt/btnOK");
+    PlayUntil([this] { return cloud.writes == 3; });
+    hints({"uploadSuccess", "syncSuccess"});
+    EXPECT_EQ(UserData::FromJson(cloud.record.value()).diamond, 20);
+    EXPECT_EQ(cloud.refused[428], 0);
+    DataController::AutoUploadUserData();
+    PlayUntil([this] { return cloud.writes == 4; });
+}
