@@ -352,6 +352,28 @@ TEST_F(HostilePeers, AQuarterGigabyteOrEndlessHeadersAreRefusedBeforeTheyAreHeld
     EXPECT_EQ(Http(server.webPort, "GET", ann.path, {ann.authorization}).body, "null");
 }
 
+TEST_F(HostilePeers, UploadsThatNeverEndAreHeldOnlyUpToABudget) {
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    constexpr std::size_t kCopyBytes = 4 * kMegabyte;
+    const std::string head = "PUT " + ann.path + " HTTP/1.1\r\nIf-None-Match: *\r\n" + ann.authorization +
+                             "\r\nContent-Length: " + std::to_string(kCopyBytes) + "\r\n\r\n";
+    const std::string block(64 << 10, 'x');
+    std::vector<std::unique_ptr<Peer>> uploaders;
+    HttpReply refused;
+    ExpectHarmless([&] {
+        for (int i = 0; i < 9; ++i) {
+            uploaders.push_back(std::make_unique<Peer>(server.webPort));
+            uploaders.back()->Send(head);
+            for (std::size_t sent = 0; sent + block.size() < kCopyBytes; sent += block.size()) {
+                if (uploaders.back()->HasSomethingToRead() || !uploaders.back()->Send(block)) break;
+            }
+        }
+        refused = ReadReply(*uploaders.back());
+    });
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(refused.headers["Retry-After"], "1");
+}
+
 TEST_F(HostilePeers, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
     std::string wide;
     for (int i = 0; i < 32; ++i) wide += "𝄞";

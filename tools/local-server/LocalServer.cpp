@@ -16,8 +16,8 @@ namespace asio = boost::asio;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMaxPeers = 512;
-// About twenty of the largest lists: a peer that asks for more than it reads is dropped.
-constexpr std::size_t kMaxUnsentBytes = 512 << 10;
+// About four of the largest lists: a peer that asks for more than it reads is dropped. The game asks for one at a time.
+constexpr std::size_t kMaxUnsentBytes = 128 << 10;
 constexpr std::size_t kReadBytes = 4 << 10;
 constexpr int kMessagesPerTurn = 4;
 

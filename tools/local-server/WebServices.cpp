@@ -24,6 +24,8 @@ constexpr std::uint32_t kMaxHeaderBytes = 16 << 10;
 constexpr std::uint64_t kMaxRecordBytes = 4 << 20;
 constexpr std::uint64_t kMaxFormBytes = 4 << 10;  // a login, say
 constexpr std::size_t kMaxPeers = 512;
+// The bodies held at once, by all peers together: eight whole cloud copies.
+constexpr std::uint64_t kMaxHeldBodyBytes = 8 * kMaxRecordBytes;
 // Each hash takes a good part of a second, so a flood of logins is turned away rather than queued for minutes.
 constexpr int kHashingThreads = 2;
 constexpr int kMaxWaitingLogins = 8;
@@ -46,6 +48,13 @@ Response Reply(Status status, std::string_view type = {}, std::string body = {})
     Response response{status, 11, std::move(body)};
     if (!type.empty()) response.set(http::field::content_type, type);
     return response;
+}
+
+// For a request that may well succeed a moment later.
+Response Busy() {
+    Response busy = Reply(Status::service_unavailable);
+    busy.set(http::field::retry_after, "1");
+    return busy;
 }
 
 Response Text(std::string text) {
@@ -122,7 +131,10 @@ Status Precondition(const Request& request, const std::optional<std::string>& ta
 class WebPeer : public std::enable_shared_from_this<WebPeer> {
 public:
     WebPeer(asio::ip::tcp::socket socket, Seat seat, WebServices& services)
-        : stream_(std::move(socket)), seat_(std::move(seat)), services_(services) {}
+        : stream_(std::move(socket)), seat_(std::move(seat)), held_(services.heldBodyBytes_), services_(services) {}
+    WebPeer(const WebPeer&) = delete;
+    WebPeer& operator=(const WebPeer&) = delete;
+    ~WebPeer() { Release(); }
 
     void ReadHead() {
         head_.emplace();
@@ -147,8 +159,13 @@ private:
         if (const auto length = head_->content_length(); length && *length > limit) {
             return AnswerUnread(Reply(Status::payload_too_large));
         }
+        // A body sent in chunks may take all that its page allows.
+        const std::uint64_t reserved = head_->content_length().value_or(limit);
+        if (*held_ + reserved > kMaxHeldBodyBytes) return AnswerUnread(Busy());
+        *held_ += reserved;
+        reserved_ = reserved;
         whole_.emplace(std::move(*head_));
-        whole_->body_limit(limit);  // for a body sent in chunks
+        whole_->body_limit(limit);
         http::async_read(stream_, buffer_, *whole_,
                          [self = shared_from_this()](beast::error_code read, std::size_t) { self->OnRequest(read); });
     }
@@ -165,6 +182,13 @@ private:
             qWarning("%s", failure.what());
             Answer(Reply(Status::internal_server_error));
         }
+        request_.body() = std::string();
+        Release();
+    }
+
+    void Release() {
+        *held_ -= reserved_;
+        reserved_ = 0;
     }
 
     // No request may end the server: a broken one is answered where it can be, and the connection closed.
@@ -210,11 +234,7 @@ private:
         const std::string password = body.at("password");
         auto attempt = services_.accounts_.BeginLogIn(body.at("name"), password);
         if (!attempt) return Answer(Reply(Status::forbidden));
-        if (services_.waitingLogins_ >= kMaxWaitingLogins) {
-            Response busy = Reply(Status::service_unavailable);
-            busy.set(http::field::retry_after, "1");
-            return Answer(std::move(busy));
-        }
+        if (services_.waitingLogins_ >= kMaxWaitingLogins) return Answer(Busy());
         ++services_.waitingLogins_;
         asio::post(services_.hashing_, [self = shared_from_this(), attempt = std::move(*attempt), password]() mutable {
             std::string hash = Accounts::PasswordHash(password, attempt.id);
@@ -324,6 +344,8 @@ private:
     Response response_;
     std::array<char, 4096> scratch_{};
     Seat seat_;
+    std::shared_ptr<std::uint64_t> held_;  // by all peers; it outlives the services when the server goes
+    std::uint64_t reserved_ = 0;           // of that, for this peer's body
     WebServices& services_;
 };
 

@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <cstdint>
+#include <memory>
 
 #include "Accounts.h"
 #include "Listener.h"
@@ -29,6 +30,7 @@ private:
     const Settings& settings_;
     boost::asio::thread_pool hashing_;
     int waitingLogins_ = 0;
+    std::shared_ptr<std::uint64_t> heldBodyBytes_ = std::make_shared<std::uint64_t>(0);
     Listener listener_;
 };
 
