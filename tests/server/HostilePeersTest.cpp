@@ -440,6 +440,7 @@ TEST(HostilePeersAtTheDescriptorLimit, APortRecoversOnceDescriptorsAreFree) {
     EXPECT_EQ(status, 200);
     Peer game(server.gamePort);
     EXPECT_TRUE(HeartBeats(game));
+    EXPECT_LT(Since(start), kLongestWait);
 }
 
 TEST(HostilePeersFiles, TheServersFolderAndFilesAreItsOwnersAlone) {
