@@ -405,6 +405,20 @@ TEST_F(HostilePeers, ThreeHundredIdleOrHalfSentPeersCostLittle) {
     });
 }
 
+TEST_F(HostilePeers, PeersPastTheBoundAreLetGoAtOnceUntilAPlaceFrees) {
+    std::vector<std::unique_ptr<Peer>> crowd;
+    for (int i = 0; i < 512; ++i) crowd.push_back(std::make_unique<Peer>(server.webPort));
+    Peer latecomer(server.webPort);
+    EXPECT_TRUE(latecomer.IsClosedWithin(2s));
+
+    crowd.pop_back();
+    const auto start = Clock::now();
+    int status = 0;
+    while ((status = Http(server.webPort, "GET", "/version").status) != 200 && Since(start) < 5s) continue;
+    EXPECT_EQ(status, 200);
+    EXPECT_LT(Since(start), kLongestWait);
+}
+
 TEST_F(HostilePeers, TwentyWrongLoginsKeepNoOtherPeerWaiting) {
     LogIn(server.webPort, "ann", "one");
     std::map<int, int> statuses;
