@@ -75,9 +75,28 @@ TEST_F(RankLists, HoldAHundredRowsOrWhatFitsAFrame) {
     for (int i = 0; i < 120; ++i) Report(std::to_string(i), i);
     EXPECT_EQ(Ask(lists, "get_user_ranklist", {{"openid", "0"}}).ranklist.size(), 100U);
 
-    for (int i = 0; i < 120; ++i) Report(std::string(500, '\1') + std::to_string(i), 1000 + i);
+    // Cut to the longest name kept, these still take a frame's room before a hundred rows.
+    std::string wide;
+    for (int i = 0; i < 40; ++i) wide += "𝄞";
+    for (int i = 0; i < 120; ++i) Report(wide + std::to_string(i), 1000 + i);
     EXPECT_THAT(Ask(lists, "get_user_ranklist", {{"openid", "0"}}).ranklist.size(),
                 testing::AllOf(testing::Gt(50U), testing::Lt(100U)));
+}
+
+TEST_F(RankLists, KeepNamesOnOneLineWithoutControlsOrTurnsAndCutAfterWholeCharacters) {
+    std::string clefs;
+    for (int i = 0; i < 32; ++i) clefs += "𝄞";
+    const std::pair<std::string, std::string> names[] = {
+        {"沈\n万三", "沈 万三"},        {"\u202Eevil\u200F\u2066", "evil"},
+        {" \t ann\x01\x7f\r\n", "ann"}, {"a\u2028b\u0085c", "a b c"},
+        {clefs + "𝄞", clefs},
+    };
+    for (std::size_t i = 0; i < std::size(names); ++i) Report(names[i].first, 100.0 - i);
+    Names expected;
+    for (const auto& [given, kept] : names) expected.push_back(kept);
+    const auto list = Ask(lists, "get_user_ranklist", {{"openid", "x"}});
+    EXPECT_EQ(NamesIn(list), expected);
+    EXPECT_EQ(list.ranklist.at(0).province, "沈 万三");
 }
 
 // The real client and the real server, over loopback.
@@ -107,10 +126,15 @@ protected:
     }
 
     engine::WebResponse Fetch(const std::string& method, const std::string& path, const std::string& token = {},
-                              const std::string& body = {}) {
+                              const std::string& body = {}, const std::string& condition = "If-None-Match: *") {
+        const auto colon = condition.find(": ");
         engine::WebResponse response;
-        network.Send({OnlineConfig::Instance().cloud_url + path, method, body, {{"Authorization", "Bearer " + token}}},
-                     [&](engine::WebResponse answer) { response = std::move(answer); });
+        network.Send(
+            {OnlineConfig::Instance().cloud_url + path,
+             method,
+             body,
+             {{"Authorization", "Bearer " + token}, {condition.substr(0, colon), condition.substr(colon + 2)}}},
+            [&](engine::WebResponse answer) { response = std::move(answer); });
         network.Settle();
         return response;
     }
@@ -170,7 +194,7 @@ TEST_F(Loopback, ATokenOpensOnlyItsOwnAccountsRecord) {
 
     EXPECT_EQ(Fetch("GET", path, ann).body, "null");
     EXPECT_TRUE(Fetch("PUT", path, ann, record).Succeeded());
-    EXPECT_EQ(Fetch("PUT", path, ann, "{").status, 400);
+    EXPECT_EQ(Fetch("PUT", path, ann, "{", "If-Match: *").status, 400);
     for (const std::string& stranger : {bob, std::string()}) {
         EXPECT_EQ(Fetch("GET", path, stranger).status, 403);
         EXPECT_EQ(Fetch("PUT", path, stranger, "{}").status, 403);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "Database.h"
+#include "Names.h"
 
 namespace server {
 namespace {
@@ -17,13 +18,6 @@ std::string RandomHex() {
     std::array<quint32, 4> words{};
     QRandomGenerator::system()->generate(words.begin(), words.end());
     return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex().toStdString();
-}
-
-std::string PasswordHash(const std::string& password, const std::string& salt) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArray::fromStdString(password),
-                                              QByteArray::fromStdString(salt), kPasswordRounds, kHashBytes)
-        .toHex()
-        .toStdString();
 }
 
 std::string TokenHash(const std::string& token) {
@@ -38,19 +32,33 @@ Accounts::Accounts(Database& database) : database_(database) {
     database_.Run("CREATE TABLE IF NOT EXISTS records (account TEXT PRIMARY KEY, record TEXT)");
 }
 
-std::optional<std::string> Accounts::LogIn(const std::string& name, const std::string& password) {
-    if (name.empty() || password.empty()) return std::nullopt;
-    const auto known = database_.Run("SELECT id, password FROM accounts WHERE name = ?", {name});
+std::optional<Accounts::Attempt> Accounts::BeginLogIn(const std::string& name, const std::string& password) {
+    Attempt attempt{.name = CleanName(name)};
+    if (attempt.name.empty() || password.empty()) return std::nullopt;
+    const auto known = database_.Run("SELECT id, password FROM accounts WHERE name = ?", {attempt.name});
     // The id is random, so it also serves as the salt.
-    const std::string id = known.empty() ? RandomHex() : std::get<std::string>(known[0][0]);
-    const std::string hash = PasswordHash(password, id);
-    if (known.empty()) {
-        database_.Run("INSERT INTO accounts VALUES (?, ?, ?)", {id, name, hash});
-    } else if (std::get<std::string>(known[0][1]) != hash) {
-        return std::nullopt;
+    attempt.id = known.empty() ? RandomHex() : std::get<std::string>(known[0][0]);
+    if (!known.empty()) attempt.knownHash = std::get<std::string>(known[0][1]);
+    return attempt;
+}
+
+std::string Accounts::PasswordHash(const std::string& password, const std::string& salt) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArray::fromStdString(password),
+                                              QByteArray::fromStdString(salt), kPasswordRounds, kHashBytes)
+        .toHex()
+        .toStdString();
+}
+
+std::optional<std::string> Accounts::EndLogIn(const Attempt& attempt, const std::string& passwordHash) {
+    if (attempt.knownHash) {
+        if (*attempt.knownHash != passwordHash) return std::nullopt;
+    } else if (!database_.Run("SELECT id FROM accounts WHERE name = ?", {attempt.name}).empty()) {
+        return std::nullopt;  // another first login under this name came in between, with its own salt
+    } else {
+        database_.Run("INSERT INTO accounts VALUES (?, ?, ?)", {attempt.id, attempt.name, passwordHash});
     }
     std::string token = RandomHex();
-    database_.Run("INSERT INTO tokens VALUES (?, ?)", {TokenHash(token), id});
+    database_.Run("INSERT INTO tokens VALUES (?, ?)", {TokenHash(token), attempt.id});
     return token;
 }
 

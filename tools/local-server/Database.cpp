@@ -1,6 +1,9 @@
 #include "Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -26,9 +29,21 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
     }
 }
 
+// The file holds every cloud copy and the passwords' hashes, so it is its owner's alone. SQLite gives its journals
+// the database's own permissions; those left by an older server are closed too.
+void KeepPrivate(const std::string& path) {
+    if (path.empty() || path == ":memory:") return;
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return;  // SQLite says why
+    ::fchmod(file, S_IRUSR | S_IWUSR);
+    ::close(file);
+    for (const char* journal : {"-journal", "-wal", "-shm"}) ::chmod((path + journal).c_str(), S_IRUSR | S_IWUSR);
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : handle_(nullptr, sqlite3_close) {
+    KeepPrivate(path);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(path.c_str(), &opened);
     handle_.reset(opened);

@@ -1,36 +1,156 @@
 #include "LocalServer.h"
 
-#include <QTcpSocket>
-#include <stdexcept>
+#include <QtGlobal>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <chrono>
+#include <deque>
 
 #include "online/net/Frame.h"
 
 namespace server {
+namespace {
 
-LocalServer::LocalServer(const Settings& settings)
-    : database_(settings.databasePath),
-      rankLists_(database_, settings.season),
-      web_(database_, settings),
-      webPort_(web_.Listen(settings.webPort)) {
-    if (webPort_ == 0 || !games_.listen(QHostAddress::LocalHost, settings.gamePort)) {
-        throw std::runtime_error("a port is taken; is a local server running already?");
+namespace asio = boost::asio;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kMaxPeers = 512;
+// About four of the largest lists: a peer that asks for more than it reads is dropped. The game asks for one at a time.
+constexpr std::size_t kMaxUnsentBytes = 128 << 10;
+constexpr std::size_t kReadBytes = 4 << 10;
+constexpr int kMessagesPerTurn = 4;
+
+// One connection to the rank-list port. It is dropped when it falls silent, stops taking replies, or sends what
+// cannot be a frame.
+class GamePeer : public std::enable_shared_from_this<GamePeer> {
+public:
+    GamePeer(asio::ip::tcp::socket socket, Seat seat, RankLists& lists, std::chrono::milliseconds patience)
+        : socket_(std::move(socket)),
+          timer_(socket_.get_executor()),
+          seat_(std::move(seat)),
+          lists_(lists),
+          patience_(patience) {}
+
+    void Start() {
+        Heard();
+        Watch();
+        Read();
     }
-    QObject::connect(&games_, &QTcpServer::newConnection, &games_, [this] {
-        while (QTcpSocket* socket = games_.nextPendingConnection()) Serve(*socket);
-    });
+
+private:
+    void Read() {
+        socket_.async_read_some(asio::buffer(buffer_),
+                                [self = shared_from_this()](boost::system::error_code error, std::size_t bytes) {
+                                    self->OnRead(error, bytes);
+                                });
+    }
+
+    void OnRead(boost::system::error_code error, std::size_t bytes) {
+        if (error || dropped_) return Drop();
+        Heard();
+        reader_.Append({buffer_.data(), bytes});
+        Answer();
+    }
+
+    // A few messages at a time, so that a peer that sends many at once is answered in turns with the others.
+    void Answer() {
+        for (int answered = 0; answered < kMessagesPerTurn; ++answered) {
+            const auto message = reader_.Next();
+            if (!message) {
+                if (reader_.IsBroken()) return Drop();
+                return Read();
+            }
+            if (const auto reply = lists_.Answer(*message)) Queue(EncodeFrame(*reply));
+            if (dropped_) return;
+        }
+        asio::post(socket_.get_executor(), [self = shared_from_this()] {
+            if (!self->dropped_) self->Answer();
+        });
+    }
+
+    void Queue(std::string frame) {
+        unsent_ += frame.size();
+        if (unsent_ > kMaxUnsentBytes) return Drop();
+        outbox_.push_back(std::move(frame));
+        if (outbox_.size() == 1) Write();
+    }
+
+    void Write() {
+        asio::async_write(socket_, asio::buffer(outbox_.front()),
+                          [self = shared_from_this()](boost::system::error_code error, std::size_t /*bytes*/) {
+                              if (error || self->dropped_) return self->Drop();
+                              self->Heard();
+                              self->unsent_ -= self->outbox_.front().size();
+                              self->outbox_.pop_front();
+                              if (!self->outbox_.empty()) self->Write();
+                          });
+    }
+
+    // The peer has to send or take something within its patience.
+    void Heard() { deadline_ = Clock::now() + patience_; }
+
+    void Watch() {
+        timer_.expires_at(deadline_);
+        timer_.async_wait([self = shared_from_this()](boost::system::error_code /*error*/) {
+            if (self->dropped_) return;
+            if (Clock::now() >= self->deadline_) return self->Drop();
+            self->Watch();
+        });
+    }
+
+    void Drop() {
+        if (dropped_) return;
+        dropped_ = true;
+        boost::system::error_code ignored;
+        socket_.close(ignored);
+        timer_.cancel();
+    }
+
+    asio::ip::tcp::socket socket_;
+    asio::steady_timer timer_;
+    Seat seat_;
+    RankLists& lists_;
+    std::chrono::milliseconds patience_;
+    Clock::time_point deadline_;
+    std::array<char, kReadBytes> buffer_{};
+    FrameReader reader_;
+    std::deque<std::string> outbox_;
+    std::size_t unsent_ = 0;
+    bool dropped_ = false;
+};
+
+}  // namespace
+
+LocalServer::LocalServer(Settings settings)
+    : settings_(std::move(settings)),
+      database_(settings_.databasePath),
+      rankLists_(database_, settings_.season),
+      web_(io_, database_, settings_),
+      games_(
+          io_, settings_.gamePort, kMaxPeers,
+          [this](asio::ip::tcp::socket socket, Seat seat) {
+              boost::system::error_code ignored;
+              socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+              std::make_shared<GamePeer>(std::move(socket), std::move(seat), rankLists_, settings_.patience)->Start();
+          }),
+      thread_([this] { Run(); }) {}
+
+void LocalServer::Run() {
+    const auto work = asio::make_work_guard(io_);
+    for (;;) {
+        try {
+            io_.run();
+            return;
+        } catch (const std::exception& error) {
+            qWarning("%s", error.what());  // it ended one peer's step only
+        }
+    }
 }
 
-void LocalServer::Serve(QTcpSocket& socket) {
-    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    QObject::connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
-    QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [this, &socket, reader = FrameReader()]() mutable {
-        reader.Append(socket.readAll().toStdString());
-        while (const auto message = reader.Next()) {
-            if (const auto reply = rankLists_.Answer(*message))
-                socket.write(QByteArray::fromStdString(EncodeFrame(*reply)));
-        }
-        if (reader.IsBroken()) socket.abort();
-    });
+LocalServer::~LocalServer() {
+    io_.stop();
+    thread_.join();
 }
 
 }  // namespace server

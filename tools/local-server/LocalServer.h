@@ -1,31 +1,40 @@
 #pragma once
 
-#include <QTcpServer>
+#include <boost/asio/io_context.hpp>
+#include <thread>
 
 #include "Database.h"
+#include "Listener.h"
 #include "RankLists.h"
 #include "Settings.h"
 #include "WebServices.h"
 
 namespace server {
 
-// Stands in for all that lies outside the game, on 127.0.0.1 only. It works while its thread's event loop runs.
+// Stands in for all that lies outside the game, on 127.0.0.1 only. It serves its peers on a thread of its own from
+// construction until it is destroyed.
 class LocalServer {
 public:
     // Throws when the database cannot be opened or a port is taken.
-    explicit LocalServer(const Settings& settings);
+    explicit LocalServer(Settings settings);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
 
-    std::uint16_t GamePort() const { return games_.serverPort(); }
-    std::uint16_t WebPort() const { return webPort_; }
+    std::uint16_t GamePort() const { return games_.Port(); }
+    std::uint16_t WebPort() const { return web_.Port(); }
 
 private:
-    void Serve(QTcpSocket& socket);
+    void Run();
 
+    Settings settings_;
     Database database_;
     RankLists rankLists_;
+    // Peers that are still open when the server goes are freed with it, after all that they refer to here.
+    boost::asio::io_context io_;
     WebServices web_;
-    QTcpServer games_;
-    std::uint16_t webPort_;
+    Listener games_;
+    std::thread thread_;
 };
 
 }  // namespace server

@@ -1,9 +1,11 @@
 #include "RankLists.h"
 
-#include <QString>
+#include <QtGlobal>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "Database.h"
+#include "Names.h"
 #include "online/net/Frame.h"
 
 namespace server {
@@ -14,11 +16,8 @@ using nlohmann::json;
 constexpr std::int64_t kMaxRows = 100;
 constexpr int kScenarioCount = 7;
 constexpr int kSpendthriftScenario = 3;  // Won by ending with the least.
-constexpr qsizetype kMaxLabelLength = 32;
-
-// Cut, so that one player's long name cannot crowd the others out of the frame.
 std::string Label(const json& report, const char* field) {
-    return QString::fromStdString(report.value(field, "")).left(kMaxLabelLength).toStdString();
+    return CleanName(report.value(field, ""));
 }
 
 }  // namespace
@@ -60,6 +59,7 @@ RankLists::Board RankLists::RankedBoard(int season) {
 void RankLists::Store(const Board& board, const json& report) {
     const std::string openid = report.value("openid", "");
     if (openid.empty() || !report.contains(board.scoreField)) return;
+    listings_.clear();
     const json age = report.contains("age") && report["age"].is_number_integer() ? report["age"] : json(0);
     database_.Run(std::string("INSERT INTO entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
                               " name = excluded.name, province = excluded.province, age = excluded.age,"
@@ -70,7 +70,17 @@ void RankLists::Store(const Board& board, const json& report) {
 }
 
 std::string RankLists::List(const std::string& replyName, const Board& board, const json& request) {
-    const std::string asker = request.value("openid", "");
+    const auto [entry, isNew] = listings_.try_emplace(replyName + ' ' + board.name);
+    if (isNew) entry->second = Build(replyName, board);
+    const Listing& listing = entry->second;
+    const auto asker = std::find(listing.openids.begin(), listing.openids.end(), request.value("openid", ""));
+    const auto place = asker == listing.openids.end() ? -1 : asker - listing.openids.begin() + 1;
+    // The text that the whole reply would dump to, its keys in order of their names.
+    return "[" + json(replyName).dump() + R"(,{"err":"ok","ranklist":)" + listing.rows + R"(,"userNo":)" +
+           std::to_string(place) + "}]";
+}
+
+RankLists::Listing RankLists::Build(const std::string& replyName, const Board& board) {
     const auto rows = database_.Run(std::string("SELECT openid, name, province, age, score FROM entries"
                                                 " WHERE board = ? ORDER BY score ") +
                                         (board.lowestFirst ? "ASC" : "DESC") + ", rowid LIMIT ?",
@@ -79,11 +89,12 @@ std::string RankLists::List(const std::string& replyName, const Board& board, co
     json body = {{"err", "ok"}, {"userNo", -1}, {"ranklist", json::array()}};
     // One byte more for a three-digit place where "-1" stands now.
     std::size_t frameBytes = kFrameHeaderBytes + json::array({replyName, body}).dump().size() + 1;
-    int place = 0;
+    Listing listing;
     for (const Database::Row& row : rows) {
-        json item = {{"No", ++place},
-                     {"name", std::get<std::string>(row[1])},
-                     {"province", std::get<std::string>(row[2])},
+        json item = {{"No", listing.openids.size() + 1},
+                     // Cleaned again for rows that an older server kept as they came.
+                     {"name", CleanName(std::get<std::string>(row[1]))},
+                     {"province", CleanName(std::get<std::string>(row[2]))},
                      {"age", std::get<std::int64_t>(row[3])},
                      {"money", 0},
                      {"value", 0}};
@@ -91,9 +102,10 @@ std::string RankLists::List(const std::string& replyName, const Board& board, co
         frameBytes += item.dump().size() + 1;
         if (frameBytes > kMaxFrameBytes) break;
         body["ranklist"].push_back(item);
-        if (std::get<std::string>(row[0]) == asker) body["userNo"] = place;
+        listing.openids.push_back(std::get<std::string>(row[0]));
     }
-    return json::array({replyName, body}).dump();
+    listing.rows = body["ranklist"].dump();
+    return listing;
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,7 +19,11 @@ struct Settings {
     std::uint16_t webPort = kDefaultWebPort;
     int season = 1;  // of ranked play
     std::string latestVersion = LEDGER_LATEST_VERSION;
+    // Called on the server's own thread.
     std::function<std::int64_t()> unixMilliseconds = QDateTime::currentMSecsSinceEpoch;
+    // How long a peer may keep the server waiting: for the rest of a request, for its next one, or to take a reply.
+    // The game's heartbeat comes every 10 s.
+    std::chrono::milliseconds patience{30'000};
 };
 
 }  // namespace server

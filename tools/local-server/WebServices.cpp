@@ -1,16 +1,37 @@
 #include "WebServices.h"
 
+#include <QCryptographicHash>
+#include <QtGlobal>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace server {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
 using nlohmann::json;
-using Method = QHttpServerRequest::Method;
-using Status = QHttpServerResponse::StatusCode;
+using Status = http::status;
+using Request = http::request<http::string_body>;
+using Response = http::response<http::string_body>;
 
 constexpr auto kByteOrderMark = "\xEF\xBB\xBF";
-constexpr qsizetype kMaxRecordBytes = 4 << 20;
+constexpr std::uint32_t kMaxHeaderBytes = 16 << 10;
+constexpr std::uint64_t kMaxRecordBytes = 4 << 20;
+constexpr std::uint64_t kMaxFormBytes = 4 << 10;  // a login, say
+constexpr std::size_t kMaxPeers = 512;
+// The bodies held at once, by all peers together: eight whole cloud copies.
+constexpr std::uint64_t kMaxHeldBodyBytes = 8 * kMaxRecordBytes;
+// Each hash takes a good part of a second, so a flood of logins is turned away rather than queued for minutes.
+constexpr int kHashingThreads = 2;
+constexpr int kMaxWaitingLogins = 8;
+// How long a peer whose request is refused unread may go on sending, so that it still reads the answer.
+constexpr std::chrono::seconds kLingering{1};
+constexpr std::string_view kRecordsPath = "/users/";
 
 // The game shows these as they are, so they are in Traditional Chinese.
 const json kNotice = {
@@ -23,95 +44,325 @@ const json kNotice = {
     {"date", "春秋賬房 謹啟"},
 };
 
-QHttpServerResponse Text(const std::string& text) {
-    return {"text/plain; charset=utf-8", QByteArray::fromStdString(text)};
+Response Reply(Status status, std::string_view type = {}, std::string body = {}) {
+    Response response{status, 11, std::move(body)};
+    if (!type.empty()) response.set(http::field::content_type, type);
+    return response;
 }
 
-QHttpServerResponse Json(const std::string& text) {
-    return {"application/json", QByteArray::fromStdString(text)};
+// For a request that may well succeed a moment later.
+Response Busy() {
+    Response busy = Reply(Status::service_unavailable);
+    busy.set(http::field::retry_after, "1");
+    return busy;
 }
 
-json BodyOf(const QHttpServerRequest& request) {
-    return json::parse(request.body().toStdString());
+Response Text(std::string text) {
+    return Reply(Status::ok, "text/plain; charset=utf-8", std::move(text));
 }
 
-// No request may end the server.
-template <typename Page>
-QHttpServerResponse Guarded(Page page) try {
-    return page();
-} catch (const json::exception&) {
-    return {Status::BadRequest};
-} catch (const std::exception& error) {
-    qWarning("%s", error.what());
-    return {Status::InternalServerError};
+Response Json(std::string text) {
+    return Reply(Status::ok, "application/json", std::move(text));
+}
+
+std::string_view PathOf(std::string_view target) {
+    return target.substr(0, target.find('?'));
+}
+
+// The id in a record's path, or none for another path.
+std::optional<std::string_view> RecordId(std::string_view path) {
+    if (!path.starts_with(kRecordsPath)) return std::nullopt;
+    const std::string_view id = path.substr(kRecordsPath.size());
+    if (id.empty() || id.find('/') != std::string_view::npos) return std::nullopt;
+    return id;
+}
+
+// Names one copy of a record, so that a device can say which copy it read.
+std::string TagOf(const std::string& record) {
+    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(record), QCryptographicHash::Sha256);
+    return '"' + hash.toHex().left(32).toStdString() + '"';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// All lines of a header that may come more than once, as one list.
+std::optional<std::string> Joined(const Request& request, http::field field) {
+    std::optional<std::string> list;
+    for (auto [line, end] = request.equal_range(field); line != end; ++line) {
+        list = list ? *list + ',' + std::string(line->value()) : std::string(line->value());
+    }
+    return list;
+}
+
+// Whether a list of entity tags, or "*", names the copy with this tag (none: there is no copy). A weak tag names a
+// copy only where the comparison is weak.
+bool Names(std::string_view list, const std::optional<std::string>& tag, bool weak) {
+    if (Trimmed(list) == "*") return tag.has_value();
+    if (!tag) return false;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        std::string_view item = Trimmed(list.substr(start, comma - start));
+        if (weak && item.starts_with("W/")) item.remove_prefix(2);
+        if (item == *tag) return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+// A cloud copy is replaced only by a device that says which copy it last saw, so that a device holding an older one
+// cannot overwrite newer progress unawares.
+Status Precondition(const Request& request, const std::optional<std::string>& tag) {
+    const auto ifMatch = Joined(request, http::field::if_match);
+    const auto ifNoneMatch = Joined(request, http::field::if_none_match);
+    if (!ifMatch && !ifNoneMatch) return Status::precondition_required;
+    if (ifMatch && !Names(*ifMatch, tag, false)) return Status::precondition_failed;
+    if (ifNoneMatch && Names(*ifNoneMatch, tag, true)) return Status::precondition_failed;
+    return Status::ok;
 }
 
 }  // namespace
 
-WebServices::WebServices(Database& database, const Settings& settings) : accounts_(database) {
-    AddPublicPages(settings);
-    AddAccountPages();
-}
+// One connection to the web port. Every read and write is timed, and a body is refused by its declared length, or
+// once it grows past the limit, before it is held.
+class WebPeer : public std::enable_shared_from_this<WebPeer> {
+public:
+    WebPeer(asio::ip::tcp::socket socket, Seat seat, WebServices& services)
+        : stream_(std::move(socket)), seat_(std::move(seat)), held_(services.heldBodyBytes_), services_(services) {}
+    WebPeer(const WebPeer&) = delete;
+    WebPeer& operator=(const WebPeer&) = delete;
+    ~WebPeer() { Release(); }
 
-void WebServices::AddPublicPages(const Settings& settings) {
-    http_.route("/cgi-bin/gts/time5a.pr",
-                [now = settings.unixMilliseconds] { return Text("t=" + std::to_string(now())); });
-    http_.route("/version", [version = settings.latestVersion] { return Json(json{{"version", version}}.dump()); });
-    http_.route("/notices", [] {
-        return Json(kByteOrderMark + json{{"notice", json::array({kNotice})}, {"activity", json::array()}}.dump());
-    });
-    http_.route("/store", [] { return Text("Ledger of Years: pull the newest sources and run ./play again.\n"); });
-    http_.route("/ip", [] { return Text("127.0.0.1\n"); });
-    http_.route("/location/ip", [] {
-        return Json(R"({"status":0,"content":{"address_detail":{"province":"浙江省","city":"杭州市"}}})");
-    });
-}
+    void ReadHead() {
+        head_.emplace();
+        head_->header_limit(kMaxHeaderBytes);
+        // Until the page is known. Not none: this version of the parser then takes every length as too long.
+        head_->body_limit(std::numeric_limits<std::uint64_t>::max());
+        stream_.expires_after(services_.settings_.patience);
+        http::async_read_header(
+            stream_, buffer_, *head_,
+            [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) { self->OnHead(error); });
+    }
 
-void WebServices::AddAccountPages() {
-    using Request = const QHttpServerRequest&;
-    http_.route("/social/login", Method::Post,
-                [this](Request request) { return Guarded([&] { return LogIn(request); }); });
-    http_.route("/social/logout", Method::Post,
-                [this](Request request) { return Guarded([&] { return LogOut(request); }); });
-    http_.route("/account", Method::Get,
-                [this](Request request) { return Guarded([&] { return Describe(request); }); });
-    http_.route("/users/<arg>", Method::Get | Method::Put,
-                [this](const QString& id, Request request) { return Guarded([&] { return Record(id, request); }); });
-}
+private:
+    void OnHead(beast::error_code error) {
+        if (error) return Refuse(error);
+        const auto& head = head_->get();
+        const std::string_view path = PathOf(head.target());
+        const bool isRecord = RecordId(path).has_value();
+        if (isRecord && !Caller(head)) return AnswerUnread(Reply(Status::forbidden));
 
-QHttpServerResponse WebServices::LogIn(const QHttpServerRequest& request) {
-    const json body = BodyOf(request);
-    const auto token = accounts_.LogIn(body.at("name"), body.at("password"));
-    return token ? Text(*token) : QHttpServerResponse(Status::Forbidden);
-}
+        const std::uint64_t limit = isRecord && head.method() == http::verb::put ? kMaxRecordBytes : kMaxFormBytes;
+        if (const auto length = head_->content_length(); length && *length > limit) {
+            return AnswerUnread(Reply(Status::payload_too_large));
+        }
+        // A body sent in chunks may take all that its page allows.
+        const std::uint64_t reserved = head_->content_length().value_or(limit);
+        if (*held_ + reserved > kMaxHeldBodyBytes) return AnswerUnread(Busy());
+        *held_ += reserved;
+        reserved_ = reserved;
+        whole_.emplace(std::move(*head_));
+        whole_->body_limit(limit);
+        http::async_read(stream_, buffer_, *whole_,
+                         [self = shared_from_this()](beast::error_code read, std::size_t) { self->OnRequest(read); });
+    }
 
-QHttpServerResponse WebServices::LogOut(const QHttpServerRequest& request) {
-    accounts_.LogOut(BodyOf(request).at("token"));
-    return {Status::Ok};
-}
+    void OnRequest(beast::error_code error) {
+        if (error) return Refuse(error);
+        request_ = whole_->release();
+        whole_.reset();
+        try {
+            Route();
+        } catch (const json::exception&) {
+            Answer(Reply(Status::bad_request));
+        } catch (const std::exception& failure) {
+            qWarning("%s", failure.what());
+            Answer(Reply(Status::internal_server_error));
+        }
+        request_.body() = std::string();
+        Release();
+    }
 
-QHttpServerResponse WebServices::Describe(const QHttpServerRequest& request) {
-    const auto account = Caller(request);
-    if (!account) return {Status::Forbidden};
-    return Json(json{{"id", account->id}, {"name", account->name}}.dump());
-}
+    void Release() {
+        *held_ -= reserved_;
+        reserved_ = 0;
+    }
 
-QHttpServerResponse WebServices::Record(const QString& id, const QHttpServerRequest& request) {
-    const auto account = Caller(request);
-    if (!account || account->id != id.toStdString()) return {Status::Forbidden};
-    if (request.method() == Method::Get) return Json(accounts_.Record(*account).value_or("null"));
+    // No request may end the server: a broken one is answered where it can be, and the connection closed.
+    void Refuse(beast::error_code error) {
+        if (error == http::error::header_limit) return AnswerUnread(Reply(Status::request_header_fields_too_large));
+        if (error == http::error::body_limit) return AnswerUnread(Reply(Status::payload_too_large));
+        if (error.category() == make_error_code(http::error::end_of_stream).category() &&
+            error != http::error::end_of_stream && error != http::error::partial_message) {
+            return AnswerUnread(Reply(Status::bad_request));
+        }
+        Close();
+    }
 
-    if (request.body().size() > kMaxRecordBytes) return {Status::PayloadTooLarge};
-    if (!BodyOf(request).is_object()) return {Status::BadRequest};
-    accounts_.SetRecord(*account, request.body().toStdString());
-    return {Status::Ok};
-}
+    void Route() {
+        const std::string_view path = PathOf(request_.target());
+        const http::verb method = request_.method();
+        const Settings& settings = services_.settings_;
+        if (path == "/cgi-bin/gts/time5a.pr") return Answer(Text("t=" + std::to_string(settings.unixMilliseconds())));
+        if (path == "/version") return Answer(Json(json{{"version", settings.latestVersion}}.dump()));
+        if (path == "/notices") {
+            return Answer(
+                Json(kByteOrderMark + json{{"notice", json::array({kNotice})}, {"activity", json::array()}}.dump()));
+        }
+        if (path == "/store") return Answer(Text("Ledger of Years: pull the newest sources and run ./play again.\n"));
+        if (path == "/ip") return Answer(Text("127.0.0.1\n"));
+        if (path == "/location/ip") {
+            return Answer(Json(R"({"status":0,"content":{"address_detail":{"province":"浙江省","city":"杭州市"}}})"));
+        }
+        if (path == "/social/login" && method == http::verb::post) return LogIn();
+        if (path == "/social/logout" && method == http::verb::post) {
+            services_.accounts_.LogOut(json::parse(request_.body()).at("token"));
+            return Answer(Reply(Status::ok));
+        }
+        if (path == "/account" && method == http::verb::get) return Describe();
+        if (const auto id = RecordId(path); id && (method == http::verb::get || method == http::verb::put)) {
+            return Record(*id);
+        }
+        Answer(Reply(Status::not_found));
+    }
 
-std::optional<Account> WebServices::Caller(const QHttpServerRequest& request) {
-    const QByteArray scheme = "Bearer ";
-    const QByteArray header = request.value("Authorization");
-    if (!header.startsWith(scheme)) return std::nullopt;
-    return accounts_.Holder(header.mid(scheme.size()).toStdString());
+    void LogIn() {
+        const json body = json::parse(request_.body());
+        const std::string password = body.at("password");
+        auto attempt = services_.accounts_.BeginLogIn(body.at("name"), password);
+        if (!attempt) return Answer(Reply(Status::forbidden));
+        if (services_.waitingLogins_ >= kMaxWaitingLogins) return Answer(Busy());
+        ++services_.waitingLogins_;
+        asio::post(services_.hashing_, [self = shared_from_this(), attempt = std::move(*attempt), password]() mutable {
+            std::string hash = Accounts::PasswordHash(password, attempt.id);
+            auto executor = self->stream_.get_executor();
+            asio::post(executor, [self = std::move(self), attempt = std::move(attempt), hash = std::move(hash)] {
+                self->OnHashed(attempt, hash);
+            });
+        });
+    }
+
+    void OnHashed(const Accounts::Attempt& attempt, const std::string& hash) try {
+        --services_.waitingLogins_;
+        const auto token = services_.accounts_.EndLogIn(attempt, hash);
+        Answer(token ? Text(*token) : Reply(Status::forbidden));
+    } catch (const std::exception& failure) {
+        qWarning("%s", failure.what());
+        Answer(Reply(Status::internal_server_error));
+    }
+
+    void Describe() {
+        const auto account = Caller(request_);
+        if (!account) return Answer(Reply(Status::forbidden));
+        Answer(Json(json{{"id", account->id}, {"name", account->name}}.dump()));
+    }
+
+    void Record(std::string_view id) {
+        const auto account = Caller(request_);
+        if (!account || account->id != id) return Answer(Reply(Status::forbidden));
+        Accounts& accounts = services_.accounts_;
+        const auto current = accounts.Record(*account);
+        const auto tag = current ? std::optional(TagOf(*current)) : std::nullopt;
+        if (request_.method() == http::verb::get) {
+            Response response = Json(current.value_or("null"));
+            if (tag) response.set(http::field::etag, *tag);
+            return Answer(std::move(response));
+        }
+
+        if (const Status verdict = Precondition(request_, tag); verdict != Status::ok) return Answer(Reply(verdict));
+        if (!json::parse(request_.body()).is_object()) return Answer(Reply(Status::bad_request));
+        accounts.SetRecord(*account, request_.body());
+        Response response = Reply(Status::ok);
+        response.set(http::field::etag, TagOf(request_.body()));
+        Answer(std::move(response));
+    }
+
+    template <typename Head>
+    std::optional<Account> Caller(const Head& head) {
+        constexpr std::string_view scheme = "Bearer ";
+        const std::string_view header = head[http::field::authorization];
+        if (!header.starts_with(scheme)) return std::nullopt;
+        return services_.accounts_.Holder(std::string(header.substr(scheme.size())));
+    }
+
+    void Answer(Response response) {
+        response.version(request_.version());
+        response.keep_alive(request_.keep_alive());
+        Write(std::move(response), false);
+    }
+
+    // For a request whose body is refused before it is read: nothing after it on this connection can be trusted.
+    void AnswerUnread(Response response) {
+        response.keep_alive(false);
+        Write(std::move(response), true);
+    }
+
+    void Write(Response response, bool linger) {
+        response_ = std::move(response);
+        response_.prepare_payload();
+        stream_.expires_after(services_.settings_.patience);
+        http::async_write(stream_, response_,
+                          [self = shared_from_this(), linger](beast::error_code error, std::size_t /*bytes*/) {
+                              if (error) return self->Close();
+                              if (linger) return self->Linger();
+                              if (!self->response_.keep_alive()) return self->Close();
+                              self->ReadHead();
+                          });
+    }
+
+    // Reads and drops what the peer is still sending, for a short while, so that closing does not reset the connection
+    // before the peer has read the answer.
+    void Linger() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(kLingering);
+        Drain();
+    }
+
+    void Drain() {
+        stream_.async_read_some(asio::buffer(scratch_),
+                                [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
+                                    if (error) return self->Close();
+                                    self->Drain();
+                                });
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        stream_.close();
+    }
+
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::empty_body>> head_;
+    std::optional<http::request_parser<http::string_body>> whole_;
+    Request request_;
+    Response response_;
+    std::array<char, 4096> scratch_{};
+    Seat seat_;
+    std::shared_ptr<std::uint64_t> held_;  // by all peers; it outlives the services when the server goes
+    std::uint64_t reserved_ = 0;           // of that, for this peer's body
+    WebServices& services_;
+};
+
+WebServices::WebServices(asio::io_context& io, Database& database, const Settings& settings)
+    : accounts_(database),
+      settings_(settings),
+      hashing_(kHashingThreads),
+      listener_(io, settings.webPort, kMaxPeers, [this](asio::ip::tcp::socket socket, Seat seat) {
+          beast::error_code ignored;
+          socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+          std::make_shared<WebPeer>(std::move(socket), std::move(seat), *this)->ReadHead();
+      }) {}
+
+WebServices::~WebServices() {
+    // A hash under way still hands its peer back to the stopped loop, which frees it; those not begun are dropped.
+    hashing_.stop();
+    hashing_.join();
 }
 
 }  // namespace server

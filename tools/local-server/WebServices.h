@@ -1,31 +1,37 @@
 #pragma once
 
-#include <QHttpServer>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <cstdint>
+#include <memory>
 
 #include "Accounts.h"
+#include "Listener.h"
 #include "Settings.h"
 
 namespace server {
 
+class WebPeer;
+
 // Everything that the game asks for over HTTP: time, version, notices, address and province, logins and cloud records.
+// Its peers are served on the thread that runs `io`; only the hashing of passwords goes elsewhere.
 class WebServices {
 public:
-    WebServices(Database& database, const Settings& settings);
-    // The port that it listens on; 0 when it cannot.
-    quint16 Listen(quint16 port) { return http_.listen(QHostAddress::LocalHost, port); }
+    // Throws when the port is taken.
+    WebServices(boost::asio::io_context& io, Database& database, const Settings& settings);
+    ~WebServices();
+
+    std::uint16_t Port() const { return listener_.Port(); }
 
 private:
-    void AddPublicPages(const Settings& settings);
-    void AddAccountPages();
-
-    QHttpServerResponse LogIn(const QHttpServerRequest& request);
-    QHttpServerResponse LogOut(const QHttpServerRequest& request);
-    QHttpServerResponse Describe(const QHttpServerRequest& request);
-    QHttpServerResponse Record(const QString& id, const QHttpServerRequest& request);
-    std::optional<Account> Caller(const QHttpServerRequest& request);
+    friend class WebPeer;
 
     Accounts accounts_;
-    QHttpServer http_;
+    const Settings& settings_;
+    boost::asio::thread_pool hashing_;
+    int waitingLogins_ = 0;
+    std::shared_ptr<std::uint64_t> heldBodyBytes_ = std::make_shared<std::uint64_t>(0);
+    Listener listener_;
 };
 
 }  // namespace server

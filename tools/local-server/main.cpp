@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -30,8 +31,12 @@ server::Settings ReadSettings(const QCoreApplication& application) {
     });
     parser.process(application);
 
+    // Every cloud copy and the passwords' hashes are in there: the folder and all that the server writes in it are
+    // its owner's alone.
+    ::umask(S_IRWXG | S_IRWXO);
     const QDir folder(parser.value("data"));
     folder.mkpath(".");
+    ::chmod(folder.path().toLocal8Bit().constData(), S_IRWXU);
     settings.databasePath = folder.filePath("server.sqlite").toStdString();
     settings.gamePort = Number(parser, "game-port");
     settings.webPort = Number(parser, "web-port");

@@ -1,0 +1,536 @@
+// The local server against peers that do it harm, each on real sockets of the loopback and bounded in count and time.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "local-server/LocalServer.h"
+#include "online/net/Frame.h"
+#include "support/Folders.h"
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+// What one attack may cost the server, and how long it may keep another player waiting.
+constexpr std::size_t kMostBytes = 64 * kMegabyte;
+constexpr auto kLongestWait = 1000ms;
+
+std::chrono::milliseconds Since(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+// One connection of a test, blocking, and never waiting longer than its patience.
+class Peer {
+public:
+    explicit Peer(std::uint16_t port, std::chrono::milliseconds patience = 5s, int receiveBuffer = 0)
+        : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (receiveBuffer) ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        const timeval wait{.tv_sec = patience.count() / 1000, .tv_usec = patience.count() % 1000 * 1000};
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        ::setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        const int one = 1;
+        ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        connected_ = ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer() { ::close(socket_); }
+
+    // False once the server has stopped taking what is sent.
+    bool Send(std::string_view bytes) {
+        while (connected_ && !bytes.empty()) {
+            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return connected_;
+    }
+
+    // Up to so many bytes, or none when the connection has ended or nothing came in time.
+    std::string Receive(std::size_t count, int flags = 0) {
+        std::string bytes(count, '\0');
+        const ssize_t got = ::recv(socket_, bytes.data(), count, flags);
+        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return bytes;
+    }
+
+    std::string ReceiveExactly(std::size_t count) {
+        std::string bytes;
+        while (bytes.size() < count) {
+            const std::string more = Receive(count - bytes.size());
+            if (more.empty()) break;
+            bytes += more;
+        }
+        return bytes;
+    }
+
+    bool HasSomethingToRead() {
+        pollfd waiting{.fd = socket_, .events = POLLIN};
+        return ::poll(&waiting, 1, 0) > 0;
+    }
+
+    // Whether the server ends the connection within the time, whatever it sends before.
+    bool IsClosedWithin(std::chrono::milliseconds wait) {
+        for (const auto start = Clock::now(); Since(start) < wait;) {
+            pollfd waiting{.fd = socket_, .events = POLLIN};
+            if (::poll(&waiting, 1, 50) <= 0) continue;
+            char scratch[4096];
+            if (::recv(socket_, scratch, sizeof scratch, MSG_DONTWAIT) <= 0) return true;
+        }
+        return false;
+    }
+
+    // Whether the server ends the connection within the time, without a byte read here.
+    bool IsDroppedWithin(std::chrono::milliseconds wait) {
+        pollfd waiting{.fd = socket_, .events = POLLRDHUP};
+        return ::poll(&waiting, 1, static_cast<int>(wait.count())) > 0;
+    }
+
+private:
+    int socket_;
+    bool connected_ = false;
+};
+
+struct HttpReply {
+    int status = 0;  // 0: none came
+    std::map<std::string, std::string> headers;
+    std::string body;
+};
+
+HttpReply ReadReply(Peer& peer) {
+    std::string text;
+    for (std::string more; text.size() < kMegabyte && !(more = peer.Receive(65536)).empty();) text += more;
+    HttpReply reply;
+    const auto end = text.find("\r\n\r\n");
+    if (end == std::string::npos || !text.starts_with("HTTP/1.1 ")) return reply;
+    reply.status = std::stoi(text.substr(9, 3));
+    std::istringstream head(text.substr(0, end));
+    for (std::string line; std::getline(head, line);) {
+        const auto colon = line.find(": ");
+        if (colon != std::string::npos)
+            reply.headers[line.substr(0, colon)] = line.substr(colon + 2, line.size() - colon - 3);
+    }
+    reply.body = text.substr(end + 4);
+    return reply;
+}
+
+// One request on a connection of its own.
+HttpReply Http(std::uint16_t port, const std::string& method, const std::string& path,
+               const std::vector<std::string>& headers = {}, const std::string& body = {}) {
+    std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    for (const std::string& header : headers) request += header + "\r\n";
+    request += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    Peer peer(port);
+    peer.Send(request);
+    return ReadReply(peer);
+}
+
+struct Login {
+    std::string token;
+    std::string path;  // of the account's record
+    std::string authorization;
+};
+
+Login LogIn(std::uint16_t port, const std::string& name, const std::string& password) {
+    Login login;
+    login.token = Http(port, "POST", "/social/login", {}, json{{"name", name}, {"password", password}}.dump()).body;
+    login.authorization = "Authorization: Bearer " + login.token;
+    const json account = json::parse(Http(port, "GET", "/account", {login.authorization}).body);
+    login.path = "/users/" + account.at("id").get<std::string>();
+    return login;
+}
+
+// The body of the next frame, or none.
+std::string ReceiveFrame(Peer& game) {
+    const std::string head = game.ReceiveExactly(kFrameHeaderBytes);
+    if (head.size() < kFrameHeaderBytes) return {};
+    std::size_t length = 0;
+    for (int i = 0; i < 4; ++i) length |= std::size_t{static_cast<unsigned char>(head[i])} << (8 * i);
+    return game.ReceiveExactly(length - kFrameHeaderBytes);
+}
+
+bool HeartBeats(Peer& game) {
+    const std::string answer = EncodeFrame(R"(["heart_beat_rsp",{}])");
+    return game.Send(EncodeFrame(R"(["heart_beat",{}])")) && game.ReceiveExactly(answer.size()) == answer;
+}
+
+// Another player, asking the game server and the web services in turns; it notes the longest wait for an answer.
+class Bystander {
+public:
+    Bystander(std::uint16_t gamePort, std::uint16_t webPort) : game_(gamePort), webPort_(webPort) {}
+
+    void Ask() {
+        auto start = Clock::now();
+        Note(HeartBeats(game_) ? Since(start) : std::chrono::milliseconds::max());
+        start = Clock::now();
+        Note(Http(webPort_, "GET", "/version").status == 200 ? Since(start) : std::chrono::milliseconds::max());
+    }
+
+    // Asks again and again while the attack runs on another thread.
+    template <typename Attack>
+    void AskDuring(Attack attack) {
+        std::atomic<bool> over = false;
+        std::thread attacker([&] {
+            attack();
+            over = true;
+        });
+        do {
+            Ask();
+            std::this_thread::sleep_for(50ms);
+        } while (!over);
+        attacker.join();
+    }
+
+    std::chrono::milliseconds LongestWait() const { return longest_; }
+
+private:
+    void Note(std::chrono::milliseconds wait) { longest_ = std::max(longest_, wait); }
+
+    Peer game_;
+    std::uint16_t webPort_;
+    std::chrono::milliseconds longest_{0};
+};
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The real local-server program, in a process of its own, so that what it costs can be measured.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& folder, rlim_t descriptors = 0) {
+        // The address sanitizer holds freed memory back for a while; here it would count as the server's.
+        std::vector<std::string> environment{"ASAN_OPTIONS=quarantine_size_mb=1:" + Variable("ASAN_OPTIONS")};
+        for (const char* name : {"LSAN_OPTIONS", "UBSAN_OPTIONS", "PATH", "HOME"}) {
+            environment.push_back(std::string(name) + "=" + Variable(name));
+        }
+        std::vector<char*> variables;
+        for (std::string& variable : environment) variables.push_back(variable.data());
+        variables.push_back(nullptr);
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        id_ = ::fork();
+        if (id_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::dup2(out[1], STDOUT_FILENO);
+            if (descriptors) {
+                const rlimit limit{descriptors, descriptors};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            }
+            const char* arguments[] = {LOCAL_SERVER_PROGRAM, "--data", folder.c_str(), "--game-port", "0",
+                                       "--web-port",         "0",      nullptr};
+            ::execve(arguments[0], const_cast<char**>(arguments), variables.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        std::string line;
+        char c = 0;
+        while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        ::close(out[0]);
+        if (std::sscanf(line.c_str(), "listening game=%hu web=%hu", &gamePort, &webPort) != 2) {
+            throw std::runtime_error("the local server did not start: " + line);
+        }
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess() {
+        ::kill(id_, SIGKILL);
+        ::waitpid(id_, nullptr, 0);
+    }
+
+    // The most memory that it has held at once.
+    std::size_t PeakBytes() const {
+        std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+        for (std::string field; status >> field;) {
+            if (field == "VmHWM:") {
+                std::size_t kilobytes = 0;
+                status >> kilobytes;
+                return kilobytes * 1024;
+            }
+        }
+        return 0;
+    }
+
+    // The processor time that it has taken so far.
+    std::chrono::milliseconds Work() const {
+        std::ifstream stat("/proc/" + std::to_string(id_) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string skipped;
+        for (int i = 0; i < 11; ++i) fields >> skipped;  // from the state to the major faults of the children
+        long user = 0, system = 0;
+        fields >> user >> system;
+        return std::chrono::milliseconds((user + system) * 1000 / ::sysconf(_SC_CLK_TCK));
+    }
+
+    std::uint16_t gamePort = 0;
+    std::uint16_t webPort = 0;
+
+private:
+    pid_t id_ = -1;
+};
+
+mode_t PermissionsOf(const std::filesystem::path& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 0777;
+}
+
+}  // namespace
+
+class HostilePeers : public testing::Test {
+protected:
+    // What the attack cost the server, and how long the bystander waited meanwhile.
+    template <typename Attack>
+    void ExpectHarmless(Attack attack) {
+        const std::size_t before = server.PeakBytes();
+        Bystander bystander(server.gamePort, server.webPort);
+        bystander.AskDuring(attack);
+        EXPECT_LT(server.PeakBytes() - before, kMostBytes);
+        EXPECT_LT(bystander.LongestWait(), kLongestWait);
+    }
+
+    TemporaryFolder folder;
+    ServerProcess server{folder.Path()};
+};
+
+TEST_F(HostilePeers, AQuarterGigabyteOrEndlessHeadersAreRefusedBeforeTheyAreHeld) {
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    const std::string block(64 << 10, 'x');
+    const std::string chunk = "10000\r\n" + block + "\r\n";
+    const std::string upload = "PUT " + ann.path + " HTTP/1.1\r\nIf-None-Match: *\r\n";
+    const struct {
+        std::string head;
+        const std::string& filler;
+        int status;
+    } attacks[] = {
+        {upload + "Content-Length: 268435456\r\n\r\n", block, 403},
+        {upload + ann.authorization + "\r\nContent-Length: 268435456\r\n\r\n", block, 413},
+        {upload + ann.authorization + "\r\nTransfer-Encoding: chunked\r\n\r\n", chunk, 413},
+        {"GET /version HTTP/1.1\r\nX-Filler: ", block, 431},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.head);
+        std::size_t sent = 0;
+        HttpReply reply;
+        ExpectHarmless([&] {
+            Peer peer(server.webPort);
+            peer.Send(attack.head);
+            // Streamed from one block, so that the test holds no more than the server should.
+            while (sent < 256 * kMegabyte && !peer.HasSomethingToRead() && peer.Send(attack.filler)) {
+                sent += attack.filler.size();
+            }
+            reply = ReadReply(peer);
+        });
+        EXPECT_EQ(reply.status, attack.status);
+        EXPECT_LT(sent, 128 * kMegabyte);
+    }
+    EXPECT_EQ(Http(server.webPort, "GET", ann.path, {ann.authorization}).body, "null");
+}
+
+TEST_F(HostilePeers, UploadsThatNeverEndAreHeldOnlyUpToABudget) {
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    constexpr std::size_t kCopyBytes = 4 * kMegabyte;
+    const std::string head = "PUT " + ann.path + " HTTP/1.1\r\nIf-None-Match: *\r\n" + ann.authorization +
+                             "\r\nContent-Length: " + std::to_string(kCopyBytes) + "\r\n\r\n";
+    const std::string block(64 << 10, 'x');
+    std::vector<std::unique_ptr<Peer>> uploaders;
+    HttpReply refused;
+    ExpectHarmless([&] {
+        for (int i = 0; i < 9; ++i) {
+            uploaders.push_back(std::make_unique<Peer>(server.webPort));
+            uploaders.back()->Send(head);
+            for (std::size_t sent = 0; sent + block.size() < kCopyBytes; sent += block.size()) {
+                if (uploaders.back()->HasSomethingToRead() || !uploaders.back()->Send(block)) break;
+            }
+        }
+        refused = ReadReply(*uploaders.back());
+    });
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(refused.headers["Retry-After"], "1");
+}
+
+TEST_F(HostilePeers, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
+    std::string wide;
+    for (int i = 0; i < 32; ++i) wide += "𝄞";
+    Peer reporter(server.gamePort);
+    for (int i = 0; i < 100; ++i) {
+        const json report = {{"openid", std::to_string(i)}, {"name", wide}, {"province", wide}, {"money", i}};
+        reporter.Send(EncodeFrame(json::array({"report_user_data_qualifying_plat", report}).dump()));
+    }
+    const std::string request = EncodeFrame(R"(["get_user_ranklist",{"openid":"0"}])");
+    ASSERT_TRUE(reporter.Send(request));
+    ASSERT_GT(ReceiveFrame(reporter).size(), kMaxFrameBytes / 2);
+
+    bool dropped = false;
+    ExpectHarmless([&] {
+        Peer glutton(server.gamePort, 5s, 4096);
+        for (int i = 0; i < 4000 && glutton.Send(request); ++i) continue;
+        dropped = glutton.IsDroppedWithin(10s);
+    });
+    EXPECT_TRUE(dropped);
+}
+
+TEST_F(HostilePeers, ThreeHundredIdleOrHalfSentPeersCostLittle) {
+    std::vector<std::unique_ptr<Peer>> idle;
+    ExpectHarmless([&] {
+        for (int i = 0; i < 300; ++i) {
+            idle.push_back(std::make_unique<Peer>(i % 2 ? server.gamePort : server.webPort));
+            if (i % 3 == 0) idle.back()->Send(i % 2 ? std::string("\x40\0\0", 3) : "GET /version HTTP/1.1\r\nHo");
+        }
+    });
+}
+
+TEST_F(HostilePeers, PeersPastTheBoundAreLetGoAtOnceUntilAPlaceFrees) {
+    std::vector<std::unique_ptr<Peer>> crowd;
+    for (int i = 0; i < 512; ++i) crowd.push_back(std::make_unique<Peer>(server.webPort));
+    Peer latecomer(server.webPort);
+    EXPECT_TRUE(latecomer.IsClosedWithin(2s));
+
+    crowd.pop_back();
+    const auto start = Clock::now();
+    int status = 0;
+    while ((status = Http(server.webPort, "GET", "/version").status) != 200 && Since(start) < 5s) continue;
+    EXPECT_EQ(status, 200);
+    EXPECT_LT(Since(start), kLongestWait);
+}
+
+TEST_F(HostilePeers, TwentyWrongLoginsKeepNoOtherPeerWaiting) {
+    LogIn(server.webPort, "ann", "one");
+    std::map<int, int> statuses;
+    ExpectHarmless([&] {
+        std::vector<std::unique_ptr<Peer>> guessers;
+        const std::string guess = json{{"name", "ann"}, {"password", "two"}}.dump();
+        for (int i = 0; i < 20; ++i) {
+            guessers.push_back(std::make_unique<Peer>(server.webPort, 60s));
+            guessers.back()->Send("POST /social/login HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
+                                  std::to_string(guess.size()) + "\r\n\r\n" + guess);
+        }
+        for (const auto& guesser : guessers) ++statuses[ReadReply(*guesser).status];
+    });
+    EXPECT_GT(statuses[403], 0);
+    EXPECT_EQ(statuses[403] + statuses[503], 20);
+}
+
+// Out of descriptors, the server neither spins nor stops taking peers for good.
+TEST(HostilePeersAtTheDescriptorLimit, APortRecoversOnceDescriptorsAreFree) {
+    TemporaryFolder folder;
+    const ServerProcess server(folder.Path(), 64);
+    {
+        std::vector<std::unique_ptr<Peer>> crowd;
+        for (int i = 0; i < 200; ++i) crowd.push_back(std::make_unique<Peer>(i % 2 ? server.gamePort : server.webPort));
+        std::this_thread::sleep_for(200ms);
+        const auto before = server.Work();
+        std::this_thread::sleep_for(1s);
+        EXPECT_LT(server.Work() - before, 250ms);
+    }
+    const auto start = Clock::now();
+    int status = 0;
+    while ((status = Http(server.webPort, "GET", "/version").status) != 200 && Since(start) < 10s) continue;
+    EXPECT_EQ(status, 200);
+    Peer game(server.gamePort);
+    EXPECT_TRUE(HeartBeats(game));
+    EXPECT_LT(Since(start), kLongestWait);
+}
+
+TEST(HostilePeersFiles, TheServersFolderAndFilesAreItsOwnersAlone) {
+    TemporaryFolder home;
+    const std::filesystem::path folder = std::filesystem::path(home.Path()) / "data";
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    // As an older server left them.
+    for (const char* name : {"server.sqlite", "server.sqlite-journal"}) {
+        std::ofstream{folder / name};
+        std::filesystem::permissions(folder / name, std::filesystem::perms(0644));
+    }
+    const ServerProcess server(folder);
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    EXPECT_EQ(Http(server.webPort, "PUT", ann.path, {ann.authorization, "If-None-Match: *"}, "{}").status, 200);
+    EXPECT_EQ(PermissionsOf(folder), 0700U);
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(PermissionsOf(file.path()), 0600U) << file.path();
+    }
+}
+
+// In this process, with little patience.
+class ImpatientServer : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    server::LocalServer server{{.databasePath = folder.Path() + "/server.sqlite",
+                                .gamePort = 0,
+                                .webPort = 0,
+                                .patience = std::chrono::milliseconds(300)}};
+};
+
+TEST_F(ImpatientServer, LetsSilentAndHalfSentPeersGo) {
+    const struct {
+        std::uint16_t port;
+        std::string sent;
+    } peers[] = {
+        {server.GamePort(), ""},
+        {server.GamePort(), EncodeFrame(R"(["heart_beat",{}])").substr(0, 7)},
+        {server.WebPort(), ""},
+        {server.WebPort(), "GET /version HTTP/1.1\r\nHo"},
+        {server.WebPort(), "PUT /users/x HTTP/1.1\r\nContent-Length: 10\r\n\r\n{"},
+    };
+    for (const auto& peer : peers) {
+        SCOPED_TRACE(peer.sent);
+        Peer silent(peer.port);
+        silent.Send(peer.sent);
+        EXPECT_TRUE(silent.IsClosedWithin(3s));
+    }
+}
+
+TEST_F(ImpatientServer, ACloudCopyIsReplacedOnlyByADeviceThatSawTheLatest) {
+    const std::uint16_t port = server.WebPort();
+    const Login ann = LogIn(port, "ann", "one");
+    EXPECT_EQ(LogIn(port, "\u2067ann\n", "one").path, ann.path);
+    const auto put = [&](const std::string& condition, const std::string& record) {
+        std::vector<std::string> headers{ann.authorization};
+        if (!condition.empty()) headers.push_back(condition);
+        return Http(port, "PUT", ann.path, headers, record);
+    };
+    EXPECT_EQ(put("", R"({"v":1})").status, 428);
+    EXPECT_EQ(put(R"(If-Match: "0")", R"({"v":1})").status, 412);
+    EXPECT_EQ(put("If-Match: *", R"({"v":1})").status, 412);
+    const HttpReply first = put("If-None-Match: *", R"({"v":1})");
+    ASSERT_EQ(first.status, 200);
+    EXPECT_EQ(put("If-None-Match: *", R"({"v":0})").status, 412);
+
+    // Two devices read the same copy; the first to write wins, and the other learns that it came too late.
+    const HttpReply read = Http(port, "GET", ann.path, {ann.authorization});
+    EXPECT_EQ(read.headers.at("ETag"), first.headers.at("ETag"));
+    const HttpReply newer = put("If-Match: " + read.headers.at("ETag"), R"({"v":2})");
+    ASSERT_EQ(newer.status, 200);
+    EXPECT_NE(newer.headers.at("ETag"), first.headers.at("ETag"));
+    EXPECT_EQ(put("If-Match: " + read.headers.at("ETag"), R"({"v":1.5})").status, 412);
+    EXPECT_EQ(put(R"(If-Match: "0", )" + newer.headers.at("ETag"), "[]").status, 400);
+
+    const HttpReply latest = Http(port, "GET", ann.path, {ann.authorization});
+    EXPECT_EQ(latest.body, R"({"v":2})");
+    EXPECT_EQ(latest.headers.at("ETag"), newer.headers.at("ETag"));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+// The longest name or province that the server keeps, in characters: one player's long name cannot crowd the others
+// out of a rank list.
+inline constexpr std::size_t kMaxNameCharacters = 32;
+
+// A name as the server keeps it: on one line, without control characters or marks that turn the direction of text,
+// without white space at either end, and cut after whole characters.
+std::string CleanName(std::string_view text);
+
+}  // namespace server
