@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QThread>
+#include <random>
+#include <stdexcept>
 
 #include "engine/App.h"
 #include "engine/Utf8.h"
@@ -31,18 +33,33 @@ void PollAWhile() {
     for (const QDeadlineTimer wait(kShortWhile); !wait.hasExpired();) Poll();
 }
 
+// The ports stay below the range from which the system hands out the local ports of outgoing connections. A port of
+// that range can be taken while the server is down, even by the game's own tries to reach it (a connection to itself),
+// and the server could then not start again on it.
+std::unique_ptr<server::LocalServer> OnPortsOfItsOwn(server::Settings& settings) {
+    constexpr int kTries = 100;
+    std::mt19937 draw{std::random_device{}()};
+    std::uniform_int_distribution<std::uint16_t> port(20000, 32000);
+    for (int tried = 1;; ++tried) {
+        settings.gamePort = port(draw);
+        settings.webPort = port(draw);
+        if (settings.gamePort == settings.webPort) continue;
+        try {
+            return std::make_unique<server::LocalServer>(settings);
+        } catch (const std::runtime_error&) {
+            if (tried >= kTries) throw;
+        }
+    }
+}
+
 }  // namespace
 
 TestNetwork::TestNetwork(const engine::Clock& clock, const std::string& folder, const ServerState& state)
     : settings_(std::make_unique<server::Settings>(server::Settings{
           .databasePath = folder + "/server.sqlite",
-          .gamePort = 0,
-          .webPort = 0,
           .unixMilliseconds = [&clock] { return clock.UnixMilliseconds(); },
       })),
-      server_(std::make_unique<server::LocalServer>(*settings_)) {
-    settings_->gamePort = server_->GamePort();
-    settings_->webPort = server_->WebPort();
+      server_(OnPortsOfItsOwn(*settings_)) {
     Start(state);
 }
 
