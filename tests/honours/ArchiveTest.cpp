@@ -39,7 +39,7 @@ TEST_F(Archive, ALineIsClaimedLevelByLevelAndNoFurther) {
     }
     EXPECT_FALSE(CanTap("Btn_Get"));
     EXPECT_EQ(Profile().achievementLevel.collapse, 5);
-    EXPECT_EQ(Profile().talentPoint, 50 + 100 + 200 + 400 + 800);
+    EXPECT_EQ(Profile().talentPoint, 150 + 300 + 600 + 800 + 1000);
 
     Tap("tabChallenges");
     Tap("tabLines");

@@ -1,6 +1,7 @@
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/util/Util.h"
+#include "honours/achievements/AchievementData.h"
 #include "honours/archive/Archive_FereBtn.h"
 #include "honours/calendar/SignInRewardShow_7.h"
 #include "honours/calendar/SignInReward_7_Data.h"
@@ -68,7 +69,7 @@ TEST_F(Calendar, AClaimWaitsForTheServerAndIsGrantedOnce) {
     Tap("getHint/btnOK");
     Panel().RefreshTime(false);
     AnswerTime();
-    EXPECT_EQ(Profile().talentPoint, points + 200);
+    EXPECT_EQ(Profile().talentPoint, points + 600);
     EXPECT_EQ(Profile().signInRewardIndex_7, 0);
     EXPECT_FALSE(CanTap("btnGet"));
 }
@@ -131,7 +132,9 @@ TEST_F(Calendar, NoDayGivesAQuarterOfWhatAnOrdinaryLifeEarns) {
     for (const SignInReward_7_Data& row : SignInReward_7_DataDBModel::Instance().GetList()) {
         if (row.rewardType == SignInReward_Type::Talent) day = std::max(day, row.value);
     }
-    for (const int mission : {0, 1}) day = std::max(day, 2 * DailyMissionCtrl::RewardAt(mission)->amount);
+    // A day's two paying missions, each doubled.
+    day = std::max(day, 2 * (DailyMissionCtrl::RewardAt(0)->amount + DailyMissionCtrl::RewardAt(1)->amount));
+    for (const AchievementData& row : AchievementDataDBModel::Instance().GetList()) day = std::max(day, row.award);
     EXPECT_GE(life, 4 * day);
 }
 

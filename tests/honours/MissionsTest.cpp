@@ -36,7 +36,7 @@ TEST_F(Missions, ADayPaysThreeDifferentMissionsPlainOrDoubled) {
     Profile().freeWatchTicket = 1;
     OpenReward();
     Tap("dailyMissionHint/btnGet");
-    EXPECT_EQ(Profile().talentPoint, 100);
+    EXPECT_EQ(Profile().talentPoint, 200);
     EXPECT_EQ(TextOf("text_Schedule"), "(2/3)");
 
     Wait(1);
@@ -44,7 +44,7 @@ TEST_F(Missions, ADayPaysThreeDifferentMissionsPlainOrDoubled) {
     Tap("dailyMissionHint/btnAD");
     WaitUntil([&] { return CanTap("dailyMissionAwardHint/btnOK"); });
     Tap("dailyMissionAwardHint/btnOK");
-    EXPECT_EQ(Profile().talentPoint, 400);
+    EXPECT_EQ(Profile().talentPoint, 800);
 
     OpenReward();
     Tap("dailyMissionHint/btnTicket");

@@ -77,7 +77,7 @@ TEST_F(Scenarios, ARunPaysOnceAndNothingWhenLeftEarly) {
     EXPECT_EQ(Profile().talentPoint, before);
 
     for (int time = 0; time < 2; ++time) Game().dramaRanklistCtrl->ShowTab_HasReward(S3, false);
-    EXPECT_EQ(Profile().talentPoint, before + 900);
+    EXPECT_EQ(Profile().talentPoint, before + 18000);
     EXPECT_EQ(Profile().dramaBestRecord_s3_1, 1e10);
     EXPECT_THAT(TextOf("txPlayerReward"), HasSubstr("奇才"));
 }
@@ -100,13 +100,13 @@ TEST_F(Scenarios, EndValuesFindTheirRewardAndTheirBucket) {
         double value, reward;
         const char* bucket;
     } cases[] = {{S1, 84, 0, "<90"},
-                 {S1, 100, 800, ">=100且<110"},
-                 {S2, 100, 2000, ">=100"},
-                 {S3, -1, 2000, "<0"},
-                 {S3, 2e10 + 1, 550, ">=20000000000且<50000000000"},
+                 {S1, 100, 16000, ">=100且<110"},
+                 {S2, 100, 40000, ">=100"},
+                 {S3, -1, 40000, "<0"},
+                 {S3, 2e10 + 1, 11000, ">=20000000000且<50000000000"},
                  {S3, 3e11, 0, ">=200000000000"},
                  {S4, -5, 0, "<0"},
-                 {S4, 1e9, 550, ">=1000000000 且 <2000000000"}};
+                 {S4, 1e9, 11000, ">=1000000000 且 <2000000000"}};
     for (const auto& c : cases) {
         EXPECT_EQ(GetDramaReward(c.season, c.value), c.reward) << c.value;
         EXPECT_EQ(DramaResult::BucketOf(c.season, c.value), c.bucket);
