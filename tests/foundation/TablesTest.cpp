@@ -1,34 +1,16 @@
-#include <filesystem>
-#include <fstream>
-
 #include "foundation/Packing.h"
 #include "foundation/tables/AbstractDBModel.h"
 #include "foundation/tables/ChannelConfig.h"
 #include "foundation/tables/Game_MemoryStream.h"
-#include "foundation/tables/Scramble.h"
 #include "foundation/text/MultiLanguageCtrl.h"
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"
+#include "support/ShippedTablesTest.h"
 
 namespace {
 using Row = std::vector<std::string>;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-std::string Pack(int rows, int columns, const std::vector<Row>& cells) {
-    Game_MemoryStream stream;
-    stream.WriteInt(rows);
-    stream.WriteInt(columns);
-    for (const Row& row : cells) {
-        for (const std::string& cell : row) stream.WriteUTF8String(cell);
-    }
-    return Deflate(Scramble(stream.ToArray()));
-}
-
-std::string Pack(const Row& names, std::vector<Row> records) {
-    records.insert(records.begin(), {names, Row(names.size(), "type"), Row(names.size(), "description")});
-    return Pack(static_cast<int>(records.size()), static_cast<int>(names.size()), records);
-}
 
 struct Fruit : AbstractEntity {
     std::string name;
@@ -40,26 +22,11 @@ struct FruitDBModel : AbstractDBModel<FruitDBModel, Fruit> {
 };
 
 // A runtime whose data folder holds only what the test puts there.
-class TableLoaders : public testing::Test {
-protected:
-    void Ship(const std::string& name, const std::string& bytes) const {
-        const std::filesystem::path path = folder.Path() + "/" + name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    FakePreferences preferences;
-    FakeAudio audio;
-    FakeWeb web;
-    FakeClock clock;
-    FakeDevice device;
-    TemporaryFolder folder;
-    engine::Runtime runtime{{preferences, audio, web, clock, device, folder.Path(), folder.Path()}};
-};
+using TableLoaders = ShippedTablesTest;
 
 TEST(TableParser, ReadsCellsByColumnName) {
     auto parser =
-        GameDataTableParser::FromBytes(Pack({"a", "", "a", "b"}, {{"1", "x", "2", ""}, {"", "", "3", "\xFF"}}));
+        GameDataTableParser::FromBytes(PackedTable({"a", "", "a", "b"}, {{"1", "x", "2", ""}, {"", "", "3", "\xFF"}}));
     EXPECT_EQ(parser.Int("a"), 2) << "the later of two columns wins";
     EXPECT_EQ(parser.GetFieldValue("b"), "");
     EXPECT_EQ(parser.GetFieldValue(""), std::nullopt);
@@ -72,12 +39,13 @@ TEST(TableParser, ReadsCellsByColumnName) {
 }
 
 TEST(TableParser, ToleratesAShortGridButNotDamage) {
-    EXPECT_TRUE(GameDataTableParser::FromBytes(Pack(2, 1, {{"a"}, {"int"}})).Eof());
-    EXPECT_EQ(GameDataTableParser::FromBytes(Pack(4, 1, {{"a"}})).GetFieldValue("a"), "");
+    EXPECT_TRUE(GameDataTableParser::FromBytes(PackedGrid(2, 1, {{"a"}, {"int"}})).Eof());
+    EXPECT_EQ(GameDataTableParser::FromBytes(PackedGrid(4, 1, {{"a"}})).GetFieldValue("a"), "");
 
-    const std::string good = Pack({"a"}, {{"1"}});
-    for (const std::string& bad : {std::string(), good.substr(0, good.size() - 1), Pack(-1, 1, {}), Pack(4, -1, {}),
-                                   Pack(INT_MAX, INT_MAX, {}), Deflate(std::string(40 << 20, 'x'))}) {
+    const std::string good = PackedTable({"a"}, {{"1"}});
+    for (const std::string& bad :
+         {std::string(), good.substr(0, good.size() - 1), PackedGrid(-1, 1, {}), PackedGrid(4, -1, {}),
+          PackedGrid(INT_MAX, INT_MAX, {}), Deflate(std::string(40 << 20, 'x'))}) {
         EXPECT_THROW(GameDataTableParser::FromBytes(bad), std::runtime_error);
     }
 }
@@ -93,7 +61,7 @@ TEST(MemoryStream, RefusesATextThatItsLengthCannotTell) {
 TEST_F(TableLoaders, NameAMissingTableAndTryAgainAtTheNextUse) {
     EXPECT_THAT([] { FruitDBModel::Instance(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Fruit.data")));
 
-    Ship("AutoCreate/Fruit.data", Pack({"ID", "name"}, {{"7", "plum"}, {"7", "peach"}}));
+    Ship("AutoCreate/Fruit.data", PackedTable({"ID", "name"}, {{"7", "plum"}, {"7", "peach"}}));
     EXPECT_EQ(FruitDBModel::Instance().GetList().size(), 2U);
     EXPECT_EQ(FruitDBModel::Instance().Get(7)->name, "peach");
     EXPECT_EQ(FruitDBModel::Instance().Get(8), nullptr);
@@ -101,17 +69,18 @@ TEST_F(TableLoaders, NameAMissingTableAndTryAgainAtTheNextUse) {
 
 TEST_F(TableLoaders, ChannelConfigSkipsCommentsAndRefusesARepeatedKey) {
     const Row names{"keyName", "config_content"};
-    Ship("AutoConfig/ChannelConfig.data", Pack(names, {{"channel", "a"}, {"channel", "b"}}));
+    Ship("AutoConfig/ChannelConfig.data", PackedTable(names, {{"channel", "a"}, {"channel", "b"}}));
     EXPECT_THROW(ChannelConfig::Init(), std::runtime_error);
 
-    Ship("AutoConfig/ChannelConfig.data", Pack(names, {{"//appId", "1"}, {"APPID", "2"}, {"", "3"}, {"channel", "a"}}));
+    Ship("AutoConfig/ChannelConfig.data",
+         PackedTable(names, {{"//appId", "1"}, {"APPID", "2"}, {"", "3"}, {"channel", "a"}}));
     EXPECT_EQ(ChannelConfig::Get(ChannelConfigType::channel), "a");
     EXPECT_EQ(ChannelConfig::Get(ChannelConfigType::appId), "");
 }
 
 TEST_F(TableLoaders, TextsFollowTheLanguageWithoutFallingBack) {
-    Ship("AutoLanguage/LanguageTextDic.data",
-         Pack({"keyName", "CN_content", "TW_content"}, {{"sum", "{0}两", "\\u5171\\n{0}兩"}, {"rare", "简", ""}}));
+    Ship("AutoLanguage/LanguageTextDic.data", PackedTable({"keyName", "CN_content", "TW_content"},
+                                                          {{"sum", "{0}两", "\\u5171\\n{0}兩"}, {"rare", "简", ""}}));
     EXPECT_EQ(Util::ToLanguageText("sum", 5), "共\n5兩");
     EXPECT_EQ(Util::ToLanguageText("rare"), "");
     EXPECT_EQ(Util::ToLanguageText("unknown"), "");
