@@ -41,12 +41,19 @@ bool MakeGallery(Options options, const std::string& folder, std::vector<std::st
     }
 
     int missing = 0;
+    int unsettled = 0;
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        if (const char* why = options.album->unsettled.at(i).data(); why[0] != 0) {
+            ++unsettled;
+            std::cout << "unsettled: " << catalogue[i] << ": " << why << '\n';
+        }
         if (options.album->merits.at(i) > 0) continue;
         ++missing;
-        std::cout << "missing: " << catalogue[i] << '\n';
+        const char* why = options.album->lastUnsettled.at(i).data();
+        std::cout << "missing: " << catalogue[i] << (why[0] != 0 ? std::string(" (") + why + ")" : "") << '\n';
     }
     if (errors > 0) std::cout << "errors=" << errors << ' ';
+    if (unsettled > 0) std::cout << "unsettled=" << unsettled << ' ';
     std::cout << "panels=" << catalogue.size() << " missing=" << missing << std::endl;
-    return errors == 0 && missing == 0;
+    return errors == 0 && unsettled == 0 && missing == 0;
 }

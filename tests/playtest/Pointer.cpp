@@ -136,6 +136,10 @@ bool Pointer::IsDrawn(ui::Node& node) {
     return window_->DrawnItem(node) != nullptr;
 }
 
+platform::Bridge& Pointer::GetBridge() {
+    return window_->GetBridge();
+}
+
 std::string Pointer::Capture() {
     return window_->Capture();
 }

@@ -8,6 +8,9 @@
 namespace engine {
 class Runtime;
 }
+namespace platform {
+class Bridge;
+}
 
 // The real views, drawn off screen, and a finger to use them with. Their animations follow the game's clock.
 // Each kind of input throws if it does not arrive at the control it was aimed at.
@@ -23,6 +26,8 @@ public:
     // The processor's seconds that input has taken since this was last asked.
     double TakeInputSeconds();
     bool IsDrawn(ui::Node& node);
+    // What the views show of the scene tree, as they stand; nothing is made for the asking.
+    platform::Bridge& GetBridge();
     std::string Capture();
     void Save(const std::string& file);
 

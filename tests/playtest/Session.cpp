@@ -90,7 +90,7 @@ Session::Session(const Options& options, Progress& progress)
         pointer_ = std::make_unique<Pointer>(runtime_, options.height);
         device_.capture = [this] { return pointer_->Capture(); };
         if (options.album)
-            photographer_ = std::make_unique<Photographer>(*pointer_, *options.album, options.galleryFolder);
+            photographer_ = std::make_unique<Photographer>(*pointer_, *options.album, options.galleryFolder, progress_);
     }
 }
 
@@ -185,23 +185,33 @@ void Session::Inspect() {
     }
 }
 
+void Session::LetPanelsSettle() {
+    // Bounded by the photographer, who gives up on a panel in time; this is only a stop.
+    constexpr double kMostSeconds = 10;
+    if (photographer_) WaitUntil([this] { return !photographer_->Waits(); }, kMostSeconds);
+}
+
 void Session::Tap(ui::Button& button) {
+    LetPanelsSettle();
     pointer_ ? pointer_->Tap(button) : void(button.Tap());
     Settle();
 }
 
 void Session::Slide(ui::Slider& slider, double value) {
+    LetPanelsSettle();
     if (pointer_) pointer_->Tap(slider);  // shows that a finger reaches it; no finger is exact
     slider.Slide(value);
     Settle();
 }
 
 void Session::Type(ui::InputField& field, const std::string& text) {
+    LetPanelsSettle();
     pointer_ ? pointer_->Type(field, text) : void(field.Type(text));
     Settle();
 }
 
 void Session::Drag(ui::DragArea& area, double deltaX, double deltaY) {
+    LetPanelsSettle();
     pointer_ ? pointer_->Drag(area, deltaX, deltaY) : void(area.Drag(deltaX, deltaY));
     Settle();
 }
@@ -223,6 +233,7 @@ ui::Control& Session::Reach(const std::string& path) {
 void Session::Shoot(const std::string& file) {
     if (!pointer_) return;
     Wait(kSettleSeconds);
+    LetPanelsSettle();
     Inspect();
     if (afterFrame) return;  // a measured run leaves no pictures
     pointer_->Save(photographer_ ? (photographer_->Folder() / file).string() : file);

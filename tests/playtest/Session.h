@@ -68,6 +68,9 @@ private:
     void Frame();
     void Draw();
     void Settle();
+    // While a gallery is made, waits until the panels in sight have settled, so that the script does not move on
+    // before their pictures are taken.
+    void LetPanelsSettle();
     void Inspect();
 
     Progress& progress_;
