@@ -56,6 +56,17 @@ const ui::Animator* PlayingAnimator(const ui::Node& node) {
     return nullptr;
 }
 
+// The game's own animation that plays on one of the panels around this one, within its sheet; null if none.
+const ui::Animator* PlayingAround(const ui::Panel& panel) {
+    for (const ui::Node* around = panel.Parent(); around; around = around->Parent()) {
+        if (dynamic_cast<const ui::Sheet*>(&panel)) break;
+        if (!around->IsScope()) continue;
+        if (const ui::Animator* animator = PlayingAnimator(*around)) return animator;
+        if (dynamic_cast<const ui::Sheet*>(around)) break;
+    }
+    return nullptr;
+}
+
 // The latest change that the game made to the panel, with the panels within it.
 std::uint64_t LatestChange(const ui::Node& node) {
     std::uint64_t latest = node.Revision();
@@ -326,6 +337,8 @@ Photographer::Verdict Photographer::Judge(const ui::Panel& panel, Standing& stan
     }
     // One that the game plays as the panel opens, such as a badge that swells into place, is as much a part of showing
     // it; later ones are the game's own business.
+    // So is one that plays on a panel around it, which may draw over it, as a sheet that rolls away uncovers a page.
+    if (!animator) animator = PlayingAround(panel);
     const bool opening =
         std::exchange(standing.opening, animator && !standing.settled && now - standing.uncoveredAt < kOpeningSeconds);
     if (animator)
