@@ -26,7 +26,9 @@ constexpr double kSettlingSeconds = 6;
 // By then most reveals and counting numbers have ended.
 constexpr double kRestingSeconds = 1;
 constexpr double kOpaque = 0.999;
+// A panel that only passes is taken between these points of its animation.
 constexpr double kHalfway = 0.5;
+constexpr double kNearlyOver = 0.7;
 // So long unchanged, it is not merely between two steps of something that the game plays.
 constexpr double kStillSeconds = 0.15;
 // How long the game may take to open a panel with an animation. One that plays on after that, like a row of boxes
@@ -84,11 +86,10 @@ bool HoldsControls(const ui::Node& node) {
     });
 }
 
-// Whether the panel only passes, moving for as long as it shows: a decoration or a cover over everything (a rain of
-// coins, a video), or one that holds nothing to use while its animation plays. There is no still moment to wait for.
-bool Passes(const ui::Panel& panel, const ui::Animator* animator) {
-    return dynamic_cast<const ui::Effect*>(&panel) || dynamic_cast<const ui::Overlay*>(&panel) ||
-           (animator && !HoldsControls(panel));
+// Whether the panel is a decoration or a cover over everything (a rain of coins, a video), which moves for as long as
+// it shows.
+bool Covers(const ui::Panel& panel) {
+    return dynamic_cast<const ui::Effect*>(&panel) || dynamic_cast<const ui::Overlay*>(&panel);
 }
 
 std::string NameOf(const ui::Node& node) {
@@ -277,7 +278,11 @@ std::vector<Photographer::Seen> Photographer::Look() {
         const auto* panel = dynamic_cast<const ui::Panel*>(node);
         if (!panel || !IsUncovered(*panel)) continue;
         std::string view = panel->ViewName();
-        if (uncovered.contains(view)) continue;
+        if (uncovered.contains(view)) {
+            if (auto same = std::ranges::find(seen, view, &Seen::view); same != seen.end())
+                same->panels.push_back(panel);
+            continue;
+        }
         const auto entry = std::ranges::find(catalogue, view);
         if (entry == catalogue.end()) continue;  // it only holds other panels, and has no view
 
@@ -286,76 +291,100 @@ std::vector<Photographer::Seen> Photographer::Look() {
             known != uncovered_.end() ? std::move(known->second) : Standing{.uncoveredAt = now, .presentingSince = now};
         const int partsShown = CountVisible(*panel);
         if (std::exchange(standing.partsShown, partsShown) != partsShown) standing.changedAt = now;
-        seen.push_back({panel, static_cast<std::size_t>(entry - catalogue.begin()), std::move(view)});
+        seen.push_back({{panel}, static_cast<std::size_t>(entry - catalogue.begin()), std::move(view)});
     }
     uncovered_ = std::move(uncovered);
     return seen;
 }
 
-Photographer::Verdict Photographer::Judge(const ui::Panel& panel, Standing& standing) {
+std::string Photographer::Showing(const ui::Panel& panel, Sight& sight) {
     platform::Bridge& bridge = pointer_.GetBridge();
     QQuickItem* slot = bridge.PartOf(const_cast<ui::Panel&>(panel))->DrawnItem();
     auto* view = slot ? slot->property("item").value<QQuickItem*>() : nullptr;
-    if (!slot || InSight(*slot).isEmpty() || (view && view->opacity() <= 0)) {
-        standing.looks.clear();
-        return {.inSight = false};
-    }
+    if (!slot || InSight(*slot).isEmpty() || (view && view->opacity() <= 0)) return {};
+    sight.seen = true;
 
     Survey survey;
     if (view) survey.Items(*view);
-    std::vector<std::uint64_t> looks;
-    std::vector<const QQuickItem*> items;
-    Describe(*slot, *slot, survey, looks, items);
+    Describe(*slot, *slot, survey, sight.looks, sight.items);
     const QRectF place = slot->mapRectToScene(slot->boundingRect());
     const double figures[] = {place.x(), place.y(), place.width(), place.height()};
-    looks.push_back(Mix(0, figures, sizeof figures));
-    const std::vector<std::uint64_t> before = std::exchange(standing.looks, std::move(looks));
-    const double now = Time::RealTime();
-    if (standing.looks != before) standing.stillSince = now;
-    // What the game changes, it changes on purpose: a script that taps while it does so is not kept waiting.
-    const bool played = std::exchange(standing.revision, LatestChange(panel)) != standing.revision;
+    sight.looks.push_back(Mix(0, figures, sizeof figures));
+    sight.items.push_back(slot);
+    sight.revision = std::max(sight.revision, LatestChange(panel));
+    if (sight.busy.empty()) sight.busy = survey.busy;
+    if (!sight.animator) sight.animator = PlayingAnimator(panel);
+    if (!sight.around) sight.around = PlayingAround(panel);
 
-    // First what the views still do to show it, which a script waits for.
     const ui::Sheet* home = HomeOf(panel);
     const QQuickItem* entry = home ? bridge.PartOf(const_cast<ui::Sheet&>(*home))->DrawnItem() : nullptr;
     double opacity = 1;
     for (const QQuickItem* item = slot; item; item = item->parentItem()) opacity *= item->opacity();
     const QString leaving = LeavingOver(bridge, entry);
-    if (!view) return {.why = "its view is not made"};
+    if (!view) return "its view is not made";
     if (entry && entry->property("arrived").isValid() && !entry->property("arrived").toBool())
-        return {.why = "its sheet has not come in"};
-    if (opacity < kOpaque) return {.why = "it is faded to " + std::to_string(opacity)};
-    if (!leaving.isEmpty()) return {.why = leaving.toStdString() + ", which is leaving, covers it"};
+        return "its sheet has not come in";
+    if (opacity < kOpaque) return "it is faded to " + std::to_string(opacity);
+    if (!leaving.isEmpty()) return leaving.toStdString() + ", which is leaving, covers it";
+    return {};
+}
+
+Photographer::Verdict Photographer::Judge(const std::vector<const ui::Panel*>& panels, Standing& standing) {
+    // Every row of a list that has this view is judged, as the picture shows them all.
+    Sight sight;
+    std::string showing;
+    for (const ui::Panel* panel : panels) {
+        const std::string why = Showing(*panel, sight);
+        if (showing.empty()) showing = why;
+    }
+    if (!sight.seen) {
+        standing.looks.clear();
+        return {.inSight = false};
+    }
+    const std::vector<std::uint64_t> before = std::exchange(standing.looks, std::move(sight.looks));
+    const double now = Time::RealTime();
+    // A panel that holds nothing to use, and that plays its animation from the moment it is seen until it ends, such as
+    // a sum that rises and fades, only passes. So does a cover. There is no still moment to wait for.
+    const ui::Animator* animator = sight.animator;
+    standing.passing = (before.empty() || standing.passing) && animator && !HoldsControls(*panels.front());
+    const bool passes = standing.passing || Covers(*panels.front());
+    if (standing.looks != before) standing.stillSince = now;
+    // What the game changes, it changes on purpose: a script that taps while it does so is not kept waiting.
+    const bool played = std::exchange(standing.revision, sight.revision) != standing.revision;
+
+    // First what the views still do to show it, which a script waits for.
+    if (!showing.empty()) return {.why = showing};
     if (platform::pacing::Waiting()) return {.why = "views wait to be made"};
     if (before.empty()) return {.why = "it has only just come into sight"};
 
     // Then what the game does on it.
-    const ui::Animator* animator = PlayingAnimator(panel);
-    if (Passes(panel, animator)) {
-        const bool begun = animator && animator->GetLook().value < kHalfway;
-        return {.presenting = false, .why = begun ? "it has played less than half of " + NameOf(*animator) : ""};
+    if (passes) {
+        const double progress = animator ? animator->GetLook().value : kHalfway;
+        if (progress < kHalfway)
+            return {.presenting = false, .why = "it has played less than half of " + NameOf(*animator)};
+        if (progress > kNearlyOver) return {.presenting = false, .why = "it has nearly played " + NameOf(*animator)};
+        return {};
     }
     // One that the game plays as the panel opens, such as a badge that swells into place, is as much a part of showing
-    // it; later ones are the game's own business.
-    // So is one that plays on a panel around it, which may draw over it, as a sheet that rolls away uncovers a page.
-    if (!animator) animator = PlayingAround(panel);
+    // it; later ones are the game's own business. So is one that plays on a panel around it, which may draw over it, as
+    // a sheet that rolls away uncovers a page.
+    if (!animator) animator = sight.around;
     const bool opening =
         std::exchange(standing.opening, animator && !standing.settled && now - standing.uncoveredAt < kOpeningSeconds);
     if (animator)
         return {.presenting = standing.opening, .why = "the game's animation " + NameOf(*animator) + " plays"};
-    if (!survey.busy.empty()) return {.presenting = !played, .why = survey.busy};
+    if (!sight.busy.empty()) return {.presenting = !played, .why = sight.busy};
     // The last steps of showing it, unless the game has changed it since other than by ending its opening.
-    const bool showing = (!played || opening) && now - standing.presentedAt < kShowingSeconds;
+    const bool last = (!played || opening) && now - standing.presentedAt < kShowingSeconds;
     if (standing.looks != before) {
         const auto index =
             static_cast<std::size_t>(std::ranges::mismatch(standing.looks, before).in1 - standing.looks.begin());
-        const std::string part = index < items.size()
-                                     ? Source(*items[index]) + " (" + items[index]->metaObject()->className() + ")"
-                                     : "its place";
-        return {.presenting = showing, .why = part + " changes"};
+        const std::string part = index < sight.items.size() ? Source(*sight.items[index]) + " (" +
+                                                                  sight.items[index]->metaObject()->className() + ")"
+                                                            : "its place";
+        return {.presenting = last, .why = part + " changes"};
     }
-    if (now - standing.stillSince < kStillSeconds)
-        return {.presenting = showing, .why = "it has just stopped changing"};
+    if (now - standing.stillSince < kStillSeconds) return {.presenting = last, .why = "it has just stopped changing"};
     return {};
 }
 
@@ -385,7 +414,7 @@ void Photographer::Watch() {
     std::vector<std::filesystem::path> files;
     for (const Seen& seen : Look()) {
         Standing& standing = uncovered_.at(seen.view);
-        const Verdict verdict = Judge(*seen.panel, standing);
+        const Verdict verdict = Judge(seen.panels, standing);
         if (verdict.presenting && !verdict.why.empty()) standing.presentedAt = now;
         if (!verdict.why.empty()) {
             Note(album_.lastUnsettled.at(seen.entry), verdict.why);
@@ -403,7 +432,7 @@ void Photographer::Watch() {
         standing.settled = true;
 
         int& best = album_.merits.at(seen.entry);
-        const int merit = Merit(*seen.panel, standing.partsShown, now - standing.changedAt);
+        const int merit = Merit(*seen.panels.front(), standing.partsShown, now - standing.changedAt);
         if (merit <= best) continue;
         best = merit;
         files.push_back(folder_ / (seen.view + ".png"));

@@ -9,11 +9,13 @@
 #include <vector>
 
 class Pointer;
+class QQuickItem;
 class QVariantAnimation;
 struct Progress;
 namespace ui {
+class Animator;
 class Panel;
-}
+}  // namespace ui
 
 // What a gallery holds so far. It outlives the game's processes, in memory that they share.
 struct Album {
@@ -62,6 +64,7 @@ private:
         double presentedAt = 0;
         bool settled = false;  // once since it was uncovered
         bool opening = false;  // the game played its opening when last looked at
+        bool passing = false;  // it has played its animation since it was first looked at
         bool givenUp = false;
         // What its views looked like when last drawn, item by item, and the game's last change to it then.
         std::vector<std::uint64_t> looks;
@@ -70,8 +73,8 @@ private:
     };
 
     struct Seen {
-        const ui::Panel* panel;
-        std::size_t entry;  // in the catalogue
+        std::vector<const ui::Panel*> panels;  // those with this view, such as the rows of a list
+        std::size_t entry;                     // in the catalogue
         std::string view;
     };
     // What stands uncovered now.
@@ -81,7 +84,19 @@ private:
         bool presenting = true;
         std::string why;  // why it has not settled; empty once it has
     };
-    Verdict Judge(const ui::Panel& panel, Standing& standing);
+    // What the views show of the panels with one view, together.
+    struct Sight {
+        bool seen = false;  // any of them, as far as a player could see them now
+        std::vector<std::uint64_t> looks;
+        std::vector<const QQuickItem*> items;  // of the looks, for a message
+        std::uint64_t revision = 0;
+        std::string busy;
+        const ui::Animator* animator = nullptr;  // playing on one of them
+        const ui::Animator* around = nullptr;    // playing on a panel around one of them
+    };
+    // Adds the panel to the sight, and says why its views have not yet shown it; empty once they have.
+    std::string Showing(const ui::Panel& panel, Sight& sight);
+    Verdict Judge(const std::vector<const ui::Panel*>& panels, Standing& standing);
     void Note(Album::Note& note, const std::string& why) const;
 
     Pointer& pointer_;
