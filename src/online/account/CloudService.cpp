@@ -1,5 +1,6 @@
 #include "online/account/CloudService.h"
 
+#include "foundation/util/BoundedJson.h"
 #include "online/JsonFields.h"
 #include "online/OnlineConfig.h"
 #include "online/services/Url.h"
@@ -31,7 +32,7 @@ engine::WebRequest SignIn(const std::string& accessToken) {
 
 std::optional<CloudUser> SignedInUser(const engine::WebResponse& response, const std::string& accessToken) try {
     if (!response.Succeeded()) return std::nullopt;
-    const auto account = nlohmann::json::parse(response.body);
+    const auto account = BoundedJson::Parse(response.body);
     CloudUser user{Field<std::string>(account, "id"), Field<std::string>(account, "name"), accessToken};
     return user.id.empty() ? std::nullopt : std::optional(std::move(user));
 } catch (const std::exception&) {

@@ -8,6 +8,7 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/profile/ProfileJson.h"
 #include "foundation/profile/StoredText.h"
+#include "foundation/util/BoundedJson.h"
 #include "online/JsonFields.h"
 
 namespace {
@@ -38,7 +39,7 @@ UserData UserData::FromProfile(std::string accountName, std::string guestId) {
 }
 
 UserData UserData::FromJson(const std::string& text) {
-    const auto json = nlohmann::json::parse(text);
+    const auto json = BoundedJson::Parse(text);
     UserData record;
     const auto read = [&](const char* name, auto& field) { field = Field(json, name, field); };
     read("fbName", record.fbName);

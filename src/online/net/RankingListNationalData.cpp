@@ -1,9 +1,10 @@
 #include "online/net/RankingListNationalData.h"
 
+#include "foundation/util/BoundedJson.h"
 #include "online/JsonFields.h"
 
 std::optional<RankingListNationalData> RankingListNationalData::Read(const std::string& funcbody) try {
-    const auto body = nlohmann::json::parse(funcbody);
+    const auto body = BoundedJson::Parse(funcbody);
     RankingListNationalData list{Field<std::string>(body, "err"), Field<int>(body, "userNo"), {}};
     for (const auto& row : Field<nlohmann::json::array_t>(body, "ranklist")) {
         if (list.ranklist.size() == kMaxRows) break;
