@@ -241,6 +241,9 @@ private:
     std::thread thread_;
 };
 
+// What one reply may cost the game, with the sanitizers' own share.
+constexpr std::int64_t kMostBytes = 64 << 20;
+
 // Memory of this process, from /proc: its resident size now, and its peak since the last Reset.
 struct Memory {
     static std::int64_t Field(const char* name) {
@@ -509,9 +512,6 @@ TEST_F(Peers, AStaleUploadIsRefusedAndShownAsAConflictUntilThePlayerChooses) {
 // start-up, where a frame may take a tenth of a second.
 class WebReplies : protected QtSide, public testing::Test {
 protected:
-    // What one reply may cost the game, with the sanitizers' own share.
-    static constexpr std::int64_t kMostBytes = 64 << 20;
-
     // Sends a request to each, and waits for all the answers, or the time.
     std::vector<std::optional<engine::WebResponse>> Fetch(const std::vector<const HostileWeb*>& peers,
                                                           std::chrono::seconds patience) {
@@ -566,4 +566,51 @@ TEST_F(WebReplies, AnExchangeIsGivenUpAtItsDeadlineHoweverSlowlyTheBytesCome) {
         EXPECT_EQ(response->status, 0) << response->body;
     }
     EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kExchangeMilliseconds + 3000));
+}
+
+TEST_F(Peers, ACloudCopyLargerThanTheServiceKeepsIsRefusedUnreadAndAWideOneCostsLittle) {
+    const Watchdog watchdog(1LL << 30);
+    MainCtrl::instance->account->SetActive(true);
+    Tap("account/btnLogin");
+    Type("socialLogin/nameInput", "ann");
+    Type("socialLogin/passwordInput", "word");
+    Tap("socialLogin/btnOK");
+    ASSERT_EQ(web.Answer("/social/login", {200, "token"}), 1U);
+    Frames(3);
+    ASSERT_EQ(web.Answer("/account", {200, json{{"id", "ann"}, {"name", "ann"}}.dump()}), 1U);
+    PlayUntil([this] { return IsVisible("objHint/txHint"); });
+    Tap("objHint/btnOK");
+
+    // The account panel reads the copy again, from a server of the test's own that holds nothing else.
+    const auto read = [this](const std::string& record) {
+        const std::string reply = WebPeer::Reply(200, record, R"("1")");
+        const HostileWeb peer([&reply](HostileWeb::Talk& talk) {
+            if (talk.Send(reply)) talk.Wait(std::chrono::seconds(30));
+        });
+        OnlineConfig::Instance().cloud_url = peer.Url();
+        Memory::ResetPeak();
+        const std::int64_t before = Memory::Resident();
+        Tap("account/btnRefresh");
+        PlayUntil([this] { return IsVisible("objHint/txHint"); });
+        const std::int64_t cost = Memory::Peak() - before;
+        const std::string hint = TextOf("objHint/txHint");
+        Tap("objHint/btnOK");
+        return std::pair(hint, cost);
+    };
+    const auto hint = [](const char* name) {
+        return CleanHintText(Util::ToLanguageText(std::string("tx_code_account_") + name));
+    };
+
+    const auto [tooLarge, tooLargeCost] =
+        read(json{{"udata", std::string(platform::HttpClient::kMaxReplyBytes - 1024, 'a')}}.dump());
+    EXPECT_EQ(tooLarge, hint("syncFailed"));
+    EXPECT_FALSE(DataController::NetUserData);
+    EXPECT_LT(tooLargeCost, kMostBytes);
+
+    std::string wide = "[0";
+    while (wide.size() < CloudService::kMaxRecordBytes - 1024) wide += ",0";
+    const auto [readable, wideCost] = read(R"({"udata":"a","x":)" + wide + "]}");
+    EXPECT_EQ(readable, hint("syncSuccess"));
+    EXPECT_EQ(DataController::NetUserData.value().udata, "a");
+    EXPECT_LT(wideCost, kMostBytes);
 }

@@ -16,11 +16,12 @@ bool IsTooDeep(std::string_view text, int maxDepth = kMaxDepth);
 
 // Parses as nlohmann's parse does, and throws its parse_error for text that is too deep as for text that is no JSON,
 // so that every reader refuses both alike.
+// `keep`, when given, is nlohmann's parser callback, which can leave values out as they are read.
 template <class Json = nlohmann::json>
-Json Parse(std::string_view text) {
+Json Parse(std::string_view text, typename Json::parser_callback_t keep = nullptr) {
     if (IsTooDeep(text))
         throw Json::parse_error::create(101, 0, "nested deeper than " + std::to_string(kMaxDepth) + " levels", nullptr);
-    return Json::parse(text);
+    return Json::parse(text, std::move(keep));
 }
 
 }  // namespace BoundedJson

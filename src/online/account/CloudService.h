@@ -20,6 +20,8 @@ using CloudCallback = std::function<void(bool result, const std::string& message
 namespace CloudService {
 
 inline constexpr float kTimeoutSeconds = 15;
+// The largest cloud copy that the service keeps. A longer one does not come from it, and is refused unread.
+inline constexpr std::size_t kMaxRecordBytes = 4 << 20;
 
 bool IsAvailable();
 

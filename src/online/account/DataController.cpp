@@ -92,6 +92,7 @@ void DataController::TakeRecord(const engine::WebResponse& response) {
     hasInit = false;
     needRefesh = true;
     if (!response.Succeeded()) return ReportLoad(false, kServiceError);
+    if (response.body.size() > CloudService::kMaxRecordBytes) return ReportLoad(false, "the cloud copy is too large");
     try {
         if (CloudService::HasRecord(response)) NetUserData = UserData::FromJson(response.body);
     } catch (const std::exception& error) {

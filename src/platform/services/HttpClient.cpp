@@ -41,6 +41,11 @@ engine::Web::Cancel HttpClient::Send(const engine::WebRequest& request,
     QObject::connect(header, &QTimer::timeout, reply, giveUp);
     QObject::connect(reply, &QNetworkReply::requestSent, header, [header] { header->start(kHeaderMilliseconds); });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, header, &QTimer::stop);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, body] {
+        // Room for the body as it is announced, so that it does not grow by copies.
+        const std::int64_t announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > 0) body->reserve(static_cast<std::size_t>(std::min(announced, kMaxReplyBytes)));
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [header, take] {
         header->stop();
         take();
