@@ -1,5 +1,7 @@
 #include "online/account/CloudService.h"
 
+#include <algorithm>
+
 #include "foundation/util/BoundedJson.h"
 #include "online/JsonFields.h"
 #include "online/OnlineConfig.h"
@@ -26,6 +28,12 @@ bool IsAvailable() {
     return !OnlineConfig::Instance().cloud_url.empty();
 }
 
+bool IsHeaderValue(std::string_view value) {
+    constexpr unsigned char kDelete = 0x7F;
+    return value.size() <= kMaxHeaderValueBytes &&
+           std::ranges::none_of(value, [](unsigned char c) { return c < ' ' || c == kDelete; });
+}
+
 engine::WebRequest SignIn(const std::string& accessToken) {
     return Request("GET", "/account", accessToken);
 }
@@ -47,8 +55,9 @@ bool HasRecord(const engine::WebResponse& response) {
     return response.body != "null";
 }
 
-std::string TagOf(const engine::WebResponse& response) {
-    return response.Header("ETag");
+std::optional<std::string> TagOf(const engine::WebResponse& response) {
+    std::string tag = response.Header("ETag");
+    return IsHeaderValue(tag) ? std::optional(std::move(tag)) : std::nullopt;
 }
 
 engine::WebRequest Write(const CloudUser& user, std::string record, const std::optional<std::string>& knownTag) {
