@@ -71,3 +71,14 @@ TEST(Messages, EveryReaderRefusesAReplyNestedTooDeeply) {
     EXPECT_FALSE(CloudService::SignedInUser({200, R"({"id":"ann","name":)" + deep + "}"}, "token"));
     EXPECT_ANY_THROW(UserData::FromJson(R"({"udata":)" + deep + "}"));
 }
+
+TEST(Messages, ARankListCutsNamesAndProvincesAfterWholeCharactersAsTheServerKeepsThem) {
+    std::string name;
+    for (int i = 0; i < 14'000; ++i) name += "沈";
+    const std::string row = R"({"No":1,"name":")" + name + R"(","province":")" + name + R"("})";
+    const auto list = RankingListNationalData::Read(R"({"err":"ok","userNo":1,"ranklist":[)" + row + "]}").value();
+    std::string kept;
+    for (std::size_t i = 0; i < RankingListNationalData::kMaxNameCharacters; ++i) kept += "沈";
+    EXPECT_EQ(list.ranklist.at(0).name, kept);
+    EXPECT_EQ(list.ranklist.at(0).province, kept);
+}
