@@ -253,4 +253,28 @@ TEST_F(MarketTest, FreeGoodsFillTheRoomOrTurnIntoMoney) {
     EXPECT_EQ(DismissPopups().size(), 1U);
 }
 
+TEST_F(MarketTest, ThePreviewsFollowHowTheAmountWasChosen) {
+    OpenMarket();
+    Buy(0, 1000, "3");
+    Life().m_Items[0]->totalMoney = 3100;  // a loss of 33 1/3 a unit at 1,000
+    Life().m_Items[0]->UpdatePerPrice();
+    Tap("packItem_list/0/btn");
+    EXPECT_EQ(TextOf("m_SealController/hint_UI"), "盈虧：-100 兩");
+    Slide("m_SealController/amount/slider_UI", 1);
+    EXPECT_EQ(TextOf("m_SealController/hint_UI"), "盈虧：-34 兩") << "floored";
+    Type("m_SealController/amount/input_UI", "1");
+    EXPECT_EQ(TextOf("m_SealController/hint_UI"), "盈虧：-33 兩") << "rounded";
+    Type("m_SealController/amount/input_UI", "");
+    EXPECT_EQ(TextOf("m_SealController/amount/input_UI"), "0");
+    Tap("m_SealController/btnClose");
+
+    Tap("btnBuyRoom");
+    EXPECT_EQ(TextOf("m_BuyPackRoom/m_Hint_UI"), "拖動滑塊，選擇要添的倉位");
+    Slide("m_BuyPackRoom/slider_UI", 5);
+    Slide("m_BuyPackRoom/slider_UI", 0);
+    EXPECT_EQ(TextOf("m_BuyPackRoom/m_Hint_UI"), "需花費 0兩");
+    Type("m_BuyPackRoom/m_Input_UI", "");
+    EXPECT_EQ(TextOf("m_BuyPackRoom/m_Input_UI"), "0");
+}
+
 }  // namespace
