@@ -33,7 +33,7 @@ View {
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
         anchors.bottomMargin: 2
-        height: 206
+        height: 230
         part: view.panel.goodsPack
     }
     ActionButton {
