@@ -245,12 +245,33 @@ TEST_F(MarketTest, FreeGoodsFillTheRoomOrTurnIntoMoney) {
     CommonSkill::AddShopItem(GoodsId::Rice, 150, false);
     EXPECT_EQ(Life().item_CurrentCount, 100);
     EXPECT_EQ(Life().money, 100'000);
+    Hints().ShowHintText();
+    DismissPopups();  // what found no room
 
     CommonSkill::AddShopItem(GoodsId::Medicine, 1, false);
     CommonSkill::AddShopItem(GoodsId::Medicine, 1, false);
     EXPECT_EQ(Life().money, 104'600);
     Hints().ShowHintText();
     EXPECT_EQ(DismissPopups().size(), 1U);
+}
+
+TEST_F(MarketTest, AGiftTellsWhatFoundNoRoom) {
+    OpenMarket();
+    const struct {
+        std::int64_t freeRooms;
+        std::int64_t stored;
+        const char* told;
+    } cases[] = {{10, 5, nullptr}, {2, 2, "稻米有 3 件無處安放"}, {0, 0, "稻米有 5 件無處安放"}};
+    for (const auto& c : cases) {
+        Life().item_MaxCount = Life().item_CurrentCount + c.freeRooms;
+        const std::int64_t before = Life().item_CurrentCount;
+        CommonSkill::AddShopItem(GoodsId::Rice, 5, false);
+        EXPECT_EQ(Life().item_CurrentCount - before, c.stored);
+        Hints().ShowHintText();
+        EXPECT_EQ(Hints().hint_UI.IsVisible(), c.told != nullptr) << c.freeRooms;
+        if (c.told) EXPECT_THAT(TextOf("hint_UI/text"), testing::HasSubstr(c.told));
+        DismissPopups();
+    }
 }
 
 TEST_F(MarketTest, ThePreviewsFollowHowTheAmountWasChosen) {
