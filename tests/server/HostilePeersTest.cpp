@@ -526,6 +526,21 @@ TEST_F(HostilePeers, TwentyWrongLoginsKeepNoOtherPeerWaiting) {
     EXPECT_EQ(statuses[403] + statuses[503], 20);
 }
 
+TEST_F(HostilePeers, AConnectionHoldsOneLoginInFlightHoweverManyItSends) {
+    LogIn(server.webPort, "ann", "one");
+    const std::string guess = json{{"name", "ann"}, {"password", "two"}}.dump();
+    std::string guesses;
+    for (int i = 0; i < 12; ++i) {
+        guesses +=
+            "POST /social/login HTTP/1.1\r\nContent-Length: " + std::to_string(guess.size()) + "\r\n\r\n" + guess;
+    }
+    Peer guesser(server.webPort, 60s);
+    guesser.Send(guesses);
+    const std::string login = json{{"name", "bob"}, {"password", "three"}}.dump();
+    EXPECT_EQ(Http(server.webPort, "POST", "/social/login", {}, login).status, 200);
+    EXPECT_EQ(guesser.Receive(12), "HTTP/1.1 403");
+}
+
 // Out of descriptors, the server neither spins nor stops taking peers for good.
 TEST(HostilePeersAtTheDescriptorLimit, APortRecoversOnceDescriptorsAreFree) {
     TemporaryFolder folder;
