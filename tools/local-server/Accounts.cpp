@@ -39,6 +39,8 @@ Accounts::Accounts(Database& database, std::function<std::int64_t()> unixMillise
         database_.Run("ALTER TABLE tokens ADD COLUMN issued INTEGER");
         database_.Run("UPDATE tokens SET issued = ?", {unixMilliseconds_()});
     }
+    // So that forgetting the expired ones at each login does not read them all.
+    database_.Run("CREATE INDEX IF NOT EXISTS tokens_by_login ON tokens (issued)");
     database_.Run("CREATE TABLE IF NOT EXISTS records (account TEXT PRIMARY KEY, record TEXT)");
 }
 

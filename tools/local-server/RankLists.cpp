@@ -60,7 +60,6 @@ RankLists::Board RankLists::RankedBoard(int season) {
 void RankLists::Store(const Board& board, const json& report) {
     const std::string openid = report.value("openid", "");
     if (openid.empty() || !report.contains(board.scoreField)) return;
-    listings_.clear();
     std::int64_t age = 0;
     if (const auto given = report.find("age"); given != report.end() && given->is_number_integer()) {
         // A number past what the game reads an age into would wrap, here or there, and come back as another.
@@ -69,6 +68,7 @@ void RankLists::Store(const Board& board, const json& report) {
         age = given->get<std::int64_t>();
         if (age < Age::min() || age > Age::max()) return;
     }
+    listings_.clear();
     database_.Run(std::string("INSERT INTO entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
                               " name = excluded.name, province = excluded.province, age = excluded.age,"
                               " score = excluded.score WHERE excluded.score ") +
