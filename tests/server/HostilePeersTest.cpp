@@ -456,9 +456,15 @@ TEST_F(HostilePeers, ADeepOrWideCopyIsReadWithoutBeingBuilt) {
         SCOPED_TRACE(copy.substr(0, 40));
         ASSERT_LE(copy.size(), 4 * kMegabyte);
         HttpReply reply;
-        const std::string& sent = copy;
+        const std::string request = "PUT " + ann.path + " HTTP/1.1\r\nConnection: close\r\nIf-Match: *\r\n" +
+                                    ann.authorization + "\r\nContent-Length: " + std::to_string(copy.size()) +
+                                    "\r\n\r\n" + copy;
         ExpectHarmless([&] {
-            reply = Http(server.webPort, "PUT", ann.path, {ann.authorization, "If-Match: *"}, sent);
+            // Read on the server's other thread, a copy of millions of values takes a few seconds in a build with
+            // sanitizers.
+            Peer uploader(server.webPort, 60s);
+            uploader.Send(request);
+            reply = ReadReply(uploader);
         });
         EXPECT_EQ(reply.status, status);
     }
