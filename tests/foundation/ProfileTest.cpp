@@ -5,7 +5,9 @@
 #include "foundation/tables/Game_MemoryStream.h"
 #include "foundation/tables/Scramble.h"
 #include "foundation/util/Base64.h"
+#include "foundation/util/BoundedJson.h"
 #include "support/EngineTest.h"
+#include "support/Profiles.h"
 
 namespace {
 using Saves = PlayerPrfsTools;
@@ -59,6 +61,12 @@ TEST(ProfileJson, MendsWhatAnOlderVersionLeftOut) {
 
 TEST(ProfileJson, LeavesADamagedCounterRoomToCountOn) {
     EXPECT_EQ(FromJson<LocalSelfJsonData>(R"({"signInRewardIndex_7":2147483647})").signInRewardIndex_7, 1'000'000'000);
+}
+
+TEST_F(Profile, AFullProfileAndCollectionLieWellWithinTheDepthThatIsRead) {
+    const LocalSelfJsonData profile = MaxedProfile();
+    EXPECT_FALSE(BoundedJson::IsTooDeep(ToJson(profile), BoundedJson::kMaxDepth / 4));
+    EXPECT_FALSE(BoundedJson::IsTooDeep(ToJson(profile.heirloomSaveList), BoundedJson::kMaxDepth / 4));
 }
 
 TEST_F(Profile, TheFirstStartStoresDefaultsAndFillsTheDailyAllowances) {
@@ -115,8 +123,31 @@ TEST_F(Profile, ReadsTheOlderFormsAndWritesThemAnew) {
     }
 }
 
+// Of the forms that still read, only one inside a zlib stream is written anew at once; the rest wait for a save.
+TEST_F(Profile, OnlyACompressedTextIsWrittenAnewAtOnce) {
+    preferences.values[Saves::kRefreshTimeKey] = "2026/1/5 12:00:00";  // so that no daily reset saves the profile
+    const auto forms = [](const std::string& json) {
+        const std::string current = Base64::Decode(GetWriteData(json));
+        return std::vector{ShortForm(json), current, Deflate(ShortForm(json)), Deflate(current)};
+    };
+    const std::vector profiles = forms(R"({"diamond":9})");
+    const std::vector collections = forms(R"({"curMarkID":2})");
+    for (std::size_t form = 0; form < profiles.size(); ++form) {
+        const std::string profileText = preferences.values[Saves::uSaveKey] = Base64::Encode(profiles[form]);
+        const std::string collectionText = preferences.values[Saves::hSaveKey] = Base64::Encode(collections[form]);
+        Restart();
+        const bool compressed = form >= 2;
+        EXPECT_EQ(preferences.flushed[Saves::uSaveKey] != profileText, compressed) << form;
+        EXPECT_EQ(preferences.flushed[Saves::hSaveKey] != collectionText, compressed) << form;
+        EXPECT_EQ(Stored().diamond, 9) << form;
+        EXPECT_EQ(Stored<HeirloomSaveList>(Saves::hSaveKey).curMarkID, 2) << form;
+    }
+}
+
 TEST_F(Profile, ADamagedTextGivesWayToTheBackupAndThenToDefaults) {
-    for (const std::string& damaged : {std::string("not Base64!"), std::string("AAAAAAAA"), GetWriteData("{broken")}) {
+    const std::string deep = R"({"name":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& damaged :
+         {std::string("not Base64!"), std::string("AAAAAAAA"), GetWriteData("{broken"), GetWriteData(deep)}) {
         preferences.values[Saves::uSaveKey] = preferences.values[Saves::hSaveKey] = damaged;
         preferences.values[Saves::uBackUpKey] = Base64::Encode(Deflate(ShortForm(R"({"diamond":9})")));
         preferences.values[Saves::hBackUpKey] = GetWriteData(R"({"curMarkID":2})");

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/util/BoundedJson.h"
+
 namespace JsonTools {
 namespace {
 
@@ -22,11 +24,13 @@ std::optional<std::string> GetFuncBody(const std::string& json) {
 
 }  // namespace
 
-std::string JsonDataToJson(const std::string& funcName, const Json& funcValue) {
-    return (funcValue.is_null() ? Json::array({funcName}) : Json::array({funcName, funcValue})).dump();
+std::string JsonDataToJson(const std::string& funcName, const nlohmann::ordered_json& funcValue) {
+    using Ordered = nlohmann::ordered_json;
+    return (funcValue.is_null() ? Ordered::array({funcName}) : Ordered::array({funcName, funcValue})).dump();
 }
 
 std::optional<Message> Split(const std::string& json) {
+    if (BoundedJson::IsTooDeep(json)) return std::nullopt;
     const Json parts = Json::parse(json, nullptr, false);
     if (parts.is_array() && parts.size() >= 2 && parts[0].is_string() && parts[1].is_string()) {
         return Message{parts[0], parts[1]};
