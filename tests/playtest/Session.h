@@ -68,8 +68,8 @@ private:
     void Frame();
     void Draw();
     void Settle();
-    // While a gallery is made, waits until the panels in sight have settled, so that the script does not move on
-    // before their pictures are taken.
+    // While a gallery is made, waits while a panel in sight is still being shown, so that the script does not move on
+    // before its picture is taken.
     void LetPanelsSettle();
     void Inspect();
 
