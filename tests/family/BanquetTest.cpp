@@ -93,6 +93,33 @@ TEST_F(BanquetTest, AnAwardThatRaisesTheLevelIsToldFirstAndUnseatsOnlyItsGuest) 
     EXPECT_THAT(TextOf("m_BanquetAwardHint/text"), HasSubstr(Banquet().GetSeat(HighLevel).GetGuest()->fere->GetName()));
 }
 
+// The won guest sits through the award, so the news of the level that it brings names whoever left the lowest seat.
+TEST_F(BanquetTest, AGuestWonInAnyLowerSeatLeavesItAsTheAwardRaisesTheLevel) {
+    const struct {
+        BanquetType seat;
+        int reputation;  // just short of a level that the award of 120 reaches
+        std::vector<int> grades;
+    } cases[] = {{LowLevel, 200, {3, 4, 5}}, {SameLevel, 450, {0, 5, 6}}};
+    for (const auto& c : cases) {
+        Life().ChangeReputation(c.reputation - Life().GetReputation());
+        DismissPopups();
+        Tap("btnBanquet");
+        const int level = Banquet().ReturnLv();
+        const std::string leaving = Banquet().GetSeat(LowLevel).GetGuest()->fere->GetName();
+        BanquetData& guest = *Banquet().GetSeat(c.seat).GetGuest();
+        guest.skillID = 1001;
+
+        Tap(Format("m_BanquetBtns/{0}/btn", static_cast<int>(c.seat)));
+        Lobby(0);
+        EXPECT_EQ(Banquet().ReturnLv(), level + 1);
+        EXPECT_EQ(Grades(), c.grades);
+        Tap("m_BanquetAwardHint/btnClose");
+        EXPECT_THAT(TextOf("m_BanquetAwardHint/text"),
+                    HasSubstr(Util::ToLanguageText("tx_code_Banquet_Text10", leaving)));
+        DismissPopups();
+    }
+}
+
 TEST_F(BanquetTest, ALeapTellsOfEveryLevelAndALossTakesNoneAway) {
     Life().ChangeReputation(2000);
     Life().ChangeReputation(-1900);

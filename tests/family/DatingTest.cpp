@@ -139,6 +139,20 @@ TEST_F(Dates, TheFoxTakesFiveYearsIfThereAreFive) {
     EXPECT_EQ(Life().year_Max, 55);
 }
 
+TEST_F(Dates, TheListEndsWithFiveHiddenEntriesOfNobodyThatARefreshPasses) {
+    StartLife();
+    Dating().CreateFereItem(Candidate(1001));
+    const std::vector<DateItem*> rows = Dating().listDateItem.Rows();
+    ASSERT_GT(rows.size(), 5U);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const bool blank = row + 5 >= rows.size();
+        EXPECT_EQ(rows[row]->fereData == nullptr, blank) << row;
+        if (blank) EXPECT_FALSE(rows[row]->IsActive()) << row;
+    }
+    Dating().RefreshFereGoodfeeling();
+    EXPECT_EQ(Dating().GetShowFere().size(), 1U);
+}
+
 TEST_F(Dates, PropertiesAreRolledAgainThreeTimesALife) {
     StartLife();
     Profile().freeWatchTicket = 5;

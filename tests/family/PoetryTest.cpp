@@ -4,7 +4,9 @@
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "family/poetry/PoetryCtrl.h"
+#include "life/game/AssetLevel.h"
 #include "support/LifeTest.h"
+#include "support/Screen.h"
 
 namespace {
 
@@ -121,6 +123,20 @@ TEST_F(PoetryTest, WealthOpensGradesForGood) {
     Tap("m_PoetryHint/btnClose");
     Tap("PoetryBtnList/4/btn");
     EXPECT_FALSE(CanTap("btnChallenge"));
+}
+
+TEST_F(PoetryTest, TheBadgeFollowsFallingAssetsButKeepsItsLevelBelowTheFirst) {
+    const struct {
+        double money;
+        int badge;
+    } path[] = {{0, 0}, {1e8, 3}, {1e7, 2}, {999999, 2}, {1e6, 1}, {0, 1}};
+    for (const auto& step : path) {
+        Life().money = step.money;
+        Game().UpdateUI_AssetLv();
+        const auto* badge = dynamic_cast<const ui::Image*>(screen::FindVisible("m_PoetryCtrl/img_LV"));
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(badge->GetSprite(), AssetLevelPicture(step.badge)) << "at " << step.money;
+    }
 }
 
 }  // namespace

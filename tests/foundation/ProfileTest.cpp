@@ -115,6 +115,27 @@ TEST_F(Profile, ReadsTheOlderFormsAndWritesThemAnew) {
     }
 }
 
+// Of the forms that still read, only one inside a zlib stream is written anew at once; the rest wait for a save.
+TEST_F(Profile, OnlyACompressedTextIsWrittenAnewAtOnce) {
+    preferences.values[Saves::kRefreshTimeKey] = "2026/1/5 12:00:00";  // so that no daily reset saves the profile
+    const auto forms = [](const std::string& json) {
+        const std::string current = Base64::Decode(GetWriteData(json));
+        return std::vector{ShortForm(json), current, Deflate(ShortForm(json)), Deflate(current)};
+    };
+    const std::vector profiles = forms(R"({"diamond":9})");
+    const std::vector collections = forms(R"({"curMarkID":2})");
+    for (std::size_t form = 0; form < profiles.size(); ++form) {
+        const std::string profileText = preferences.values[Saves::uSaveKey] = Base64::Encode(profiles[form]);
+        const std::string collectionText = preferences.values[Saves::hSaveKey] = Base64::Encode(collections[form]);
+        Restart();
+        const bool compressed = form >= 2;
+        EXPECT_EQ(preferences.flushed[Saves::uSaveKey] != profileText, compressed) << form;
+        EXPECT_EQ(preferences.flushed[Saves::hSaveKey] != collectionText, compressed) << form;
+        EXPECT_EQ(Stored().diamond, 9) << form;
+        EXPECT_EQ(Stored<HeirloomSaveList>(Saves::hSaveKey).curMarkID, 2) << form;
+    }
+}
+
 TEST_F(Profile, ADamagedTextGivesWayToTheBackupAndThenToDefaults) {
     for (const std::string& damaged : {std::string("not Base64!"), std::string("AAAAAAAA"), GetWriteData("{broken")}) {
         preferences.values[Saves::uSaveKey] = preferences.values[Saves::hSaveKey] = damaged;

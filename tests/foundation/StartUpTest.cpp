@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/naming/WriteName.h"
@@ -16,6 +17,23 @@ TEST_F(FirstStart, RegistersTheDayAndPlaysTheMenusMusic) {
     EXPECT_EQ(PlayerPrefs::GetString("RegisterTime"), "2026/1/5");
     EXPECT_TRUE(PlayerPrfsTools::isNewUser);
     EXPECT_TRUE(audio.IsPlaying("Sound/BgmMain"));
+}
+
+class StartingUp : public GameTest {
+protected:
+    StartingUp() : GameTest(NotStarted{}) {}
+};
+
+// The overlay goes in the step in which its bar fills, and so is never seen full.
+TEST_F(StartingUp, TheOverlayGoesAsItsBarFills) {
+    StartGame(runtime);
+    std::string shown;
+    WaitUntil([&] {
+        const bool covered = MainCtrl::instance && MainCtrl::instance->mainLoading.IsActive();
+        if (covered) shown = TextOf("mainLoading/txProcess");
+        return !covered && !shown.empty();
+    });
+    EXPECT_EQ(shown, "98%");
 }
 
 TEST_F(FirstStart, BannedNamesAreRefusedWholeAndSequencesAnywhere) {

@@ -159,6 +159,7 @@ TEST_F(Events, ElationAnnouncesTheFifthOfTheCashThatItWillTake) {
     Life().money = 5000;
     Hints().ShowHintText();
     EXPECT_THAT(TextOf("moodEvent/tip_Text"), HasSubstr("約1,000兩"));
+    EXPECT_THAT(TextOf("moodEvent/tip_Text"), testing::Not(HasSubstr("，"))) << "as in every queued hint";
     Tap("moodEvent/btnOK");
     EXPECT_EQ(Life().money, 4000);
 }

@@ -14,6 +14,12 @@ TEST(Frames, CountBytesAndLeaveOutAnEmptyValue) {
     EXPECT_EQ(EncodeFrame("浙江").front(), 11);
 }
 
+TEST(Frames, KeepTheOrderOfAnObjectsKeys) {
+    const nlohmann::ordered_json report = {{"openid", "a"}, {"name", "b"}, {"age", 60}, {"plat", "android"}};
+    EXPECT_EQ(JsonTools::JsonDataToJson("report", report),
+              R"(["report",{"openid":"a","name":"b","age":60,"plat":"android"}])");
+}
+
 TEST(Frames, ComeOutWholeAndInOrderHoweverTheReadsFall) {
     const std::vector<std::string> sent = {"first", "", std::string(kMaxFrameBytes - kFrameHeaderBytes, 'x'), "last"};
     std::string stream;

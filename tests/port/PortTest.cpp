@@ -133,6 +133,7 @@ TEST_F(Port, TheWheelOffersWhatItDrewAndItsUsesComeBack) {
 // A new player is led past each upgrade and the boost in turn, and only the last of them lets the guide go for good.
 TEST_F(Port, TheGuideLeadsThroughEveryTargetAndEndsForGood) {
     Profile().tag_onHookGuid = false;
+    ctrl.Stop();
     Tap("main/btnHook");
     EXPECT_FALSE(CanTap("count/btnUp"));
     Tap("guide/btnNext");
@@ -175,11 +176,15 @@ TEST_F(Port, ASecondThrowOfCoinsJoinsTheFirst) {
     EXPECT_FALSE(throws.IsActive());
 }
 
-// Leaving the guide frees the port for now, and the next visit greets the player again.
-TEST_F(Port, TheGuideCanBeLeftAndBeginsAgainOnTheNextVisit) {
+// Leaving the guide frees the port for now. Coming back to the screen does not lead the player again to upgrades that
+// he has bought; only the port's next start, which sets them back, begins the guide anew.
+TEST_F(Port, TheGuideCanBeLeftAndBeginsAgainOnlyWhenThePortStartsAgain) {
     Profile().tag_onHookGuid = false;
+    ctrl.Stop();
     Tap("main/btnHook");
     Tap("guide/btnNext");
+    Tap("count/btnUp");
+    const std::string loadStep = TextOf("guide/txWord");
     audio.played.clear();
     Tap("guide/btnClose");
     EXPECT_THAT(audio.played, testing::ElementsAre("Sound/Close"));
@@ -190,8 +195,18 @@ TEST_F(Port, TheGuideCanBeLeftAndBeginsAgainOnTheNextVisit) {
 
     Tap("port/btnClose");
     Tap("main/btnHook");
+    EXPECT_FALSE(IsVisible("guide"));
+    EXPECT_EQ(save.ship_countLv, 2);
+
+    Tap("port/btnClose");
+    ctrl.Stop();
+    Tap("main/btnHook");
     EXPECT_TRUE(CanTap("guide/btnNext"));
+    EXPECT_EQ(save.ship_countLv, 1);
     EXPECT_FALSE(Profile().tag_onHookGuid);
+    Tap("guide/btnNext");
+    Tap("count/btnUp");
+    EXPECT_EQ(TextOf("guide/txWord"), loadStep);
 }
 
 }  // namespace

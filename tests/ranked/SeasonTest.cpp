@@ -2,6 +2,7 @@
 #include "foundation/menu/MainCtrl.h"
 #include "heirlooms/collection/HeirloomCtrl.h"
 #include "ranked/grade/QualifyEnter.h"
+#include "ranked/season/SeasonLooks.h"
 
 namespace {
 
@@ -54,4 +55,31 @@ TEST_F(SeasonChange, ASkippedSeasonPaysOnlyTalentPointsAndTheMedal) {
     EXPECT_EQ(Change(1, 3, kKing), 2);
     EXPECT_EQ(Profile().talentPoint, 500);
     EXPECT_EQ(Profile().diamond, 0);
+}
+
+// A saved level of none earns nothing, and a season's heirloom that the table lacks cannot be given. Either way the
+// change ends on an empty page, whose claim shows the new season in the ranked panel.
+TEST_F(SeasonChange, ASeasonWithNothingToGiveEndsOnAnEmptyPage) {
+    const auto noLevel = [] { Profile().m_CurQualifyingMsg.bigLv = Qualifying_BigLevel::None; };
+    const auto noHeirloom = [] { HeirloomDataDBModel::Instance().Get(4008)->tag_factUse = false; };
+    Profile().talentPoint = 0;
+    for (const auto& [from, points, lack] : {std::tuple{1, kGold, +noLevel}, {2, kKing - 1, +noHeirloom}}) {
+        Profile().tag_FirstTimeInQuailifying = true;
+        Profile().curSeason = from;
+        Standing().targetSeason = from + 1;
+        SetPoints(points);
+        lack();
+        MainCtrl::instance->qualifyEnter->SetActive(true);
+        Tap("btn_Lv_inherit");
+        Wait(2);
+        Tap("table_Lv/btnOK");
+        EXPECT_FALSE(IsVisible("table_reward/prize")) << from;
+        EXPECT_EQ(TextOf("table_reward/txPreWord"), "") << from;
+        Tap("table_reward/btnOK");
+        EXPECT_FALSE(IsVisible("table_reward")) << from;
+        EXPECT_EQ(TextOf("ranked/txSeason"), SeasonLooks::GetSeasonTitle(from + 1));
+        Tap("ranked/btnClose");
+    }
+    EXPECT_EQ(Profile().talentPoint, 0);
+    EXPECT_TRUE(HeirloomCtrl::Instance().GetCurHeirloomList(HeirloomQuality::ALL).empty());
 }

@@ -1,6 +1,8 @@
 #include "economy/market/GoodsData.h"
 #include "engine/Random.h"
 #include "foundation/menu/MainCtrl.h"
+#include "foundation/util/Util.h"
+#include "life/events/DailyEventCtrl.h"
 #include "life/menu/SelfSummary.h"
 #include "seasons/DramaCtrl.h"
 #include "seasons/results/DramaRanklistCtrl.h"
@@ -52,6 +54,23 @@ TEST_F(Scenarios, AYearsLuckStopsAtTenAndPaysForOneYear) {
     EXPECT_DOUBLE_EQ(Life().SaleBonusRate(), 3);
     NextYear();
     EXPECT_EQ(DramaSeason_S2::IncomeBonus(), 0);
+}
+
+TEST_F(Scenarios, AnAnswerRefusedInABreakdownStillBringsLuckButTellsTheRefusalFirst) {
+    Start(S2);
+    Life().moodState = MoodState::Boom;
+    Life().moodRecoverTime = 2;
+    Game().dailyEventCtrl->dailyEventShow.Init(*DailyEventDataDBModel::Instance().Get(1013));
+    Hints().tag_ShowDailyEvent = true;
+    Hints().ShowHintText();
+    const double cash = Life().money;
+    Tap("dailyEvent/btnYes");
+    EXPECT_EQ(Life().money, cash);
+    EXPECT_EQ(Game().dramaCtrl->dramaSeason_S2->GetEndValue(), 1);
+
+    EXPECT_EQ(TextOf("hint_UI/text"), Util::ToLanguageText("tx_code_isIllTip", 2));
+    Tap("hint_UI/btnClose");
+    EXPECT_THAT(TextOf("hint_UI/text"), HasSubstr("祥雲聚到了1層"));
 }
 
 TEST_F(Scenarios, NewsAndHoardingKeepFactorsBetweenOneAnd1024) {

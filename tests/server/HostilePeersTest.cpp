@@ -36,6 +36,8 @@ constexpr std::size_t kMegabyte = 1 << 20;
 // What one attack may cost the server, and how long it may keep another player waiting.
 constexpr std::size_t kMostBytes = 64 * kMegabyte;
 constexpr auto kLongestWait = 1000ms;
+// Past this the server is ended, so that an attack that it does not withstand cannot take the machine's memory.
+constexpr std::size_t kWatchdogBytes = 1024 * kMegabyte;
 
 std::chrono::milliseconds Since(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -254,26 +256,31 @@ public:
         if (std::sscanf(line.c_str(), "listening game=%hu web=%hu", &gamePort, &webPort) != 2) {
             throw std::runtime_error("the local server did not start: " + line);
         }
+        watchdog_ = std::thread([this] {
+            while (!stopping_) {
+                if (Bytes("VmRSS:") > kWatchdogBytes) {
+                    ::kill(id_, SIGKILL);
+                    overran_ = true;
+                    return;
+                }
+                std::this_thread::sleep_for(10ms);
+            }
+        });
     }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() {
+        stopping_ = true;
+        watchdog_.join();
         ::kill(id_, SIGKILL);
         ::waitpid(id_, nullptr, 0);
     }
 
+    // Whether the watchdog had to end it.
+    bool Overran() const { return overran_; }
+
     // The most memory that it has held at once.
-    std::size_t PeakBytes() const {
-        std::ifstream status("/proc/" + std::to_string(id_) + "/status");
-        for (std::string field; status >> field;) {
-            if (field == "VmHWM:") {
-                std::size_t kilobytes = 0;
-                status >> kilobytes;
-                return kilobytes * 1024;
-            }
-        }
-        return 0;
-    }
+    std::size_t PeakBytes() const { return Bytes("VmHWM:"); }
 
     // The processor time that it has taken so far.
     std::chrono::milliseconds Work() const {
@@ -291,7 +298,22 @@ public:
     std::uint16_t webPort = 0;
 
 private:
+    std::size_t Bytes(const std::string& name) const {
+        std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+        for (std::string field; status >> field;) {
+            if (field == name) {
+                std::size_t kilobytes = 0;
+                status >> kilobytes;
+                return kilobytes * 1024;
+            }
+        }
+        return 0;
+    }
+
     pid_t id_ = -1;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<bool> overran_ = false;
+    std::thread watchdog_;
 };
 
 mode_t PermissionsOf(const std::filesystem::path& path) {
@@ -310,6 +332,7 @@ protected:
         const std::size_t before = server.PeakBytes();
         Bystander bystander(server.gamePort, server.webPort);
         bystander.AskDuring(attack);
+        EXPECT_FALSE(server.Overran());
         EXPECT_LT(server.PeakBytes() - before, kMostBytes);
         EXPECT_LT(bystander.LongestWait(), kLongestWait);
     }
@@ -332,6 +355,9 @@ TEST_F(HostilePeers, AQuarterGigabyteOrEndlessHeadersAreRefusedBeforeTheyAreHeld
         {upload + ann.authorization + "\r\nContent-Length: 268435456\r\n\r\n", block, 413},
         {upload + ann.authorization + "\r\nTransfer-Encoding: chunked\r\n\r\n", chunk, 413},
         {"GET /version HTTP/1.1\r\nX-Filler: ", block, 431},
+        // A chunk's extension and a trailer, which the parser itself bounds not.
+        {upload + ann.authorization + "\r\nTransfer-Encoding: chunked\r\n\r\n1;x=", block, 400},
+        {upload + ann.authorization + "\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX-Filler: ", block, 400},
     };
     for (const auto& attack : attacks) {
         SCOPED_TRACE(attack.head);
@@ -372,6 +398,76 @@ TEST_F(HostilePeers, UploadsThatNeverEndAreHeldOnlyUpToABudget) {
     });
     EXPECT_EQ(refused.status, 503);
     EXPECT_EQ(refused.headers["Retry-After"], "1");
+}
+
+TEST_F(HostilePeers, UploadsHoldingTheBudgetLeaveRequestsWithoutABodyAlone) {
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    std::vector<std::unique_ptr<Peer>> uploaders;
+    for (int i = 0; i < 9; ++i) {
+        uploaders.push_back(std::make_unique<Peer>(server.webPort));
+        uploaders.back()->Send("PUT " + ann.path + " HTTP/1.1\r\nIf-None-Match: *\r\n" + ann.authorization +
+                               "\r\nContent-Length: " + std::to_string(4 * kMegabyte) + "\r\n\r\n{");
+    }
+    ASSERT_EQ(ReadReply(*uploaders.back()).status, 503);
+    // Without a length, as the game asks. A cloud copy's reader waits in the same budget, for its reply.
+    for (const std::string path : {"/version", "/account", "/notices"}) {
+        Peer asker(server.webPort);
+        asker.Send("GET " + path + " HTTP/1.1\r\nConnection: close\r\n" + ann.authorization + "\r\n\r\n");
+        EXPECT_EQ(ReadReply(asker).status, 200) << path;
+    }
+}
+
+TEST_F(HostilePeers, SlowReadersOfALargeCopyHoldOnlyABudget) {
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    const std::string copy = json{{"profile", std::string(4 * kMegabyte - 20, 'x')}}.dump();
+    ASSERT_EQ(Http(server.webPort, "PUT", ann.path, {ann.authorization, "If-None-Match: *"}, copy).status, 200);
+    std::vector<std::unique_ptr<Peer>> readers;
+    ExpectHarmless([&] {
+        for (int i = 0; i < 40; ++i) {
+            readers.push_back(std::make_unique<Peer>(server.webPort, 5s, 4096));
+            readers.back()->Send("GET " + ann.path + " HTTP/1.1\r\n" + ann.authorization + "\r\n\r\n");
+        }
+        std::this_thread::sleep_for(300ms);
+    });
+    for (const auto& reader : readers) {
+        const std::string status = reader->ReceiveExactly(12);
+        EXPECT_TRUE(status == "HTTP/1.1 200" || status == "HTTP/1.1 503") << status;
+    }
+}
+
+TEST_F(HostilePeers, ADeepOrWideCopyIsReadWithoutBeingBuilt) {
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    constexpr std::size_t kLevels = 2 * kMegabyte - 10;
+    std::string wide = R"({"a":[)";
+    while (wide.size() < 4 * kMegabyte - 10) wide += "0,";
+    wide += "0]}";
+    std::string keys = "{";
+    for (int i = 0; keys.size() < 4 * kMegabyte - 20; ++i) keys += '"' + std::to_string(i) + R"(":0,)";
+    keys += R"("e":0})";
+    const std::pair<std::string, int> copies[] = {
+        {R"({"a":)" + std::string(kLevels, '[') + std::string(kLevels, ']') + "}", 400},
+        {R"({"a":)" + std::string(33, '[') + std::string(33, ']') + "}", 400},
+        {R"({"a":)" + std::string(31, '[') + std::string(31, ']') + "}", 200},
+        {wide, 200},
+        {keys, 200},
+    };
+    ASSERT_EQ(Http(server.webPort, "PUT", ann.path, {ann.authorization, "If-None-Match: *"}, "{}").status, 200);
+    for (const auto& [copy, status] : copies) {
+        SCOPED_TRACE(copy.substr(0, 40));
+        ASSERT_LE(copy.size(), 4 * kMegabyte);
+        HttpReply reply;
+        const std::string request = "PUT " + ann.path + " HTTP/1.1\r\nConnection: close\r\nIf-Match: *\r\n" +
+                                    ann.authorization + "\r\nContent-Length: " + std::to_string(copy.size()) +
+                                    "\r\n\r\n" + copy;
+        ExpectHarmless([&] {
+            // Read on the server's other thread, a copy of millions of values takes a few seconds in a build with
+            // sanitizers.
+            Peer uploader(server.webPort, 60s);
+            uploader.Send(request);
+            reply = ReadReply(uploader);
+        });
+        EXPECT_EQ(reply.status, status);
+    }
 }
 
 TEST_F(HostilePeers, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
@@ -434,6 +530,21 @@ TEST_F(HostilePeers, TwentyWrongLoginsKeepNoOtherPeerWaiting) {
     });
     EXPECT_GT(statuses[403], 0);
     EXPECT_EQ(statuses[403] + statuses[503], 20);
+}
+
+TEST_F(HostilePeers, AConnectionHoldsOneLoginInFlightHoweverManyItSends) {
+    LogIn(server.webPort, "ann", "one");
+    const std::string guess = json{{"name", "ann"}, {"password", "two"}}.dump();
+    std::string guesses;
+    for (int i = 0; i < 12; ++i) {
+        guesses +=
+            "POST /social/login HTTP/1.1\r\nContent-Length: " + std::to_string(guess.size()) + "\r\n\r\n" + guess;
+    }
+    Peer guesser(server.webPort, 60s);
+    guesser.Send(guesses);
+    const std::string login = json{{"name", "bob"}, {"password", "three"}}.dump();
+    EXPECT_EQ(Http(server.webPort, "POST", "/social/login", {}, login).status, 200);
+    EXPECT_EQ(guesser.Receive(12), "HTTP/1.1 403");
 }
 
 // Out of descriptors, the server neither spins nor stops taking peers for good.
@@ -533,4 +644,71 @@ TEST_F(ImpatientServer, ACloudCopyIsReplacedOnlyByADeviceThatSawTheLatest) {
     const HttpReply latest = Http(port, "GET", ann.path, {ann.authorization});
     EXPECT_EQ(latest.body, R"({"v":2})");
     EXPECT_EQ(latest.headers.at("ETag"), newer.headers.at("ETag"));
+}
+
+TEST_F(ImpatientServer, WaitsForAWholeFrameOrBodyOnlyItsPatienceHoweverSlowlyItComes) {
+    const Login ann = LogIn(server.WebPort(), "ann", "one");
+    const struct {
+        std::uint16_t port;
+        std::string head;
+    } peers[] = {
+        {server.GamePort(), std::string("\xE8\x03\0\0\x02", 5)},  // a frame of 1,000 bytes
+        {server.WebPort(), "PUT " + ann.path + " HTTP/1.1\r\nIf-None-Match: *\r\n" + ann.authorization +
+                               "\r\nContent-Length: 100\r\n\r\n"},
+    };
+    for (const auto& peer : peers) {
+        SCOPED_TRACE(peer.head);
+        Peer slow(peer.port);
+        slow.Send(peer.head);
+        const auto start = Clock::now();
+        bool closed = false;
+        for (int i = 0; i < 40 && !closed; ++i) closed = !slow.Send(" ") || slow.IsClosedWithin(100ms);
+        EXPECT_TRUE(closed);
+        EXPECT_LT(Since(start), 1500ms);
+    }
+}
+
+TEST_F(ImpatientServer, RefusesUnknownCodingsOtherAccountsUploadsAndInvisibleNamesUnread) {
+    const std::uint16_t port = server.WebPort();
+    const Login ann = LogIn(port, "ann", "one");
+    const Login bob = LogIn(port, "bob", "two");
+    const std::string next = "GET /version HTTP/1.1\r\n\r\n";
+    const std::pair<std::string, int> requests[] = {
+        {"GET /version HTTP/1.1\r\nTransfer-Encoding: chunked, identity\r\n\r\n" + next, 400},
+        {"GET /version HTTP/1.1\r\nTransfer-Encoding: xchunked\r\n\r\n" + next, 400},
+        {"GET /version HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n" + next, 400},
+        {"PUT " + ann.path + " HTTP/1.1\r\nIf-None-Match: *\r\n" + bob.authorization +
+             "\r\nContent-Length: 1000\r\n\r\n",
+         403},
+    };
+    for (const auto& [request, status] : requests) {
+        SCOPED_TRACE(request);
+        Peer peer(port);
+        peer.Send(request);
+        const HttpReply reply = ReadReply(peer);
+        EXPECT_EQ(reply.status, status);
+        EXPECT_EQ(reply.body.find("HTTP/1.1"), std::string::npos);  // nothing after it was served
+    }
+
+    for (const char* blank : {"\u200B\u200D", "\u3164", " \u0301\u00AD "}) {
+        EXPECT_EQ(Http(port, "POST", "/social/login", {}, json{{"name", blank}, {"password", "x"}}.dump()).status, 403);
+    }
+    EXPECT_EQ(LogIn(port, "a\u200Bnn", "one").path, ann.path);
+}
+
+TEST(LocalServerTokens, ATokenOpensItsAccountForAMonthAfterItsLogin) {
+    TemporaryFolder folder;
+    std::atomic<std::int64_t> now = 1'800'000'000'000;
+    server::LocalServer server{
+        {.databasePath = folder.Path() + "/server.sqlite", .gamePort = 0, .webPort = 0, .unixMilliseconds = [&] {
+             return now.load();
+         }}};
+    const std::uint16_t port = server.WebPort();
+    const Login ann = LogIn(port, "ann", "one");
+    now += server::Accounts::kTokenLifetime.count();
+    EXPECT_EQ(Http(port, "GET", ann.path, {ann.authorization}).status, 200);
+    ++now;
+    EXPECT_EQ(Http(port, "GET", ann.path, {ann.authorization}).status, 403);
+    EXPECT_EQ(Http(port, "GET", "/account", {ann.authorization}).status, 403);
+    EXPECT_EQ(LogIn(port, "ann", "one").path, ann.path);
 }

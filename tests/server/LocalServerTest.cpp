@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QTcpSocket>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -89,7 +90,8 @@ TEST_F(RankLists, KeepNamesOnOneLineWithoutControlsOrTurnsAndCutAfterWholeCharac
     const std::pair<std::string, std::string> names[] = {
         {"沈\n万三", "沈 万三"},        {"\u202Eevil\u200F\u2066", "evil"},
         {" \t ann\x01\x7f\r\n", "ann"}, {"a\u2028b\u0085c", "a b c"},
-        {clefs + "𝄞", clefs},
+        {clefs + "𝄞", clefs},           {"zw\u200Bsp\u00AD\uFEFF", "zwsp"},
+        {"\u3164\u200B \u0301", ""},
     };
     for (std::size_t i = 0; i < std::size(names); ++i) Report(names[i].first, 100.0 - i);
     Names expected;
@@ -97,6 +99,32 @@ TEST_F(RankLists, KeepNamesOnOneLineWithoutControlsOrTurnsAndCutAfterWholeCharac
     const auto list = Ask(lists, "get_user_ranklist", {{"openid", "x"}});
     EXPECT_EQ(NamesIn(list), expected);
     EXPECT_EQ(list.ranklist.at(0).province, "沈 万三");
+}
+
+TEST_F(RankLists, RefuseAnAgeThatTheGameCannotRead) {
+    for (const json& age : {json(9223372036854775813ULL), json(std::numeric_limits<std::int64_t>::min()),
+                            json(2147483648LL), json(-2147483649LL)}) {
+        const json report = {{"openid", age.dump()}, {"money", 1}, {"age", age}};
+        lists.Answer(json{"report_user_data_qualifying_plat", report}.dump());
+    }
+    Report("ann", 1);
+    const auto list = Ask(lists, "get_user_ranklist", {{"openid", "ann"}});
+    EXPECT_THAT(NamesIn(list), ElementsAre("ann"));
+    EXPECT_EQ(list.ranklist.at(0).age, 60);
+}
+
+TEST(Accounts, TokensOfAnOlderServerLastAMonthFromTheUpgrade) {
+    server::Database database{":memory:"};
+    database.Run("CREATE TABLE accounts (id TEXT PRIMARY KEY, name TEXT UNIQUE, password TEXT)");
+    database.Run("CREATE TABLE tokens (hash TEXT PRIMARY KEY, account TEXT)");
+    database.Run("INSERT INTO accounts VALUES ('a1', 'ann', '')");
+    const QByteArray hash = QCryptographicHash::hash("kept", QCryptographicHash::Sha256).toHex();
+    database.Run("INSERT INTO tokens VALUES (?, 'a1')", {hash.toStdString()});
+    std::int64_t now = 1'800'000'000'000;
+    server::Accounts accounts(database, [&] { return now; });
+    EXPECT_EQ(accounts.Holder("kept").value().name, "ann");
+    now += server::Accounts::kTokenLifetime.count() + 1;
+    EXPECT_FALSE(accounts.Holder("kept"));
 }
 
 // The real client and the real server, over loopback.

@@ -26,9 +26,21 @@ std::string TokenHash(const std::string& token) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database) : database_(database) {
+Accounts::Accounts(Database& database, std::function<std::int64_t()> unixMilliseconds)
+    : database_(database), unixMilliseconds_(std::move(unixMilliseconds)) {
     database_.Run("CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, name TEXT UNIQUE, password TEXT)");
-    database_.Run("CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account TEXT)");
+    database_.Run("CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account TEXT, issued INTEGER)");
+    // An older server kept no time of login: its tokens count from now.
+    bool timed = false;
+    for (const Database::Row& column : database_.Run("PRAGMA table_info(tokens)")) {
+        timed = timed || std::get<std::string>(column[1]) == "issued";
+    }
+    if (!timed) {
+        database_.Run("ALTER TABLE tokens ADD COLUMN issued INTEGER");
+        database_.Run("UPDATE tokens SET issued = ?", {unixMilliseconds_()});
+    }
+    // So that forgetting the expired ones at each login does not read them all.
+    database_.Run("CREATE INDEX IF NOT EXISTS tokens_by_login ON tokens (issued)");
     database_.Run("CREATE TABLE IF NOT EXISTS records (account TEXT PRIMARY KEY, record TEXT)");
 }
 
@@ -57,9 +69,14 @@ std::optional<std::string> Accounts::EndLogIn(const Attempt& attempt, const std:
     } else {
         database_.Run("INSERT INTO accounts VALUES (?, ?, ?)", {attempt.id, attempt.name, passwordHash});
     }
+    database_.Run("DELETE FROM tokens WHERE issued < ?", {OldestValidLogin()});
     std::string token = RandomHex();
-    database_.Run("INSERT INTO tokens VALUES (?, ?)", {TokenHash(token), attempt.id});
+    database_.Run("INSERT INTO tokens VALUES (?, ?, ?)", {TokenHash(token), attempt.id, unixMilliseconds_()});
     return token;
+}
+
+std::int64_t Accounts::OldestValidLogin() const {
+    return unixMilliseconds_() - kTokenLifetime.count();
 }
 
 void Accounts::LogOut(const std::string& token) {
@@ -68,7 +85,8 @@ void Accounts::LogOut(const std::string& token) {
 
 std::optional<Account> Accounts::Holder(const std::string& token) {
     const auto rows =
-        database_.Run("SELECT id, name FROM accounts JOIN tokens ON account = id WHERE hash = ?", {TokenHash(token)});
+        database_.Run("SELECT id, name FROM accounts JOIN tokens ON account = id WHERE hash = ? AND issued >= ?",
+                      {TokenHash(token), OldestValidLogin()});
     if (rows.empty()) return std::nullopt;
     return Account{std::get<std::string>(rows[0][0]), std::get<std::string>(rows[0][1])};
 }

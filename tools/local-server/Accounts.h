@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +18,9 @@ struct Account {
 // Who may sign in, and each account's cloud record. Passwords and tokens are kept only as hashes.
 class Accounts {
 public:
+    // How long a token opens its account after its login.
+    static constexpr std::chrono::milliseconds kTokenLifetime = std::chrono::days(30);
+
     // A login, between looking up its name and comparing its password's hash.
     struct Attempt {
         std::string id;  // also the password's salt
@@ -22,13 +28,15 @@ public:
         std::optional<std::string> knownHash;  // none when this login opens the account
     };
 
-    explicit Accounts(Database& database);
+    // Tokens are timed by the clock given, in milliseconds since 1970.
+    Accounts(Database& database, std::function<std::int64_t()> unixMilliseconds);
 
     // A login takes three steps, so that the slow middle one can run on another thread. The first is none for a
     // name that is empty once cleaned, or an empty password.
     std::optional<Attempt> BeginLogIn(const std::string& name, const std::string& password);
     static std::string PasswordHash(const std::string& password, const std::string& salt);
-    // A new token, or none for a wrong password. The first login under a name opens its account.
+    // A new token, or none for a wrong password. The first login under a name opens its account. Tokens that have
+    // expired are forgotten here.
     std::optional<std::string> EndLogIn(const Attempt& attempt, const std::string& passwordHash);
 
     void LogOut(const std::string& token);
@@ -39,7 +47,11 @@ public:
     void SetRecord(const Account& account, const std::string& record);
 
 private:
+    // The earliest time of login of a token that is still good.
+    std::int64_t OldestValidLogin() const;
+
     Database& database_;
+    std::function<std::int64_t()> unixMilliseconds_;
 };
 
 }  // namespace server

@@ -1,11 +1,13 @@
 #include "LocalServer.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <chrono>
 #include <deque>
+#include <optional>
 
 #include "online/net/Frame.h"
 
@@ -21,8 +23,8 @@ constexpr std::size_t kMaxUnsentBytes = 128 << 10;
 constexpr std::size_t kReadBytes = 4 << 10;
 constexpr int kMessagesPerTurn = 4;
 
-// One connection to the rank-list port. It is dropped when it falls silent, stops taking replies, or sends what
-// cannot be a frame.
+// One connection to the rank-list port. It is dropped when it falls silent, stops taking replies, takes longer than its
+// patience over one frame, or sends what cannot be a frame.
 class GamePeer : public std::enable_shared_from_this<GamePeer> {
 public:
     GamePeer(asio::ip::tcp::socket socket, Seat seat, RankLists& lists, std::chrono::milliseconds patience)
@@ -49,7 +51,9 @@ private:
     void OnRead(boost::system::error_code error, std::size_t bytes) {
         if (error || dropped_) return Drop();
         Heard();
+        lastRead_ = Clock::now();
         reader_.Append({buffer_.data(), bytes});
+        unread_ += bytes;
         Answer();
     }
 
@@ -59,8 +63,11 @@ private:
             const auto message = reader_.Next();
             if (!message) {
                 if (reader_.IsBroken()) return Drop();
+                Begun();
                 return Read();
             }
+            unread_ -= kFrameHeaderBytes + message->size();
+            frameEnded_ = true;
             if (const auto reply = lists_.Answer(*message)) Queue(EncodeFrame(*reply));
             if (dropped_) return;
         }
@@ -90,11 +97,24 @@ private:
     // The peer has to send or take something within its patience.
     void Heard() { deadline_ = Clock::now() + patience_; }
 
+    // Called once all whole frames are answered: the bytes left begin a frame, which must be whole within the
+    // patience from its first read, however its bytes are spread.
+    void Begun() {
+        if (unread_ == 0) {
+            frameDeadline_.reset();
+        } else if (frameEnded_ || !frameDeadline_) {
+            frameDeadline_ = lastRead_ + patience_;
+        }
+        frameEnded_ = false;
+    }
+
+    Clock::time_point Deadline() const { return frameDeadline_ ? std::min(deadline_, *frameDeadline_) : deadline_; }
+
     void Watch() {
-        timer_.expires_at(deadline_);
+        timer_.expires_at(Deadline());
         timer_.async_wait([self = shared_from_this()](boost::system::error_code /*error*/) {
             if (self->dropped_) return;
-            if (Clock::now() >= self->deadline_) return self->Drop();
+            if (Clock::now() >= self->Deadline()) return self->Drop();
             self->Watch();
         });
     }
@@ -113,6 +133,10 @@ private:
     RankLists& lists_;
     std::chrono::milliseconds patience_;
     Clock::time_point deadline_;
+    Clock::time_point lastRead_;
+    std::optional<Clock::time_point> frameDeadline_;  // while a frame is on its way
+    std::size_t unread_ = 0;                          // bytes taken in and not yet handed out as frames
+    bool frameEnded_ = false;                         // since the last time that all whole frames were answered
     std::array<char, kReadBytes> buffer_{};
     FrameReader reader_;
     std::deque<std::string> outbox_;

@@ -1,7 +1,9 @@
 #include "Names.h"
 
+#include <QChar>
 #include <QList>
 #include <QString>
+#include <algorithm>
 
 namespace server {
 namespace {
@@ -10,13 +12,22 @@ bool BreaksTheLine(char32_t c) {
     return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-// The marks that embed, override or isolate a direction, or stand as a letter of one.
-bool TurnsTheDirection(char32_t c) {
-    return c == 0x61C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
 bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Characters that are not drawn but change how others are: joiners, zero-width spaces, soft hyphens, and the marks
+// that embed, override or isolate a direction or stand as a letter of one. A name with one in it would look like
+// another's.
+bool IsFormat(char32_t c) {
+    return QChar::category(c) == QChar::Other_Format;
+}
+
+// Spaces, marks that only sit on another character, and the letters that are drawn as nothing.
+bool IsBlank(char32_t c) {
+    const auto category = QChar::category(c);
+    return QChar::isSpace(c) || category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing ||
+           c == 0x115F || c == 0x1160 || c == 0x2800 || c == 0x3164 || c == 0xFFA0;
 }
 
 }  // namespace
@@ -28,7 +39,7 @@ std::string CleanName(std::string_view text) {
     for (const uint c : characters) {
         if (BreaksTheLine(c)) {
             kept += U' ';
-        } else if (!IsControl(c) && !TurnsTheDirection(c)) {
+        } else if (!IsControl(c) && !IsFormat(c)) {
             kept += static_cast<char32_t>(c);
         }
     }
@@ -36,6 +47,7 @@ std::string CleanName(std::string_view text) {
     if (first == std::u32string::npos) return {};
     kept = kept.substr(first, kMaxNameCharacters);
     kept.erase(kept.find_last_not_of(U' ') + 1);
+    if (std::all_of(kept.begin(), kept.end(), IsBlank)) return {};
     return QString::fromUcs4(kept.data(), static_cast<qsizetype>(kept.size())).toStdString();
 }
 

@@ -10,8 +10,9 @@ namespace server {
 // out of a rank list.
 inline constexpr std::size_t kMaxNameCharacters = 32;
 
-// A name as the server keeps it: on one line, without control characters or marks that turn the direction of text,
-// without white space at either end, and cut after whole characters.
+// A name as the server keeps it: on one line, without control characters or characters that are not drawn (such as
+// zero-width spaces and the marks that turn the direction of text), without white space at either end, and cut after
+// whole characters. Empty when nothing visible is left.
 std::string CleanName(std::string_view text);
 
 }  // namespace server

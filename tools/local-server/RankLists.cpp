@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "Database.h"
@@ -59,13 +60,20 @@ RankLists::Board RankLists::RankedBoard(int season) {
 void RankLists::Store(const Board& board, const json& report) {
     const std::string openid = report.value("openid", "");
     if (openid.empty() || !report.contains(board.scoreField)) return;
+    std::int64_t age = 0;
+    if (const auto given = report.find("age"); given != report.end() && given->is_number_integer()) {
+        // A number past what the game reads an age into would wrap, here or there, and come back as another.
+        using Age = std::numeric_limits<std::int32_t>;
+        if (given->is_number_unsigned() && given->get<std::uint64_t>() > std::uint64_t{Age::max()}) return;
+        age = given->get<std::int64_t>();
+        if (age < Age::min() || age > Age::max()) return;
+    }
     listings_.clear();
-    const json age = report.contains("age") && report["age"].is_number_integer() ? report["age"] : json(0);
     database_.Run(std::string("INSERT INTO entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
                               " name = excluded.name, province = excluded.province, age = excluded.age,"
                               " score = excluded.score WHERE excluded.score ") +
                       (board.lowestFirst ? "<= score" : ">= score"),
-                  {board.name, openid, Label(report, "name"), Label(report, "province"), age.get<std::int64_t>(),
+                  {board.name, openid, Label(report, "name"), Label(report, "province"), age,
                    report[board.scoreField].get<double>()});
 }
 

@@ -23,9 +23,15 @@ constexpr auto kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::uint32_t kMaxHeaderBytes = 16 << 10;
 constexpr std::uint64_t kMaxRecordBytes = 4 << 20;
 constexpr std::uint64_t kMaxFormBytes = 4 << 10;  // a login, say
+// What a peer's read buffer may hold: a head, or a line of a chunked body or its trailer, with room for one read more.
+// The body itself goes on into the request as it comes, so it is bounded by its page alone.
+constexpr std::size_t kMaxBufferedBytes = 2 * kMaxHeaderBytes;
 constexpr std::size_t kMaxPeers = 512;
-// The bodies held at once, by all peers together: eight whole cloud copies.
+// The bodies held at once by all peers together, coming in or waiting to be sent: eight whole cloud copies. Replies
+// no larger than a form are not counted; like the heads, the seats bound them.
 constexpr std::uint64_t kMaxHeldBodyBytes = 8 * kMaxRecordBytes;
+// Far more than a cloud copy needs: it is an object of a few fields.
+constexpr int kMaxRecordDepth = 32;
 // Each hash takes a good part of a second, so a flood of logins is turned away rather than queued for minutes.
 constexpr int kHashingThreads = 2;
 constexpr int kMaxWaitingLogins = 8;
@@ -65,6 +71,46 @@ Response Json(std::string text) {
     return Reply(Status::ok, "application/json", std::move(text));
 }
 
+// Reads a text without building it, so that a copy of any shape costs no more than its own bytes: true for an object
+// nested no deeper than the bound.
+class ShallowObject {
+public:
+    static bool Holds(std::string_view text) {
+        ShallowObject check;
+        return json::sax_parse(text, &check) && check.isObject_;
+    }
+
+    bool null() { return Value(); }
+    bool boolean(bool /*value*/) { return Value(); }
+    bool number_integer(json::number_integer_t /*value*/) { return Value(); }
+    bool number_unsigned(json::number_unsigned_t /*value*/) { return Value(); }
+    bool number_float(json::number_float_t /*value*/, const json::string_t& /*text*/) { return Value(); }
+    bool string(json::string_t& /*value*/) { return Value(); }
+    bool binary(json::binary_t& /*value*/) { return Value(); }
+    bool start_object(std::size_t /*size*/) { return Open(true); }
+    bool key(json::string_t& /*key*/) { return true; }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t /*size*/) { return Open(false); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const json::exception& /*error*/) {
+        return false;
+    }
+
+private:
+    bool Value() { return depth_ > 0; }
+    bool Open(bool isObject) {
+        if (depth_ == 0) isObject_ = isObject;
+        return ++depth_ <= kMaxRecordDepth;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool isObject_ = false;
+};
+
 std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
@@ -90,12 +136,21 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // All lines of a header that may come more than once, as one list.
-std::optional<std::string> Joined(const Request& request, http::field field) {
+template <typename Head>
+std::optional<std::string> Joined(const Head& request, http::field field) {
     std::optional<std::string> list;
     for (auto [line, end] = request.equal_range(field); line != end; ++line) {
         list = list ? *list + ',' + std::string(line->value()) : std::string(line->value());
     }
     return list;
+}
+
+// Whether the head names no transfer coding, or chunks alone. The parser takes any other list for no body, and would
+// serve what follows it as the next request.
+template <typename Head>
+bool HasKnownCoding(const Head& head) {
+    const auto codings = Joined(head, http::field::transfer_encoding);
+    return !codings || beast::iequals(Trimmed(*codings), "chunked");
 }
 
 // Whether a list of entity tags, or "*", names the copy with this tag (none: there is no copy). A weak tag names a
@@ -127,14 +182,18 @@ Status Precondition(const Request& request, const std::optional<std::string>& ta
 }  // namespace
 
 // One connection to the web port. Every read and write is timed, and a body is refused by its declared length, or
-// once it grows past the limit, before it is held.
+// once it grows past the limit, before it is held. It serves one request at a time, so it has at most one login in
+// flight.
 class WebPeer : public std::enable_shared_from_this<WebPeer> {
 public:
     WebPeer(asio::ip::tcp::socket socket, Seat seat, WebServices& services)
         : stream_(std::move(socket)), seat_(std::move(seat)), held_(services.heldBodyBytes_), services_(services) {}
     WebPeer(const WebPeer&) = delete;
     WebPeer& operator=(const WebPeer&) = delete;
-    ~WebPeer() { Release(); }
+    ~WebPeer() {
+        Free(bodyShare_);
+        Free(replyShare_);
+    }
 
     void ReadHead() {
         head_.emplace();
@@ -151,19 +210,24 @@ private:
     void OnHead(beast::error_code error) {
         if (error) return Refuse(error);
         const auto& head = head_->get();
-        const std::string_view path = PathOf(head.target());
-        const bool isRecord = RecordId(path).has_value();
-        if (isRecord && !Caller(head)) return AnswerUnread(Reply(Status::forbidden));
+        if (!HasKnownCoding(head)) return AnswerUnread(Reply(Status::bad_request));
+        const auto id = RecordId(PathOf(head.target()));
+        if (id) {
+            const auto account = Caller(head);
+            if (!account || account->id != *id) return AnswerUnread(Reply(Status::forbidden));
+        }
 
-        const std::uint64_t limit = isRecord && head.method() == http::verb::put ? kMaxRecordBytes : kMaxFormBytes;
+        const std::uint64_t limit = id && head.method() == http::verb::put ? kMaxRecordBytes : kMaxFormBytes;
         if (const auto length = head_->content_length(); length && *length > limit) {
             return AnswerUnread(Reply(Status::payload_too_large));
         }
-        // A body sent in chunks may take all that its page allows.
-        const std::uint64_t reserved = head_->content_length().value_or(limit);
-        if (*held_ + reserved > kMaxHeldBodyBytes) return AnswerUnread(Busy());
-        *held_ += reserved;
-        reserved_ = reserved;
+        // A request without a body is done once its head is read, and holds nothing more.
+        if (!head_->is_done()) {
+            // A body sent in chunks may take all that its page allows.
+            if (!Reserve(bodyShare_, head_->content_length().value_or(limit))) return AnswerUnread(Busy());
+            // The whole body in one time, however slowly its bytes come, and not less for a head that came slowly.
+            stream_.expires_after(services_.settings_.patience);
+        }
         whole_.emplace(std::move(*head_));
         whole_->body_limit(limit);
         http::async_read(stream_, buffer_, *whole_,
@@ -182,13 +246,19 @@ private:
             qWarning("%s", failure.what());
             Answer(Reply(Status::internal_server_error));
         }
-        request_.body() = std::string();
-        Release();
     }
 
-    void Release() {
-        *held_ -= reserved_;
-        reserved_ = 0;
+    // Takes so many bytes of what all peers together may hold, if they are there.
+    bool Reserve(std::uint64_t& share, std::uint64_t bytes) {
+        if (*held_ + bytes > kMaxHeldBodyBytes) return false;
+        *held_ += bytes;
+        share += bytes;
+        return true;
+    }
+
+    void Free(std::uint64_t& share) {
+        *held_ -= share;
+        share = 0;
     }
 
     // No request may end the server: a broken one is answered where it can be, and the connection closed.
@@ -263,21 +333,54 @@ private:
     void Record(std::string_view id) {
         const auto account = Caller(request_);
         if (!account || account->id != id) return Answer(Reply(Status::forbidden));
-        Accounts& accounts = services_.accounts_;
-        const auto current = accounts.Record(*account);
-        const auto tag = current ? std::optional(TagOf(*current)) : std::nullopt;
         if (request_.method() == http::verb::get) {
-            Response response = Json(current.value_or("null"));
+            // Before the copy is read, so that a reader past the budget costs nothing.
+            if (!Reserve(replyShare_, kMaxRecordBytes)) return Answer(Busy());
+            auto current = services_.accounts_.Record(*account);
+            const auto tag = StoredTag(*account, current);
+            Response response = Json(current ? std::move(*current) : "null");
             if (tag) response.set(http::field::etag, *tag);
             return Answer(std::move(response));
         }
 
-        if (const Status verdict = Precondition(request_, tag); verdict != Status::ok) return Answer(Reply(verdict));
-        if (!json::parse(request_.body()).is_object()) return Answer(Reply(Status::bad_request));
-        accounts.SetRecord(*account, request_.body());
+        if (const Status verdict = Precondition(request_, StoredTag(*account)); verdict != Status::ok) {
+            return Answer(Reply(verdict));
+        }
+        // The copy is read and named on a thread of its own, so that its size keeps no other peer waiting.
+        asio::post(services_.reading_, [self = shared_from_this(), account = *account] {
+            const std::string& copy = self->request_.body();
+            std::optional<std::string> tag = ShallowObject::Holds(copy) ? std::optional(TagOf(copy)) : std::nullopt;
+            auto executor = self->stream_.get_executor();
+            asio::post(executor,
+                       [self = std::move(self), account, tag = std::move(tag)] { self->Store(account, tag); });
+        });
+    }
+
+    // A copy read on the other thread, its tag none when it is not an object of the depth allowed.
+    void Store(const Account& account, const std::optional<std::string>& tag) try {
+        if (!tag) return Answer(Reply(Status::bad_request));
+        // Asked again: another device may have written in the meantime.
+        if (const Status verdict = Precondition(request_, StoredTag(account)); verdict != Status::ok) {
+            return Answer(Reply(verdict));
+        }
+        services_.accounts_.SetRecord(account, request_.body());
+        services_.tags_[account.id] = *tag;
         Response response = Reply(Status::ok);
-        response.set(http::field::etag, TagOf(request_.body()));
+        response.set(http::field::etag, *tag);
         Answer(std::move(response));
+    } catch (const std::exception& failure) {
+        qWarning("%s", failure.what());
+        Answer(Reply(Status::internal_server_error));
+    }
+
+    // The tag of the account's copy, named once a run; none when there is none. The copy is read only when it has not
+    // been named yet and is not given.
+    std::optional<std::string> StoredTag(const Account& account, const std::optional<std::string>& given = {}) {
+        auto& tags = services_.tags_;
+        if (const auto known = tags.find(account.id); known != tags.end()) return known->second;
+        const auto copy = given ? given : services_.accounts_.Record(account);
+        if (!copy) return std::nullopt;
+        return tags[account.id] = TagOf(*copy);
     }
 
     template <typename Head>
@@ -288,7 +391,19 @@ private:
         return services_.accounts_.Holder(std::string(header.substr(scheme.size())));
     }
 
+    // Ends every request that is read: what it held is given back.
     void Answer(Response response) {
+        std::string().swap(request_.body());
+        Free(bodyShare_);
+        // A reply larger than a form waits to be sent in the same budget as the bodies that come in.
+        const std::uint64_t bytes = response.body().size() > kMaxFormBytes ? response.body().size() : 0;
+        if (bytes < replyShare_) {
+            *held_ -= replyShare_ - bytes;
+            replyShare_ = bytes;
+        } else if (!Reserve(replyShare_, bytes - replyShare_)) {
+            Free(replyShare_);
+            response = Busy();
+        }
         response.version(request_.version());
         response.keep_alive(request_.keep_alive());
         Write(std::move(response), false);
@@ -306,6 +421,8 @@ private:
         stream_.expires_after(services_.settings_.patience);
         http::async_write(stream_, response_,
                           [self = shared_from_this(), linger](beast::error_code error, std::size_t /*bytes*/) {
+                              std::string().swap(self->response_.body());
+                              self->Free(self->replyShare_);
                               if (error) return self->Close();
                               if (linger) return self->Linger();
                               if (!self->response_.keep_alive()) return self->Close();
@@ -337,7 +454,7 @@ private:
     }
 
     beast::tcp_stream stream_;
-    beast::flat_buffer buffer_;
+    beast::flat_buffer buffer_{kMaxBufferedBytes};
     std::optional<http::request_parser<http::empty_body>> head_;
     std::optional<http::request_parser<http::string_body>> whole_;
     Request request_;
@@ -345,12 +462,13 @@ private:
     std::array<char, 4096> scratch_{};
     Seat seat_;
     std::shared_ptr<std::uint64_t> held_;  // by all peers; it outlives the services when the server goes
-    std::uint64_t reserved_ = 0;           // of that, for this peer's body
+    std::uint64_t bodyShare_ = 0;          // of that, for this peer's body
+    std::uint64_t replyShare_ = 0;         // and for its reply
     WebServices& services_;
 };
 
 WebServices::WebServices(asio::io_context& io, Database& database, const Settings& settings)
-    : accounts_(database),
+    : accounts_(database, [&settings] { return settings.unixMilliseconds(); }),
       settings_(settings),
       hashing_(kHashingThreads),
       listener_(io, settings.webPort, kMaxPeers, [this](asio::ip::tcp::socket socket, Seat seat) {
@@ -361,8 +479,10 @@ WebServices::WebServices(asio::io_context& io, Database& database, const Setting
 
 WebServices::~WebServices() {
     // A hash under way still hands its peer back to the stopped loop, which frees it; those not begun are dropped.
-    hashing_.stop();
-    hashing_.join();
+    for (asio::thread_pool* pool : {&hashing_, &reading_}) {
+        pool->stop();
+        pool->join();
+    }
 }
 
 }  // namespace server

@@ -3,7 +3,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "Accounts.h"
 #include "Listener.h"
@@ -14,7 +16,8 @@ namespace server {
 class WebPeer;
 
 // Everything that the game asks for over HTTP: time, version, notices, address and province, logins and cloud records.
-// Its peers are served on the thread that runs `io`; only the hashing of passwords goes elsewhere.
+// Its peers are served on the thread that runs `io`; only the hashing of passwords and the reading of uploaded copies
+// go elsewhere.
 class WebServices {
 public:
     // Throws when the port is taken.
@@ -30,6 +33,9 @@ private:
     const Settings& settings_;
     boost::asio::thread_pool hashing_;
     int waitingLogins_ = 0;
+    // Where uploaded copies are read, one at a time; the budget bounds how many wait.
+    boost::asio::thread_pool reading_{1};
+    std::map<std::string, std::string> tags_;  // of the copies stored, by account
     std::shared_ptr<std::uint64_t> heldBodyBytes_ = std::make_shared<std::uint64_t>(0);
     Listener listener_;
 };

@@ -110,7 +110,10 @@ void HouseSkill::ActEachYearSkill() const {
 
 void HouseSkill::RecordProfitableSale(int goodsID, std::int64_t count) {
     if (!active || active->skillID != Study || goodsID != GoodsId::Paper) return;
-    const int before = record_house_1005 / kPaperPerReputation;
+    // The study's reputation is withdrawn and given again for the new record, as two changes: at the floor of
+    // reputation the withdrawal is lost, so the new record then counts whole.
+    Player& player = Player::Instance();
+    player.ChangeReputation(-(record_house_1005 / kPaperPerReputation));
     record_house_1005 = static_cast<int>(std::min<std::int64_t>(recordLimit_house_1005, record_house_1005 + count));
-    Player::Instance().ChangeReputation(record_house_1005 / kPaperPerReputation - before);
+    player.ChangeReputation(record_house_1005 / kPaperPerReputation);
 }

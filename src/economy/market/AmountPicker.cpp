@@ -11,7 +11,8 @@ AmountPicker::AmountPicker(ui::Node* parent, std::string name, std::function<voi
 void AmountPicker::Offer(std::int64_t most) {
     slider_UI.SetRange(0, static_cast<double>(most));
     slider_UI.SetValue(static_cast<double>(most));
-    sliderValueChangeEvent();
+    lastChange_ = Change::Offered;
+    Changed();
 }
 
 std::int64_t AmountPicker::Amount() const {
@@ -19,13 +20,17 @@ std::int64_t AmountPicker::Amount() const {
 }
 
 void AmountPicker::OnEndEdit() {
-    slider_UI.SetValue(Util::ToDouble(input_UI.GetText()));
-    // A field that has just been cleared is left empty for the next digit.
-    if (!input_UI.GetText().empty()) input_UI.SetText(ToText(Amount()));
-    if (onChange_) onChange_();
+    slider_UI.SetValue(Util::ToDouble(input_UI.GetText()));  // a cleared field reads 0
+    lastChange_ = Change::Typed;
+    Changed();
 }
 
 void AmountPicker::sliderValueChangeEvent() {
+    lastChange_ = Change::Slid;
+    Changed();
+}
+
+void AmountPicker::Changed() {
     input_UI.SetText(ToText(Amount()));
     if (onChange_) onChange_();
 }

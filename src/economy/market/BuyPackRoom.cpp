@@ -39,6 +39,7 @@ void BuyPackRoom::Show() {
     // still counts the rooms of the block already bought.
     slider_UI.SetRange(block.bought, block.size);
     Choose(0, 0);
+    m_Hint_UI.SetText(Util::ToLanguageText("tx_code_defaultBuyPack"));  // the cost is told once a number is chosen
     txPrice.SetText(Util::ToLanguageText("tx_pack_roomPrice", NumConverFunTool::UnitConverMOB(block.price)));
     buy_Btn.SetGrey(Player::Instance().money < block.price);
     SetActive(true);
@@ -62,8 +63,7 @@ void BuyPackRoom::Choose(double rooms, double budget) {
     m_Input_UI.SetText(ToText(RoundToInt(chosen)));
     slider_UI.SetValue(block.bought + chosen);
     m_Hint_UI.SetText(
-        chosen > 0 ? Util::ToLanguageText("tx_code_costBuyPack", NumConverFunTool::UnitConverMOB(chosen * block.price))
-                   : Util::ToLanguageText("tx_code_defaultBuyPack"));
+        Util::ToLanguageText("tx_code_costBuyPack", NumConverFunTool::UnitConverMOB(chosen * block.price)));
 }
 
 void BuyPackRoom::OnEndEdit() {

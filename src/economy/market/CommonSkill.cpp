@@ -15,21 +15,23 @@ namespace {
 
 constexpr double kPayoutPerUnit = 2300;  // for a good that is not traded in this life
 
-void StoreFreeGoods(const std::shared_ptr<GoodsData>& good, int units, bool ifShowHint) {
+// Stores what fits, and tells what found no room, so that a gift told elsewhere at its full size does not seem to lie
+// in the warehouse whole.
+void StoreFreeGoods(const std::shared_ptr<GoodsData>& good, int units) {
     Player& player = Player::Instance();
-    const std::int64_t count = std::min<std::int64_t>(units, player.GetFreeRooms());
-    if (count > 0) {
-        player.BuyItemToPackForAppointment({.data = good, .count = count});
-    } else if (ifShowHint) {
-        GameHintCtrl::instance->ShowOtherInformEventHint(Util::ToLanguageText("tx_code_packFullTip"));
+    const std::int64_t count = std::clamp<std::int64_t>(player.GetFreeRooms(), 0, std::max(units, 0));
+    if (count > 0) player.BuyItemToPackForAppointment({.data = good, .count = count});
+    if (const std::int64_t left = units - count; left > 0) {
+        GameHintCtrl::instance->ShowOtherInformEventHint(
+            Util::ToLanguageText("tx_code_packFullTip", good->GetName(), left));
     }
 }
 
 }  // namespace
 
-void CommonSkill::AddShopItem(int goodID, int Num, bool ifShowHint) {
+void CommonSkill::AddShopItem(int goodID, int Num, bool /*ifShowHint*/) {
     if (GameDataController::itemMidDatas.contains(goodID)) {
-        StoreFreeGoods(GameDataController::itemMidDatas.at(goodID), Num, ifShowHint);
+        StoreFreeGoods(GameDataController::itemMidDatas.at(goodID), Num);
         return;
     }
     const double payout = Num * kPayoutPerUnit;

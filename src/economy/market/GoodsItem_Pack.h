@@ -34,3 +34,15 @@ struct SaleQuote {
     double proceeds;
     double profit;
 };
+
+// What the sell dialog foretells for some units of a stack. For the whole stack as first offered, the cost is what the
+// stack cost; once the amount has been typed or slid, it is the average times the units, rounded. A loss is told as it
+// is when first offered, rounded when typed and floored when slid.
+struct SalePreview {
+    enum class Amount { Offered, Typed, Slid };
+
+    SalePreview(const GoodsItem_Pack& stack, std::int64_t count, double price, double bonusRate, Amount how);
+
+    double proceeds;
+    double profit;
+};

@@ -44,12 +44,12 @@ void GoodsItem_Shop::UpdateUIData() {
         txBand.SetText(Util::ToLanguageText(key));
         txBand.SetTone(tone);
     };
+    // Only a price out of the ordinary wears a badge.
+    txBand.SetActive(data->goodsPriceState == GoodsPriceState::High || data->goodsPriceState == GoodsPriceState::Low);
     if (data->goodsPriceState == GoodsPriceState::High) {
         showBand(tag_triggerHeirloomSkill4006 ? "tx_market_doubled" : "tx_market_high", ui::Tone::Bad);
     } else if (data->goodsPriceState == GoodsPriceState::Low) {
         showBand("tx_market_low", ui::Tone::Good);
-    } else {
-        showBand("tx_market_steady", ui::Tone::Muted);
     }
 }
 

@@ -14,6 +14,7 @@
 GoodsPackItem::GoodsPackItem(ui::Node* parent, std::string name, std::shared_ptr<GoodsItem_Pack> shown)
     : Panel(parent, std::move(name)), stack(std::move(shown)) {
     icon.SetSprite(stack->data->GetPicture());
+    item_name.SetText(stack->data->GetName());
     count_UI.SetText(Util::ToLanguageText("tx_pack_count", stack->count));
     perPrice_UI.SetText(Util::ToLanguageText("tx_pack_averageShort", GoodsPriceText(stack->perPrice)));
     UpdateHoardMark();

@@ -23,6 +23,7 @@ private:
     std::shared_ptr<GoodsItem_Pack> stack;
 
     ui::Image icon{this, "icon"};
+    ui::Text item_name{this, "item_name"};
     ui::Text count_UI{this, "count_UI"};
     ui::Text perPrice_UI{this, "perPrice_UI"};
     ui::Node tipImg{this, "tipImg", ui::hidden};

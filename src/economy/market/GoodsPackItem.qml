@@ -1,10 +1,10 @@
 import QtQuick
 
-// A stack: its picture, its units and what each cost. Tapping it sells.
+// A stack: its picture and name, its units and what each cost. Tapping it sells.
 View {
     id: view
 
-    implicitHeight: 132
+    implicitHeight: 156
 
     Card { anchors.fill: parent; chosen: view.panel.tipImg.shown; color: area.down ? Theme.paper : Theme.card }
     Column {
@@ -18,6 +18,23 @@ View {
             part: view.panel.icon
             size: 56
             opacity: view.panel.offMarket.shown ? 0.45 : 1
+        }
+        // The name is lettered on a dark board, and lights up under the finger.
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width - 8, name.implicitWidth + 16)
+            height: name.implicitHeight + 2
+            radius: 6
+            color: Theme.ink
+
+            Label {
+                id: name
+
+                anchors.centerIn: parent
+                part: view.panel.item_name
+                size: Theme.textSmall
+                ink: area.down ? Theme.ember : Theme.white
+            }
         }
         Label { width: parent.width; part: view.panel.count_UI; horizontalAlignment: Text.AlignHCenter }
         Label {

@@ -63,7 +63,18 @@ double GoodsSeal::SealPrice() const {
 }
 
 void GoodsSeal::UpdatePreview() {
-    const SaleQuote quote(amount.Amount(), SealPrice(), m_pack_Data->perPrice, Player::Instance().SaleBonusRate());
+    const auto how = [this] {
+        switch (amount.LastChange()) {
+            case AmountPicker::Change::Offered:
+                return SalePreview::Amount::Offered;
+            case AmountPicker::Change::Typed:
+                return SalePreview::Amount::Typed;
+            case AmountPicker::Change::Slid:
+                break;
+        }
+        return SalePreview::Amount::Slid;
+    }();
+    const SalePreview quote(*m_pack_Data, amount.Amount(), SealPrice(), Player::Instance().SaleBonusRate(), how);
     hint_UI.SetText(Util::ToLanguageText("tx_code_saleIncome", Util::NumFormat3(quote.profit)));
     hint_UI.SetTone(quote.profit < 0 ? ui::Tone::Bad : ui::Tone::Good);
     hintTotal_UI.SetText(Util::ToLanguageText("tx_code_saleGet", Util::NumFormat3(quote.proceeds)));

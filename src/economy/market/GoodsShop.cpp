@@ -157,8 +157,10 @@ void GoodsShop::DoRefeshShop() {
 
 void GoodsShop::RefeshADState() {
     const int left = GameDataController::refeshShopTime;
-    ad_Refesh.SetActive(left > 0 && PlayerPrfsTools::PlayData.allRound != 0);
+    const bool offered = left > 0 && PlayerPrfsTools::PlayData.allRound != 0;
+    ad_Refesh.SetActive(offered);
     txAdTime.SetText(Util::ToLanguageText("tx_code_showADTime", left, GameDataController::kShopRefreshesPerLife));
+    if (offered && !std::exchange(hasShowAdBtn, true)) ani.Play("ADAppearAni");
 }
 
 bool GoodsShop::IsOnMarket(const GoodsData& good) {

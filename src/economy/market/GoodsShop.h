@@ -28,8 +28,10 @@ private:
     void RollBand(GoodsItem_Shop& row);
     void OnClickADRefeshShop();
 
-    bool hasProtect = false;  // the life's one merciful high price has been given
+    bool hasProtect = false;    // the life's one merciful high price has been given
+    bool hasShowAdBtn = false;  // the refresh offer has made its entrance in this life
 
     ui::Button ad_Refesh{this, "ad_Refesh", ui::hidden, [this] { OnClickADRefeshShop(); }};
     ui::Text txAdTime{&ad_Refesh, "txAdTime"};
+    ui::Animator ani{&ad_Refesh, "ani", {{"ADAppearAni", 0.4F}}};
 };

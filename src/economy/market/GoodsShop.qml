@@ -33,14 +33,19 @@ View {
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
         anchors.bottomMargin: 2
-        height: 206
+        height: 230
         part: view.panel.goodsPack
     }
     ActionButton {
+        // On its first showing in a life it swells in, a little past its size, and settles.
+        readonly property real entrance: view.panel.ani.checked ? view.panel.ani.value : 1
+
         x: shelf.x + shelf.width - 246
         y: shelf.y + 6
         width: 136
         height: 54
+        scale: entrance < 0.7 ? 1.15 * entrance / 0.7 : 1.15 - 0.15 * (entrance - 0.7) / 0.3
+        opacity: Math.min(1, 2 * entrance)
         part: view.panel.ad_Refesh
         labelKey: "tx_market_refresh"
         note: view.panel.txAdTime.text

@@ -55,12 +55,17 @@ void Salina_Detail::UpdateUI() {
     for (std::size_t i = 0; i < speedButtons.size(); ++i) {
         speedButtons[i].SetText(Util::ToLanguageText(speeds.at(i).exploit_name));
         speedButtons[i].SetInteractable(working);
-        speedButtons[i].SetChecked(owned && field.m_SalinaExploitStats == SpeedOfButton(i));
     }
+    InitStateButton(owned ? field.m_SalinaExploitStats : SalinaExploitStats::None);
     risk_Object.SetActive(working);
     desc_Object.SetActive(working);
     ShowOutlook(field, owned);
     ShowTrade(*m_Salina);
+}
+
+void Salina_Detail::InitStateButton(SalinaExploitStats speed) {
+    if (speed == SalinaExploitStats::None) return m_TabCtrl_Normal.AllBtnRtfBecomeNormalScale();
+    m_TabCtrl_Normal.ShowTargetTab(speedButtons.at(static_cast<std::size_t>(speed) - 1).type);
 }
 
 void Salina_Detail::ShowOutlook(const SalinaData& field, bool owned) {

@@ -4,6 +4,7 @@
 
 #include "economy/salt/SalinaData.h"
 #include "engine/Ui.h"
+#include "foundation/widgets/Tabs.h"
 
 class BBC_Salina;
 class BBC_SalinaCtrl;
@@ -21,6 +22,8 @@ private:
     void ShowOutlook(const SalinaData& field, bool owned);
     void ShowOutlook(const std::string& income, const std::string& years, int totalRisk);
     void ShowTrade(const BBC_Salina& salina);
+    // Draws the speed at work larger than the others; with none, all alike.
+    void InitStateButton(SalinaExploitStats speed);
 
     void BuyEvent();
     void SaleEvent();
@@ -39,11 +42,12 @@ private:
     ui::Gauge reserves_slider{this, "reserves_slider"};
     ui::Node bg_bannerState{this, "bg_bannerState"};
     ui::Node bg_closeState{this, "bg_closeState"};
-    std::array<ui::Button, 5> speedButtons{{{this, "state_01_button"},
-                                            {this, "state_02_button"},
-                                            {this, "state_03_button"},
-                                            {this, "state_04_button"},
-                                            {this, "state_05_button"}}};
+    TabCtrl_Normal m_TabCtrl_Normal{this, "speedTabs"};
+    std::array<TabBase_Normal, 5> speedButtons{{{&m_TabCtrl_Normal, "state_01_button", TabType_Normal::salina_01},
+                                                {&m_TabCtrl_Normal, "state_02_button", TabType_Normal::salina_02},
+                                                {&m_TabCtrl_Normal, "state_03_button", TabType_Normal::salina_03},
+                                                {&m_TabCtrl_Normal, "state_04_button", TabType_Normal::salina_04},
+                                                {&m_TabCtrl_Normal, "state_05_button", TabType_Normal::salina_05}}};
     ui::Node desc_Object{this, "desc_Object"};  // marks the chosen speed while the field is worked
     ui::Text value_text{this, "value_text"};
     ui::Button buy_Obj{this, "buy_Obj", [this] { BuyEvent(); }};

@@ -20,6 +20,11 @@ void BanquetBtn::Seat(BanquetData* newGuest, int refusals) {
     txOffer.SetText(Util::ToLanguageText(guest->lobbyHeadDescribe, guest->fere->GetName(), ""));
 }
 
+void BanquetBtn::TakeGuestOf(const BanquetBtn& other) {
+    if (other.guest && other.guest->tag_leave) return Seat(nullptr);
+    Seat(other.guest, other.lobbyCount);
+}
+
 double BanquetBtn::GetLobbyCost() const {
     return guest->GetLobbyCost(m_BanquetType, lobbyCount, Player::Instance().adjFere_2007);
 }

@@ -12,7 +12,8 @@ public:
 
     // Gives the seat to a guest, or with null to nobody.
     void Seat(BanquetData* newGuest, int refusals = 0);
-    void TakeGuestOf(const BanquetBtn& other) { Seat(other.guest, other.lobbyCount); }
+    // A guest who has been won over leaves rather than move, and leaves the seat empty.
+    void TakeGuestOf(const BanquetBtn& other);
     BanquetData* GetGuest() const { return guest; }
 
     // Lobbying. Each paid attempt raises the price of the next.

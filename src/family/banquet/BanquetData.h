@@ -28,6 +28,7 @@ struct BanquetData : AbstractEntity {
     std::string skillWithoutItemDes;  // told instead when the award finds nothing to act on
 
     std::shared_ptr<FerePersonBase> fere;  // only in a life's copy
+    bool tag_leave = false;                // won over in this life: the guest takes no other seat
 };
 
 class BanquetDataDBModel : public AbstractDBModel<BanquetDataDBModel, BanquetData> {

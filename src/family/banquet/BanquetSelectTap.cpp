@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "family/banquet/BanquetBtn.h"
+#include "family/banquet/BanquetCtrl.h"
 #include "family/banquet/BanquetSkill.h"
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/player/Player.h"
@@ -38,14 +39,17 @@ void BanquetSelectTap::OnClick_Negotiate() {
     }
 }
 
-void BanquetSelectTap::Yes(const BanquetData& guest) {
+void BanquetSelectTap::Yes(BanquetData& guest) {
     SetActive(false);
     StatsSDKInit::SendEvent("Banquet", ToText(guest.ID));
     Track::LifeEvent("Banquet", {{"result", true}});
 
-    // The guest leaves first, as the award may raise the banquet level and so move the others.
-    curSelectBanquetBtn->Seat(nullptr);
+    // The guest keeps the seat through the award: should it raise the banquet level, the news of the level names
+    // the guest who leaves the lowest seat, and the seats have been dealt anew, so none is emptied after it.
+    guest.tag_leave = true;
+    const int level = BanquetCtrl::instance->ReturnLv();
     awards.ActSkill(guest);
+    if (BanquetCtrl::instance->ReturnLv() == level) curSelectBanquetBtn->Seat(nullptr);
 
     // The success text names what the award gave, or the award's words for nothing. One with no room for a name
     // would tell of a gift that never came, so its words for nothing are told alone.

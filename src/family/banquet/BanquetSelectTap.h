@@ -17,7 +17,7 @@ public:
 
 private:
     void OnClick_Negotiate();
-    void Yes(const BanquetData& guest);
+    void Yes(BanquetData& guest);
     void NO(const BanquetData& guest);
     void ShowCost();
     std::string GetStr(const std::string& key, const BanquetData& guest) const;

@@ -18,7 +18,8 @@
 
 namespace {
 constexpr std::size_t kListedForRefresh = 3;  // the offer to roll properties again waits for this many
-}
+constexpr int kBlankEntries = 5;              // the list ends with entries that hold nobody
+}  // namespace
 
 DateCtrl::DateCtrl(ui::Node* parent, std::string name) : Panel(parent, std::move(name)) {
     instance = this;
@@ -53,6 +54,8 @@ void DateCtrl::CreateFereItem(const Fere& theOtherFere) {
     for (const auto& [id, fere] : dicFere) {
         if (id != FereId::Nobody) listDateItem.Add().SetFereData(fere);
     }
+    // Like the entry of anyone not yet met, these stay hidden.
+    for (int blank = 0; blank < kBlankEntries; ++blank) listDateItem.Add().SetActive(false);
     if (theOtherFere) {
         theOtherFere->SwitchDateItem(true);
         std::erase(listDefaultFere, theOtherFere);
@@ -73,7 +76,9 @@ void DateCtrl::ShowNoneText() {
 }
 
 void DateCtrl::RefreshFereGoodfeeling() {
-    for (DateItem* item : listDateItem.Rows()) item->ShowMsg();
+    for (DateItem* item : listDateItem.Rows()) {
+        if (item->fereData) item->ShowMsg();
+    }
 }
 
 int DateCtrl::GetSetCount() const {

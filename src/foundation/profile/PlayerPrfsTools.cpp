@@ -136,16 +136,23 @@ void PlayerPrfsTools::Request(PendingWrite write) {
     }
 }
 
+// Each write is encoded a frame after it was asked for, and stored a frame after that, in the order asked.
 Routine PlayerPrfsTools::DoSaveData() {
     co_await NextFrame();
+    EncodeNext();
     co_await NextFrame();
     WriteOldest();
+}
+
+void PlayerPrfsTools::EncodeNext() {
+    const auto next = std::ranges::find_if(pendingWrites, [](const PendingWrite& write) { return !write.text; });
+    if (next != pendingWrites.end()) next->text = next->encode();
 }
 
 void PlayerPrfsTools::WriteOldest() {
     const PendingWrite write = std::move(pendingWrites.front());
     pendingWrites.pop_front();
-    const std::string text = write.encode();
+    const std::string text = write.text ? *write.text : write.encode();
     if (text.empty()) return Log::Error("写入的数据有误，无法写入");
     Store(write.key, text);
 }

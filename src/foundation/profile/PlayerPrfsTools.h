@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/DateTime.h"
@@ -25,7 +26,8 @@ public:
     // Loads the profile and the collection at start-up.
     static void GetUserData();
 
-    // Each asks for a write, which happens two frames later. The profile is written as it is now.
+    // Each asks for a write, which happens two frames later. The profile is written as it is now, the collection as it
+    // is a frame later.
     static void SaveUserData(const LocalSelfJsonData& record = PlayData);
     static void SaveHeirloomData();
 
@@ -59,6 +61,7 @@ private:
     struct PendingWrite {
         const char* key;
         std::function<std::string()> encode;
+        std::optional<std::string> text = {};  // once encoded
     };
 
     void OnApplicationPause(bool paused) override;
@@ -68,6 +71,7 @@ private:
     static void LoadHeirloomData();
     void Request(PendingWrite write);
     Routine DoSaveData();
+    void EncodeNext();
     void WriteOldest();
 
     std::deque<PendingWrite> pendingWrites;

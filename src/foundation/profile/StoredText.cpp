@@ -14,7 +14,7 @@ namespace {
 std::optional<StoredText::Contents> Unwrap(const std::string& scrambled) {
     const std::string bytes = Scramble(scrambled);
     if (Game_MemoryStream(bytes).ReadUShort() + sizeof(std::uint16_t) == bytes.size()) {
-        return StoredText::Contents{Game_MemoryStream(bytes).ReadUTF8String(), true};
+        return StoredText::Contents{Game_MemoryStream(bytes).ReadUTF8String(), false};
     }
     const std::int32_t length = Game_MemoryStream(bytes).ReadInt();
     if (length >= 0 && static_cast<std::size_t>(length) + sizeof length == bytes.size()) {

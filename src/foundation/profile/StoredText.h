@@ -11,7 +11,7 @@ std::string GetWriteData(std::string_view json);
 
 struct Contents {
     std::string json;         // empty when the text cannot be read
-    bool ifNeedSave = false;  // it was in an older form, and should be written again
+    bool ifNeedSave = false;  // it was inside a zlib stream, and should be written again at once
 };
 
 // Also reads the older forms: a 16-bit length, and either form inside a zlib stream.

@@ -15,6 +15,7 @@ void MainLoading::LoadData() {
 Routine MainLoading::LoadProgress() {
     while (currentProgress < kDone) {
         Climb();
+        if (currentProgress >= kDone) break;  // the step that fills the bar takes the overlay away
         co_await EndOfFrame();
     }
     SetActive(false);

@@ -64,6 +64,14 @@ void TabCtrl<Type>::HideAll() {
 }
 
 template <typename Type>
+void TabCtrl<Type>::AllBtnRtfBecomeNormalScale() {
+    for (TabBase<Type>* tab : btns) {
+        tab->SetChecked(false);
+        tab->SetScale(tab->normalScale);
+    }
+}
+
+template <typename Type>
 TabBase<Type>* TabCtrl<Type>::Find(Type type) const {
     const auto found = std::find_if(btns.begin(), btns.end(), [type](const auto* tab) { return tab->type == type; });
     return found == btns.end() ? nullptr : *found;

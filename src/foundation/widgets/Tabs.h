@@ -39,6 +39,8 @@ public:
     float highScaleMul = 1.2F;
 
 private:
+    friend TabCtrl<Type>;
+
     void SetScale(float scale) { Set(&ui::Look::value, static_cast<double>(scale)); }
 
     TabCtrl<Type>* const m_ctrl;
@@ -58,6 +60,8 @@ public:
     // Does nothing when the current tab may not be left or the target may not be opened.
     void ShowTargetTab(Type type);
     void HideAll();
+    // Draws every tab unchosen and at its normal size, and leaves the pages as they are.
+    void AllBtnRtfBecomeNormalScale();
 
     // Null when the group has no such tab.
     TabBase<Type>* Find(Type type) const;

@@ -61,20 +61,23 @@ void DailyEventShow::Answer(const DailyEventAnswer& answer) {
     SoundCtrl::Play(SoundType::ChooseEvent);
     CheckFere2006Appear();
 
+    // A breakdown refuses the answer, and its refusal is shown before the luck that the answer still brings.
     if (Player::Instance().moodState == MoodState::Boom) {
         hints.ShowMoodBoomTime();
         SetActive(false);
-    } else {
-        ActSkill(answer.choice);
-        if (answer.choice.ActDefault_Choose()) {
-            dailyEventCtrl.deck.ChangeWeight(answer.choice.dicRelateEventChangeRate);
-            answer.tag_hasResult ? GetResult(answer) : EndEvent();
-        } else {
-            hints.ShowCashNotEnough();
-            EndEvent();
-        }
+        hints.ShowHintText();
+        AddDramaS2Hint();
+        return;
     }
 
+    ActSkill(answer.choice);
+    if (answer.choice.ActDefault_Choose()) {
+        dailyEventCtrl.deck.ChangeWeight(answer.choice.dicRelateEventChangeRate);
+        answer.tag_hasResult ? GetResult(answer) : EndEvent();
+    } else {
+        hints.ShowCashNotEnough();
+        EndEvent();
+    }
     AddDramaS2Hint();
     if (!IsActive()) hints.ShowHintText();
 }

@@ -75,7 +75,8 @@ void GameCtrl::UpdateUI_Age() {
 void GameCtrl::UpdateUI_AssetLv() {
     const int level = AssetLevelOf(Player::Instance().GetTotalMoney());
     imgAssetLv.SetSprite(AssetLevelPicture(level));
-    m_PoetryCtrl->SetCanChallenge(level + 1);
+    // Below the first level the poetry badge keeps the last level that it showed.
+    if (level > 0) m_PoetryCtrl->SetCanChallenge(level + 1);
 
     if (level > highestAssetLv) {
         highestAssetLv = level;

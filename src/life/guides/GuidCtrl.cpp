@@ -7,6 +7,7 @@
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 #include "life/hints/GameHintCtrl.h"
@@ -111,10 +112,17 @@ void GuidCtrl::IncreaseStep() {
     stepNum == 1 ? CloseIntrduce() : CheckContinue();
 }
 
+// The introduction's button closes it, and sounds so.
+void GuidCtrl::OnClickNext() {
+    if (stepNum == 1) return CloseIntrduce();
+    GuideMask::OnClickNext();
+}
+
 // The wedding comes first; the guide goes on when the popup queue has run empty.
 void GuidCtrl::CloseIntrduce() {
     closeGuid();
     GameHintCtrl::instance->ShowHintText();
+    SoundCtrl::Play(SoundType::Close);
 }
 
 void GuidCtrl::GuidNextEvent() {

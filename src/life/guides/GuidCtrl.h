@@ -20,6 +20,7 @@ public:
 
 private:
     void IncreaseStep() override;
+    void OnClickNext() override;
     void CloseIntrduce();
     void GuidNextEvent();
     void ShowGuidByID(std::size_t index);

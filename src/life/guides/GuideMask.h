@@ -34,6 +34,8 @@ protected:
     void ShowStep(GuideStep step, std::string portrait);
     // The player has left the step by the next button or by a tap on its target.
     virtual void IncreaseStep() { closeGuid(); }
+    // The next button: a click, then IncreaseStep.
+    virtual void OnClickNext();
 
     // Who speaks in the main menu.
     static std::string MenuPortrait();
@@ -44,7 +46,6 @@ private:
     void OnUpdate() override { FollowTarget(); }
     void FollowTarget();
     void Lift(ui::Node* node);
-    void OnClickNext();
 
     GuideStep current;
     Handle<ui::Node> lifted;

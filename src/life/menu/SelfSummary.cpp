@@ -4,7 +4,6 @@
 #include "foundation/naming/WriteName.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/PlayerPrfsTools.h"
-#include "foundation/util/CommonTools.h"
 #include "foundation/util/Util.h"
 #include "ranked/grade/QualifyCtrl.h"
 #include "seasons/DramaTables.h"
@@ -17,8 +16,9 @@ std::string Line(std::string_view key, const std::string& figure) {
     return Util::ToLanguageText(key, " " + figure);
 }
 
+// Whole taels with thousands separators, as a ledger writes them.
 std::string Taels(double sum) {
-    return CommonTools::NumToChinese(sum) + Util::ToLanguageText("tx_code_liang");
+    return Util::NumFormat3(sum) + Util::ToLanguageText("tx_code_liang");
 }
 
 std::string ScenarioRecord(Drama_Season season) {

@@ -26,7 +26,7 @@ void ModEventTip::Init(const HintEvent& pEvent) {
     eventID = pEvent.param;
     const bool elated = eventID == MoodEventCtrl::kLossEvent;
     // The loss was announced before the year's incomes came in; the fifth is taken of the cash at acceptance.
-    tip_Text.SetText(elated ? MoodEventCtrl::ElationText() : pEvent.text);
+    tip_Text.SetText(elated ? CleanHintText(MoodEventCtrl::ElationText()) : pEvent.text);
     SoundCtrl::Play(pEvent.soundType);
 
     GameDataController& run = GameDataController::Instance();

@@ -69,10 +69,14 @@ bool ReportLife(const LifeReport& report) {
         return false;
     }
     try {
-        Json body = NamedSender(report.province);
-        body["age"] = report.age;
+        // The keys go in the order that the game server's protocol gives them.
+        nlohmann::ordered_json body = {{"openid", GameDataController::GetGuestId()},
+                                       {"name", PlayerPrfsTools::PlayData.name},
+                                       {"age", report.age}};
         std::visit([&](auto money) { body["money"] = money; }, report.money);
         body["curIntegral"] = report.curIntegral;
+        body["province"] = report.province;
+        body["plat"] = "android";
         client.SocketSend("report_user_data_qualifying_plat", body);
     } catch (const std::exception& error) {
         Log::Debug(std::string("SendMsgFail:") + error.what());

@@ -22,8 +22,9 @@ std::optional<std::string> GetFuncBody(const std::string& json) {
 
 }  // namespace
 
-std::string JsonDataToJson(const std::string& funcName, const Json& funcValue) {
-    return (funcValue.is_null() ? Json::array({funcName}) : Json::array({funcName, funcValue})).dump();
+std::string JsonDataToJson(const std::string& funcName, const nlohmann::ordered_json& funcValue) {
+    using Ordered = nlohmann::ordered_json;
+    return (funcValue.is_null() ? Ordered::array({funcName}) : Ordered::array({funcName, funcValue})).dump();
 }
 
 std::optional<Message> Split(const std::string& json) {

@@ -7,8 +7,8 @@
 // A message of the game server is the JSON array [name, value].
 namespace JsonTools {
 
-// A null value is left out, and the array holds the name alone.
-std::string JsonDataToJson(const std::string& funcName, const nlohmann::json& funcValue);
+// A null value is left out, and the array holds the name alone. An object keeps the order of its keys.
+std::string JsonDataToJson(const std::string& funcName, const nlohmann::ordered_json& funcValue);
 
 struct Message {
     std::string name;

@@ -77,7 +77,7 @@ void NetManager::UnRegisterFromServer(IRecieveFromServer* ir, const std::string&
     std::erase_if(waitforSend, [&](const WaitForSend& call) { return call.ir == ir && call.funcName == funcName; });
 }
 
-void NetManager::SocketSend(const std::string& funcName, const nlohmann::json& funcValue) {
+void NetManager::SocketSend(const std::string& funcName, const nlohmann::ordered_json& funcValue) {
     if (!OnlineConfig::IsReachable()) return;
     std::string frame = EncodeFrame(JsonTools::JsonDataToJson(funcName, funcValue));
     // A connection that is still being made takes the frame and sends it once it is up.

@@ -34,7 +34,7 @@ public:
 
     // Without a connection the message is lost, and a new connection is started. A connection that is still being
     // made sends it once it is up.
-    void SocketSend(const std::string& funcName, const nlohmann::json& funcValue);
+    void SocketSend(const std::string& funcName, const nlohmann::ordered_json& funcValue);
     void SendBeatToServer();
 
     // Ends when the connection is made or has failed.

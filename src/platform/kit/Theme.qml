@@ -19,6 +19,8 @@ QtObject {
     readonly property color slate: "#4b5a66"
     readonly property color water: "#a9c2be"
     readonly property color muted: "#8a7a62"
+    readonly property color white: "#ffffff" // a name on a dark board
+    readonly property color ember: "#fe5918" // that name while it is pressed
     readonly property color disabled: "#b9ad96"
     readonly property color scrim: "#a6211a14"
     readonly property color none: "transparent"

@@ -14,7 +14,7 @@ public:
     void BeginGuid(const std::vector<ui::Node*>& targets);
     // After each guided action. The last one finishes the guide for good.
     void CheckContinue();
-    // Leaves the guide for now; it begins again with the next visit to the port.
+    // Leaves the guide for now; it begins again when the port next starts.
     void CloseIntrduce();
 
 private:

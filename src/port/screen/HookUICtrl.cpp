@@ -15,10 +15,14 @@ void HookUICtrl::OnClickShow() {
     Track::Event("enter_ship");
     ctrl.Init();
     SetActive(true);
+    // A guide that the port's start began, or that was left showing, stands over the screen.
+    if (guide.IsActive()) guide.SetActive(true);
     RefeshUI();
     ctrl.ReportLevel();
-    if (!PlayerPrfsTools::PlayData.tag_onHookGuid)
-        guide.BeginGuid({&count.btnUp, &load.btnUp, &speed.btnUp, &adTime_btn});
+}
+
+void HookUICtrl::BeginGuid() {
+    guide.BeginGuid({&count.btnUp, &load.btnUp, &speed.btnUp, &adTime_btn});
 }
 
 void HookUICtrl::OnHidden() {

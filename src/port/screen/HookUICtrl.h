@@ -16,6 +16,8 @@ public:
     static inline Handle<HookUICtrl> instance;
 
     void OnClickShow();
+    // Leads a new player from the greeting on.
+    void BeginGuid();
     // Whether the boost's tune has taken the place of the menu's music.
     bool PlaysBoostMusic() const { return boostMusic; }
 

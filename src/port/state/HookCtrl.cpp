@@ -20,6 +20,7 @@
 #include "online/analytics/Track.h"
 #include "port/offers/WheelUses.h"
 #include "port/rewards/HookReward.h"
+#include "port/screen/HookUICtrl.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ HookCtrl::HookCtrl(ui::Node* parent, std::string name)
 void HookCtrl::Init() {
     if (std::exchange(tag_init, true)) return;
     if (!PlayerPrfsTools::PlayData.tag_onHookGuid) {
+        // Only here: a guide that was left unfinished waits for the port's next start.
+        if (HookUICtrl::instance) HookUICtrl::instance->BeginGuid();
         showOfflineIncome = false;
         m_data.ResetEarnings();
         if (PlayerPrfsTools::isNewUser) StatsSDKInit::SendEvent("enter_Hook");

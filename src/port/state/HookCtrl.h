@@ -15,7 +15,8 @@ public:
 
     HookCtrl(ui::Node* parent, std::string name);
 
-    // Starts the port from the profile, unless it is running.
+    // Starts the port from the profile, unless it is running. A port whose guide is unfinished starts afresh, and
+    // its guide with it.
     void Init();
     // Before another profile is loaded: stops the port and takes back what this profile's rewards unlocked.
     void Stop();

@@ -87,6 +87,8 @@ void QualifyingReward::Ok_Lv() {
     const bool hasRewards = formerSeason >= 1 && formerSeason <= std::ssize(kSeasonHeirlooms);
     if (!hasRewards && !tag_acrossMulVersion) return;
     PayRewards();
+    // A season that left nothing to give still ends on its page, whose claim refreshes the standing.
+    if (pages.empty()) pages.push_back(Type_QualifyingReward::None);
     EnterNewSeason();
     ShowRewardTable();
 }
@@ -96,6 +98,8 @@ void QualifyingReward::PayRewards() {
     const Qualifying_BigLevel level = profile.m_CurQualifyingMsg.bigLv;
     if (tag_acrossMulVersion) {
         GetTalentPointReward(acrossMulVersionTalentPointReward);
+    } else if (level == Qualifying_BigLevel::None) {
+        return;
     } else if (level <= Qualifying_BigLevel::Huangjin) {
         GetTalentPointReward(kSeasonTalentPoints);
     } else {
@@ -148,7 +152,9 @@ void QualifyingReward::ShowRewardTable() {
     const int medals = PlayerPrfsTools::PlayData.wangzheMedalTime;
     std::string before = Util::ToLanguageText("tx_ui_qualifyCongratulations");
     std::string after;
-    if (type_reward == Type_QualifyingReward::TalentPoint) {
+    if (type_reward == Type_QualifyingReward::None) {
+        before.clear();
+    } else if (type_reward == Type_QualifyingReward::TalentPoint) {
         prize.ShowTalentPoints(rewardNum_talentPoint);
     } else if (type_reward == Type_QualifyingReward::Diamond) {
         prize.ShowDiamonds(rewardNum_diamond);
@@ -165,7 +171,9 @@ void QualifyingReward::ShowRewardTable() {
     txPreWord.SetText(before);
     txAfterWord.SetText(after);
     // The pages of a season that was skipped show their prize without the reveal.
-    if (tag_acrossMulVersion) {
+    if (type_reward == Type_QualifyingReward::None) {
+        prize.SetActive(false);
+    } else if (tag_acrossMulVersion) {
         prize.ShowAtOnce();
     } else {
         prize.Reveal();

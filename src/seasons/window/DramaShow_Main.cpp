@@ -79,6 +79,7 @@ void DramaShow_Main::UpdateUI() {
     for (const Time_Day day : selected->listDays) days += (days.empty() ? "" : "、") + Global::GetDayName(day);
     txOpenDay.SetText(days);
     bg.SetSprite(Util::ToLanguageImg(selected->beginBg));
+    icon.SetSprite(Util::ToLanguageImg(selected->beginIcon));
     txBg.SetText(Util::ToLanguageText(selected->bgTx));
     txGoal.SetText(Util::ToLanguageText(selected->goalTx));
     txBan.SetText(Util::ToLanguageText(selected->banTx));

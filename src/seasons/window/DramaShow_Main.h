@@ -39,6 +39,7 @@ private:
 
     ui::List<DramaShow_TabBtn> listBtns{this, "listBtns"};
     ui::Image bg{this, "bg"};
+    ui::Image icon{this, "icon"};
     ui::Text txOpenDay{this, "txOpenDay"};
     ui::Text txBg{this, "txBg"};
     ui::Node objHint{this, "objHint"};

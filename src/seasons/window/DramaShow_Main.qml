@@ -17,7 +17,21 @@ GameScreen {
 
         Picture { anchors.fill: parent; anchors.margins: 8; part: view.panel.bg; cover: true; grey: view.panel.objHint.shown }
     }
-    Paragraph { part: view.panel.txBg; size: Theme.textLarge - 2 }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 14
+
+        // The emblem on its mat, greyed with the scene on a day that the scenario is closed.
+        Rectangle {
+            implicitWidth: 92
+            implicitHeight: 92
+            radius: width / 2
+            color: Theme.well
+
+            Picture { anchors.fill: parent; anchors.margins: 11; part: view.panel.icon; grey: view.panel.objHint.shown }
+        }
+        Paragraph { part: view.panel.txBg; size: Theme.textLarge - 2 }
+    }
     Section {
         color: Theme.card
 

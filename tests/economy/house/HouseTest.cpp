@@ -76,6 +76,16 @@ TEST_F(HouseTest, TheStudyGivesReputationForEveryTenUnitsOfPaperSoldAtAProfit) {
     EXPECT_EQ(Life().reputation, Row(1005).reputationMul + 3);
 }
 
+TEST_F(HouseTest, TheStudyWithdrawsItsOldRecordBeforeItGivesTheNewSoTheFloorLosesTheWithdrawal) {
+    MoveTo(1005);
+    const auto paper = GameDataController::itemMidDatas.at(GoodsId::Paper);
+    Life().BuyItemToPack({.data = paper, .count = 100, .totalMoney = 1000});
+    Life().SealItem(*paper, 15, 11);
+    Life().reputation = -9999;
+    Life().SealItem(*paper, 15, 11);
+    EXPECT_EQ(Life().reputation, -9999 + 3);
+}
+
 TEST_F(HouseTest, EverySkillTextHasItsParameters) {
     for (const HouseData& house : HouseDataDBModel::Instance().GetList()) {
         EXPECT_THAT(house.GetSkillWord(), testing::Not(testing::HasSubstr("{"))) << house.ID;

@@ -245,12 +245,57 @@ TEST_F(MarketTest, FreeGoodsFillTheRoomOrTurnIntoMoney) {
     CommonSkill::AddShopItem(GoodsId::Rice, 150, false);
     EXPECT_EQ(Life().item_CurrentCount, 100);
     EXPECT_EQ(Life().money, 100'000);
+    Hints().ShowHintText();
+    DismissPopups();  // what found no room
 
     CommonSkill::AddShopItem(GoodsId::Medicine, 1, false);
     CommonSkill::AddShopItem(GoodsId::Medicine, 1, false);
     EXPECT_EQ(Life().money, 104'600);
     Hints().ShowHintText();
     EXPECT_EQ(DismissPopups().size(), 1U);
+}
+
+TEST_F(MarketTest, AGiftTellsWhatFoundNoRoom) {
+    OpenMarket();
+    const struct {
+        std::int64_t freeRooms;
+        std::int64_t stored;
+        const char* told;
+    } cases[] = {{10, 5, nullptr}, {2, 2, "稻米有 3 件無處安放"}, {0, 0, "稻米有 5 件無處安放"}};
+    for (const auto& c : cases) {
+        Life().item_MaxCount = Life().item_CurrentCount + c.freeRooms;
+        const std::int64_t before = Life().item_CurrentCount;
+        CommonSkill::AddShopItem(GoodsId::Rice, 5, false);
+        EXPECT_EQ(Life().item_CurrentCount - before, c.stored);
+        Hints().ShowHintText();
+        EXPECT_EQ(Hints().hint_UI.IsVisible(), c.told != nullptr) << c.freeRooms;
+        if (c.told) EXPECT_THAT(TextOf("hint_UI/text"), testing::HasSubstr(c.told));
+        DismissPopups();
+    }
+}
+
+TEST_F(MarketTest, ThePreviewsFollowHowTheAmountWasChosen) {
+    OpenMarket();
+    Buy(0, 1000, "3");
+    Life().m_Items[0]->totalMoney = 3100;  // a loss of 33 1/3 a unit at 1,000
+    Life().m_Items[0]->UpdatePerPrice();
+    Tap("packItem_list/0/btn");
+    EXPECT_EQ(TextOf("m_SealController/hint_UI"), "盈虧：-100 兩");
+    Slide("m_SealController/amount/slider_UI", 1);
+    EXPECT_EQ(TextOf("m_SealController/hint_UI"), "盈虧：-34 兩") << "floored";
+    Type("m_SealController/amount/input_UI", "1");
+    EXPECT_EQ(TextOf("m_SealController/hint_UI"), "盈虧：-33 兩") << "rounded";
+    Type("m_SealController/amount/input_UI", "");
+    EXPECT_EQ(TextOf("m_SealController/amount/input_UI"), "0");
+    Tap("m_SealController/btnClose");
+
+    Tap("btnBuyRoom");
+    EXPECT_EQ(TextOf("m_BuyPackRoom/m_Hint_UI"), "拖動滑塊，選擇要添的倉位");
+    Slide("m_BuyPackRoom/slider_UI", 5);
+    Slide("m_BuyPackRoom/slider_UI", 0);
+    EXPECT_EQ(TextOf("m_BuyPackRoom/m_Hint_UI"), "需花費 0兩");
+    Type("m_BuyPackRoom/m_Input_UI", "");
+    EXPECT_EQ(TextOf("m_BuyPackRoom/m_Input_UI"), "0");
 }
 
 }  // namespace
