@@ -5,7 +5,9 @@
 #include "foundation/tables/Game_MemoryStream.h"
 #include "foundation/tables/Scramble.h"
 #include "foundation/util/Base64.h"
+#include "foundation/util/BoundedJson.h"
 #include "support/EngineTest.h"
+#include "support/Profiles.h"
 
 namespace {
 using Saves = PlayerPrfsTools;
@@ -59,6 +61,12 @@ TEST(ProfileJson, MendsWhatAnOlderVersionLeftOut) {
 
 TEST(ProfileJson, LeavesADamagedCounterRoomToCountOn) {
     EXPECT_EQ(FromJson<LocalSelfJsonData>(R"({"signInRewardIndex_7":2147483647})").signInRewardIndex_7, 1'000'000'000);
+}
+
+TEST_F(Profile, AFullProfileAndCollectionLieWellWithinTheDepthThatIsRead) {
+    const LocalSelfJsonData profile = MaxedProfile();
+    EXPECT_FALSE(BoundedJson::IsTooDeep(ToJson(profile), BoundedJson::kMaxDepth / 4));
+    EXPECT_FALSE(BoundedJson::IsTooDeep(ToJson(profile.heirloomSaveList), BoundedJson::kMaxDepth / 4));
 }
 
 TEST_F(Profile, TheFirstStartStoresDefaultsAndFillsTheDailyAllowances) {
@@ -137,7 +145,9 @@ TEST_F(Profile, OnlyACompressedTextIsWrittenAnewAtOnce) {
 }
 
 TEST_F(Profile, ADamagedTextGivesWayToTheBackupAndThenToDefaults) {
-    for (const std::string& damaged : {std::string("not Base64!"), std::string("AAAAAAAA"), GetWriteData("{broken")}) {
+    const std::string deep = R"({"name":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& damaged :
+         {std::string("not Base64!"), std::string("AAAAAAAA"), GetWriteData("{broken"), GetWriteData(deep)}) {
         preferences.values[Saves::uSaveKey] = preferences.values[Saves::hSaveKey] = damaged;
         preferences.values[Saves::uBackUpKey] = Base64::Encode(Deflate(ShortForm(R"({"diamond":9})")));
         preferences.values[Saves::hBackUpKey] = GetWriteData(R"({"curMarkID":2})");

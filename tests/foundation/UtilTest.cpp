@@ -3,6 +3,7 @@
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
 #include "foundation/util/Base64.h"
+#include "foundation/util/BoundedJson.h"
 #include "foundation/util/CommonTools.h"
 #include "foundation/util/MoneyFormat.h"
 #include "foundation/util/NumConverFunTool.h"
@@ -88,6 +89,27 @@ TEST_F(Utilities, Base64MatchesTheStandard) {
         EXPECT_EQ(Base64::Decode(text), bytes);
     }
     for (const char* bad : {"Zg=", "Z=g=", "Zm9!"}) EXPECT_THROW(Base64::Decode(bad), std::invalid_argument);
+}
+
+TEST(BoundedJson, CountsTheNestingOutsideStringsAndRefusesWhatGoesDeeper) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const int most = BoundedJson::kMaxDepth;
+    EXPECT_EQ(BoundedJson::Parse(nested(most)).dump(), nested(most));
+    EXPECT_THROW(BoundedJson::Parse(nested(most + 1)), nlohmann::json::parse_error);
+    EXPECT_THROW(BoundedJson::Parse(nested(100'000)), nlohmann::json::parse_error);
+
+    const std::string brackets(most, '[');
+    const struct {
+        std::string text;
+        bool tooDeep;
+    } cases[] = {
+        {R"({"a":)" + nested(most - 1) + "}", false},        {R"({"a":)" + nested(most) + "}", true},
+        {R"([")" + brackets + brackets + R"("])", false},     // in a string
+        {R"(["\")" + brackets + brackets + R"("])", false},   // after an escaped quote, still in it
+        {R"(["\\"],)" + brackets + brackets, true},           // an escaped backslash escapes no quote
+        {std::string(most * 2, ']') + brackets + "[", true},  // closing more than was opened counts for nothing
+    };
+    for (const auto& [text, tooDeep] : cases) EXPECT_EQ(BoundedJson::IsTooDeep(text), tooDeep) << text;
 }
 
 TEST_F(Utilities, NamesCanBeDrawnBeforeTheirListsWereFilled) {

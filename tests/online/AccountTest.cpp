@@ -165,6 +165,29 @@ TEST_F(Account, OneAccountsProfileStaysOutOfAnothersRecord) {
     ExpectHints({"notyou"});
 }
 
+// A token or a tag goes into the head of later requests: a line break in it would end the header there and could
+// begin another request.
+TEST_F(Account, AValueFromAReplyThatCannotGoIntoARequestsHeadIsRefusedWhereItIsRead) {
+    MainCtrl::instance->account->SetActive(true);
+    Tap("account/btnLogin");
+    Type("socialLogin/nameInput", "ann");
+    Type("socialLogin/passwordInput", "word");
+    for (const std::string& token : {std::string("t\r\nX-Other: 1\r\n\r\nGET /users/bob HTTP/1.1"),
+                                     std::string("t\x7f"), std::string(7 << 20, 't')}) {
+        Tap("socialLogin/btnOK");
+        Answer("/social/login", {200, token});
+        EXPECT_EQ(TextOf("socialLogin/txProblem"), Util::ToLanguageText("tx_login_noAnswer"));
+        EXPECT_EQ(web.Answer("/account", {401}), 0U) << "nothing is asked with it";
+    }
+    Tap("socialLogin/btnClose");
+    ExpectHints({"loginError"});
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("token cannot be sent")));
+
+    SignIn("ann", {200, "null", {}, {{"ETag", "\"1\"\r\nX-Other: 1"}}});
+    ExpectHints({"syncFailed"});
+    EXPECT_FALSE(AutoUploads());
+}
+
 TEST_F(Account, TheLoginDialogStopsTheGamesTimeUntilItIsGivenUp) {
     MainCtrl::instance->account->SetActive(true);
     Tap("account/btnLogin");

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/account/CloudService.h"
+#include "online/account/UserData.h"
 #include "online/net/Frame.h"
 #include "online/net/JsonTools.h"
 #include "online/net/RankingListNationalData.h"
@@ -64,4 +66,25 @@ TEST(Messages, ARankListKeepsDefaultsForWhatIsMissingAndRefusesNonsense) {
     for (const char* body : {"{", "[]", R"({"ranklist":[3]})", R"({"userNo":1e300})", R"({"err":1})"}) {
         EXPECT_FALSE(RankingListNationalData::Read(body)) << body;
     }
+}
+
+// Reading, copying or printing a value recurses once for each level, so a reply nested deeply enough took the stack.
+TEST(Messages, EveryReaderRefusesAReplyNestedTooDeeply) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string deep = nested(100'000);
+    EXPECT_FALSE(JsonTools::Split(R"(["get_user_ranklist_rsp",{"a":)" + deep + "}]"));
+    EXPECT_FALSE(RankingListNationalData::Read(R"({"err":"ok","userNo":1,"ranklist":)" + nested(15'000) + "}"));
+    EXPECT_FALSE(CloudService::SignedInUser({200, R"({"id":"ann","name":)" + deep + "}"}, "token"));
+    EXPECT_ANY_THROW(UserData::FromJson(R"({"udata":)" + deep + "}"));
+}
+
+TEST(Messages, ARankListCutsNamesAndProvincesAfterWholeCharactersAsTheServerKeepsThem) {
+    std::string name;
+    for (int i = 0; i < 14'000; ++i) name += "沈";
+    const std::string row = R"({"No":1,"name":")" + name + R"(","province":")" + name + R"("})";
+    const auto list = RankingListNationalData::Read(R"({"err":"ok","userNo":1,"ranklist":[)" + row + "]}").value();
+    std::string kept;
+    for (std::size_t i = 0; i < RankingListNationalData::kMaxNameCharacters; ++i) kept += "沈";
+    EXPECT_EQ(list.ranklist.at(0).name, kept);
+    EXPECT_EQ(list.ranklist.at(0).province, kept);
 }

@@ -166,7 +166,8 @@ TEST_F(Announcements, ShowTheLastNoticeOfTheirType) {
     Tap("update_Btn");
     EXPECT_THAT(device.openedUrls, ElementsAre(EndsWith("/store")));
 
-    for (const std::string& unreadable : {notices, std::string("x"), mark + R"({"notice":[]})"}) {
+    const std::string deep = mark + R"({"notice":[)" + std::string(100'000, '[') + std::string(100'001, ']') + "}";
+    for (const std::string& unreadable : {notices, std::string("x"), mark + R"({"notice":[]})", deep}) {
         Open(AnnouncementManager::kOrdinaryNotice, unreadable);
         EXPECT_EQ(TextOf("txNoticeTitle"), "");
     }

@@ -4,11 +4,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
+#include <atomic>
+#include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/Time.h"
 #include "foundation/menu/MainCtrl.h"
@@ -169,6 +174,114 @@ private:
     }
 
     QTcpServer server_;
+};
+
+// A web service on a thread of its own, so that it goes on sending while the game's thread is busy. It reads the
+// head of one request and then talks as `talk` says, on a blocking socket, until the talk ends, the game hangs up or
+// the test is over.
+class HostileWeb {
+public:
+    class Talk {
+    public:
+        // False once the game has hung up, or the most that one peer sends has gone.
+        bool Send(std::string_view bytes) {
+            constexpr std::int64_t kMostBytes = 512LL << 20;
+            while (!bytes.empty() && sent_ < kMostBytes) {
+                const ssize_t count = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+                if (count <= 0) return false;
+                sent_ += count;
+                bytes.remove_prefix(static_cast<std::size_t>(count));
+            }
+            return bytes.empty();
+        }
+        // Waits so long, and false if the game hangs up meanwhile.
+        bool Wait(std::chrono::milliseconds time) const {
+            pollfd waiting{socket_, POLLRDHUP, 0};
+            return ::poll(&waiting, 1, static_cast<int>(time.count())) == 0;
+        }
+
+        int socket_;
+        std::atomic<std::int64_t>& sent_;
+    };
+
+    explicit HostileWeb(std::function<void(Talk&)> talk) : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (::bind(listener_, any, size) || ::listen(listener_, 4) || ::getsockname(listener_, any, &size))
+            throw std::runtime_error("no loopback port");
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this, talk = std::move(talk)] {
+            connection_ = ::accept(listener_, nullptr, nullptr);
+            if (connection_ < 0) return;
+            std::string head;
+            for (char letter = 0; !head.ends_with("\r\n\r\n") && ::read(connection_, &letter, 1) == 1;) head += letter;
+            Talk connection{connection_, sent};
+            talk(connection);
+        });
+    }
+    HostileWeb(const HostileWeb&) = delete;
+    HostileWeb& operator=(const HostileWeb&) = delete;
+    ~HostileWeb() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::shutdown(connection_, SHUT_RDWR);  // ends a send or a wait
+        thread_.join();
+        ::close(connection_);
+        ::close(listener_);
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    std::atomic<std::int64_t> sent = 0;
+
+private:
+    int listener_;
+    std::atomic<int> connection_ = -1;
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+};
+
+// What one reply may cost the game, with the sanitizers' own share.
+constexpr std::int64_t kMostBytes = 64 << 20;
+
+// Memory of this process, from /proc: its resident size now, and its peak since the last Reset.
+struct Memory {
+    static std::int64_t Field(const char* name) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(name)) return std::stoll(line.substr(std::strlen(name))) << 10;
+        return 0;
+    }
+    static std::int64_t Resident() { return Field("VmRSS:"); }
+    static std::int64_t Peak() { return Field("VmHWM:"); }
+    static void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+};
+
+// Ends this test's process should it grow past a bound, so that a probe that fails cannot take the machine's memory.
+class Watchdog {
+public:
+    explicit Watchdog(std::int64_t mostBytes) {
+        thread_ = std::thread([this, mostBytes] {
+            while (!over_) {
+                if (Memory::Resident() > mostBytes) {
+                    std::fprintf(stderr, "the watchdog ends the test past %lld bytes\n",
+                                 static_cast<long long>(mostBytes));
+                    std::_Exit(3);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog() {
+        over_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> over_ = false;
+    std::thread thread_;
 };
 
 // The cloud's record of one account, written as HTTP does it: only over the copy that the writer names.
@@ -393,4 +506,111 @@ TEST_F(Peers, AStaleUploadIsRefusedAndShownAsAConflictUntilThePlayerChooses) {
     EXPECT_EQ(cloud.refused[428], 0);
     DataController::AutoUploadUserData();
     PlayUntil([this] { return cloud.writes == 4; });
+}
+
+// The web client alone, against servers that send without end or without haste. The game's thread is as busy as at
+// start-up, where a frame may take a tenth of a second.
+class WebReplies : protected QtSide, public testing::Test {
+protected:
+    // Sends a request to each, and waits for all the answers, or the time.
+    std::vector<std::optional<engine::WebResponse>> Fetch(const std::vector<const HostileWeb*>& peers,
+                                                          std::chrono::seconds patience) {
+        std::vector<std::optional<engine::WebResponse>> responses(peers.size());
+        for (std::size_t i = 0; i < peers.size(); ++i)
+            http.Send({peers[i]->Url() + "/notices"},
+                      [&responses, i](engine::WebResponse answer) { responses[i] = std::move(answer); });
+        const auto answered = [&] {
+            return std::ranges::all_of(responses, [](const auto& r) { return r.has_value(); });
+        };
+        for (const QDeadlineTimer deadline(patience); !answered() && !deadline.hasExpired();) {
+            QThread::msleep(100);
+            Poll();
+        }
+        return responses;
+    }
+
+    Watchdog watchdog{1LL << 30};
+};
+
+TEST_F(WebReplies, AnEndlessReplyIsHeldNoLongerThanTheLargestThatIsTaken) {
+    HostileWeb peer([](HostileWeb::Talk& talk) {
+        const std::string filler(1 << 16, 'a');
+        if (talk.Send("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n"))
+            while (talk.Send(filler)) continue;
+    });
+    Memory::ResetPeak();
+    const std::int64_t before = Memory::Resident();
+    const auto responses = Fetch({&peer}, std::chrono::seconds(20));
+    ASSERT_TRUE(responses[0]);
+    EXPECT_EQ(responses[0]->status, 0);
+    EXPECT_LT(Memory::Peak() - before, kMostBytes);
+    EXPECT_LT(peer.sent, 2 * platform::HttpClient::kMaxReplyBytes);
+}
+
+TEST_F(WebReplies, AnExchangeIsGivenUpAtItsDeadlineHoweverSlowlyTheBytesCome) {
+    const auto trickle = [](std::string start, std::string more, std::chrono::milliseconds every) {
+        return [=](HostileWeb::Talk& talk) {
+            if (talk.Send(start))
+                while (talk.Wait(every) && talk.Send(more)) continue;
+        };
+    };
+    const HostileWeb head(trickle("HTTP/1.1 200 OK\r\n", "X-Pad: a\r\n", std::chrono::milliseconds(500)));
+    const HostileWeb interim(trickle({}, "HTTP/1.1 100 Continue\r\n\r\n", std::chrono::milliseconds(5)));
+    const HostileWeb body(
+        trickle("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", "a", std::chrono::milliseconds(500)));
+    const auto start = std::chrono::steady_clock::now();
+    const auto responses = Fetch({&head, &interim, &body}, std::chrono::seconds(50));
+    const auto taken = std::chrono::steady_clock::now() - start;
+    for (const auto& response : responses) {
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, 0) << response->body;
+    }
+    EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kExchangeMilliseconds + 3000));
+}
+
+TEST_F(Peers, ACloudCopyLargerThanTheServiceKeepsIsRefusedUnreadAndAWideOneCostsLittle) {
+    const Watchdog watchdog(1LL << 30);
+    MainCtrl::instance->account->SetActive(true);
+    Tap("account/btnLogin");
+    Type("socialLogin/nameInput", "ann");
+    Type("socialLogin/passwordInput", "word");
+    Tap("socialLogin/btnOK");
+    ASSERT_EQ(web.Answer("/social/login", {200, "token"}), 1U);
+    Frames(3);
+    ASSERT_EQ(web.Answer("/account", {200, json{{"id", "ann"}, {"name", "ann"}}.dump()}), 1U);
+    PlayUntil([this] { return IsVisible("objHint/txHint"); });
+    Tap("objHint/btnOK");
+
+    // The account panel reads the copy again, from a server of the test's own that holds nothing else.
+    const auto read = [this](const std::string& record) {
+        const std::string reply = WebPeer::Reply(200, record, R"("1")");
+        const HostileWeb peer([&reply](HostileWeb::Talk& talk) {
+            if (talk.Send(reply)) talk.Wait(std::chrono::seconds(30));
+        });
+        OnlineConfig::Instance().cloud_url = peer.Url();
+        Memory::ResetPeak();
+        const std::int64_t before = Memory::Resident();
+        Tap("account/btnRefresh");
+        PlayUntil([this] { return IsVisible("objHint/txHint"); });
+        const std::int64_t cost = Memory::Peak() - before;
+        const std::string hint = TextOf("objHint/txHint");
+        Tap("objHint/btnOK");
+        return std::pair(hint, cost);
+    };
+    const auto hint = [](const char* name) {
+        return CleanHintText(Util::ToLanguageText(std::string("tx_code_account_") + name));
+    };
+
+    const auto [tooLarge, tooLargeCost] =
+        read(json{{"udata", std::string(platform::HttpClient::kMaxReplyBytes - 1024, 'a')}}.dump());
+    EXPECT_EQ(tooLarge, hint("syncFailed"));
+    EXPECT_FALSE(DataController::NetUserData);
+    EXPECT_LT(tooLargeCost, kMostBytes);
+
+    std::string wide = "[0";
+    while (wide.size() < CloudService::kMaxRecordBytes - 1024) wide += ",0";
+    const auto [readable, wideCost] = read(R"({"udata":"a","x":)" + wide + "]}");
+    EXPECT_EQ(readable, hint("syncSuccess"));
+    EXPECT_EQ(DataController::NetUserData.value().udata, "a");
+    EXPECT_LT(wideCost, kMostBytes);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/Utf8.h"
+#include "foundation/util/BoundedJson.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -134,7 +135,7 @@ std::string ToJson(const HeirloomSaveList& collection) {
 
 template <class Record>
 Record FromJson(std::string_view text) {
-    const Json json = Json::parse(text);
+    const Json json = BoundedJson::Parse<Json>(text);
     if (json.is_null()) throw std::runtime_error("a record was expected");
     Record record;
     Read(json, record);

@@ -1,5 +1,8 @@
 #include "online/account/CloudService.h"
 
+#include <algorithm>
+
+#include "foundation/util/BoundedJson.h"
 #include "online/JsonFields.h"
 #include "online/OnlineConfig.h"
 #include "online/services/Url.h"
@@ -25,13 +28,19 @@ bool IsAvailable() {
     return !OnlineConfig::Instance().cloud_url.empty();
 }
 
+bool IsHeaderValue(std::string_view value) {
+    constexpr unsigned char kDelete = 0x7F;
+    return value.size() <= kMaxHeaderValueBytes &&
+           std::ranges::none_of(value, [](unsigned char c) { return c < ' ' || c == kDelete; });
+}
+
 engine::WebRequest SignIn(const std::string& accessToken) {
     return Request("GET", "/account", accessToken);
 }
 
 std::optional<CloudUser> SignedInUser(const engine::WebResponse& response, const std::string& accessToken) try {
     if (!response.Succeeded()) return std::nullopt;
-    const auto account = nlohmann::json::parse(response.body);
+    const auto account = BoundedJson::Parse(response.body);
     CloudUser user{Field<std::string>(account, "id"), Field<std::string>(account, "name"), accessToken};
     return user.id.empty() ? std::nullopt : std::optional(std::move(user));
 } catch (const std::exception&) {
@@ -46,8 +55,9 @@ bool HasRecord(const engine::WebResponse& response) {
     return response.body != "null";
 }
 
-std::string TagOf(const engine::WebResponse& response) {
-    return response.Header("ETag");
+std::optional<std::string> TagOf(const engine::WebResponse& response) {
+    std::string tag = response.Header("ETag");
+    return IsHeaderValue(tag) ? std::optional(std::move(tag)) : std::nullopt;
 }
 
 engine::WebRequest Write(const CloudUser& user, std::string record, const std::optional<std::string>& knownTag) {

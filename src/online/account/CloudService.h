@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Services.h"
 
@@ -20,8 +21,15 @@ using CloudCallback = std::function<void(bool result, const std::string& message
 namespace CloudService {
 
 inline constexpr float kTimeoutSeconds = 15;
+// The largest cloud copy that the service keeps. A longer one does not come from it, and is refused unread.
+inline constexpr std::size_t kMaxRecordBytes = 4 << 20;
 
 bool IsAvailable();
+
+// Whether a value from a reply, a token or a tag, may go into the head of later requests: short, and without a control
+// character, since a line break would end the header there and could begin another.
+inline constexpr std::size_t kMaxHeaderValueBytes = 256;
+bool IsHeaderValue(std::string_view value);
 
 engine::WebRequest SignIn(const std::string& accessToken);
 // The account in the answer to SignIn; none when it was refused.
@@ -30,8 +38,9 @@ std::optional<CloudUser> SignedInUser(const engine::WebResponse& response, const
 engine::WebRequest Read(const CloudUser& user, const std::string& userId);
 // Whether a successful answer to Read holds a record.
 bool HasRecord(const engine::WebResponse& response);
-// The tag that names the record in an answer to Read or Write.
-std::string TagOf(const engine::WebResponse& response);
+// The tag that names the record in an answer to Read or Write, empty when there is none; none when it cannot be sent
+// back.
+std::optional<std::string> TagOf(const engine::WebResponse& response);
 
 // A write replaces only the copy that the device knows: the one of that tag, or with none, no copy at all.
 // Otherwise the service refuses it as a conflict.

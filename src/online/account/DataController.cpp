@@ -92,13 +92,16 @@ void DataController::TakeRecord(const engine::WebResponse& response) {
     hasInit = false;
     needRefesh = true;
     if (!response.Succeeded()) return ReportLoad(false, kServiceError);
+    if (response.body.size() > CloudService::kMaxRecordBytes) return ReportLoad(false, "the cloud copy is too large");
+    const auto tag = CloudService::TagOf(response);
+    if (!tag) return ReportLoad(false, "the cloud copy's tag cannot be sent back");
     try {
         if (CloudService::HasRecord(response)) NetUserData = UserData::FromJson(response.body);
     } catch (const std::exception& error) {
         return ReportLoad(false, std::string("Handle the Exception") + error.what());
     }
     if (NetUserData) tag_isConflict = NetUserData->codeToken != local_codeToken;
-    cloudTag = CloudService::TagOf(response);
+    cloudTag = *tag;
     hasInit = true;
     needRefesh = false;
     ReportLoad(true, "Load Success!");
@@ -135,12 +138,12 @@ Routine DataController::Upload(bool deliberate) {
         // The player has chosen to replace what is there, which is named by a fresh read.
         WebCall read(CloudService::Read(user, user.id));
         co_await read.Finish(CloudService::kTimeoutSeconds);
-        if (!read.Response().Succeeded()) {
+        const auto readTag = CloudService::TagOf(read.Response());
+        if (!read.Response().Succeeded() || !readTag) {
             transferring = false;
             co_return ReportUpload(false, kServiceError);
         }
-        knownTag = CloudService::HasRecord(read.Response()) ? std::optional(CloudService::TagOf(read.Response()))
-                                                            : std::nullopt;
+        knownTag = CloudService::HasRecord(read.Response()) ? readTag : std::nullopt;
     }
     WebCall call(CloudService::Write(user, record.ToJson(), knownTag));
     co_await call.Finish(CloudService::kTimeoutSeconds);
@@ -149,9 +152,12 @@ Routine DataController::Upload(bool deliberate) {
         NoteConflict();
         co_return;
     }
-    const bool written = call.Response().Succeeded();
+    // A tag that cannot be sent back leaves the copy unnamed: it is taken as not written, and the next read shows it
+    // as another device's.
+    const auto writtenTag = CloudService::TagOf(call.Response());
+    const bool written = call.Response().Succeeded() && writtenTag;
     if (written) {
-        cloudTag = CloudService::TagOf(call.Response());
+        cloudTag = *writtenTag;
         NoteUploaded(record, user);
     }
     ReportUpload(written, written ? "UploadUserData Success" : kServiceError);

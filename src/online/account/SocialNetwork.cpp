@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "engine/WebCall.h"
 #include "foundation/sound/SoundCtrl.h"
@@ -61,9 +62,10 @@ Routine SocialLogin::Submit(std::string name, std::string password) {
     btnOK.SetInteractable(true);
 
     const engine::WebResponse& response = call.Response();
-    if (response.Succeeded() && !response.body.empty()) {
+    if (response.Succeeded() && !response.body.empty() && CloudService::IsHeaderValue(response.body)) {
         Finish(response.body);
     } else {
+        if (response.Succeeded()) Log::Warning("the login's token cannot be sent with a request");
         txProblem.SetText(Util::ToLanguageText(response.status == kRefused ? "tx_login_refused" : "tx_login_noAnswer"));
     }
 }
@@ -78,7 +80,7 @@ void SocialLogin::Finish(const std::string& accessToken) {
 std::string SocialNetwork::CurrentAccessToken() {
     std::string accessToken;
     std::ifstream(TokenPath()) >> accessToken;
-    return accessToken;
+    return CloudService::IsHeaderValue(accessToken) ? accessToken : "";
 }
 
 void SocialNetwork::LogIn(SocialLogin::Callback callback) {

@@ -8,6 +8,7 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/profile/ProfileJson.h"
 #include "foundation/profile/StoredText.h"
+#include "foundation/util/BoundedJson.h"
 #include "online/JsonFields.h"
 
 namespace {
@@ -38,7 +39,12 @@ UserData UserData::FromProfile(std::string accountName, std::string guestId) {
 }
 
 UserData UserData::FromJson(const std::string& text) {
-    const auto json = nlohmann::json::parse(text);
+    // Every field of the record is a plain value, so whatever is nested in it is left out as it is read: a wide copy
+    // costs no more than its text.
+    using Event = nlohmann::json::parse_event_t;
+    const auto json = BoundedJson::Parse(text, [](int depth, Event event, const nlohmann::json&) {
+        return depth == 0 || (event != Event::object_start && event != Event::array_start);
+    });
     UserData record;
     const auto read = [&](const char* name, auto& field) { field = Field(json, name, field); };
     read("fbName", record.fbName);

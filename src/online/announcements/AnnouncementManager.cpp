@@ -10,6 +10,7 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/tables/ChannelConfig.h"
+#include "foundation/util/BoundedJson.h"
 #include "life/hints/MainHintCtrl.h"
 #include "online/JsonFields.h"
 
@@ -30,7 +31,7 @@ Routine AnnouncementManager::GetVisonMsg() {
     WebCall call({.url = ChannelConfig::Get(ChannelConfigType::version_url)});
     co_await call.Finish();
     try {
-        Net_version = nlohmann::json::parse(call.Response().body).at("version").get<std::string>();
+        Net_version = BoundedJson::Parse(call.Response().body).at("version").get<std::string>();
     } catch (const nlohmann::json::exception&) {
         Log::Debug("the server's version is unknown");
     }
@@ -79,7 +80,7 @@ Routine AnnouncementManager::RequestNotices() {
 }
 
 void AnnouncementManager::ShowNewest(const std::string& reply) try {
-    const auto file = nlohmann::json::parse(reply.substr(kByteOrderMarkLength));
+    const auto file = BoundedJson::Parse(std::string_view(reply).substr(kByteOrderMarkLength));
     const auto notices = Field<nlohmann::json::array_t>(file, "notice");
     if (notices.empty()) return;
 

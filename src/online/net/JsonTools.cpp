@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/util/BoundedJson.h"
+
 namespace JsonTools {
 namespace {
 
@@ -28,6 +30,7 @@ std::string JsonDataToJson(const std::string& funcName, const nlohmann::ordered_
 }
 
 std::optional<Message> Split(const std::string& json) {
+    if (BoundedJson::IsTooDeep(json)) return std::nullopt;
     const Json parts = Json::parse(json, nullptr, false);
     if (parts.is_array() && parts.size() >= 2 && parts[0].is_string() && parts[1].is_string()) {
         return Message{parts[0], parts[1]};

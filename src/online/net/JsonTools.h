@@ -14,7 +14,7 @@ struct Message {
     std::string name;
     std::string body;  // the text of an object, or the content of a string
 };
-// None when no name or no body can be found.
+// None when no name or no body can be found, or when the text is nested too deeply to be read.
 std::optional<Message> Split(const std::string& json);
 
 }  // namespace JsonTools

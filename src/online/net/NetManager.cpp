@@ -168,7 +168,7 @@ Routine NetManager::DistributionMessageFormList() {
 void NetManager::Distribute(const std::string& text) {
     const auto message = JsonTools::Split(text);
     if (!message) {
-        Log::Debug("game server: dropped a message without a name or a body");
+        Log::Debug("game server: dropped a message without a name or a body, or nested too deeply");
         return;
     }
     if (FindAwaited(&Awaited::reply, message->name)) isNeedListen = false;

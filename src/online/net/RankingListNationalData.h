@@ -19,6 +19,9 @@ struct RankingListNationalData {
     static constexpr int kNotListed = -1;
     // The server's lists hold no more; rows past these are dropped, so that a broken server cannot flood the window.
     static constexpr std::size_t kMaxRows = 100;
+    // Names and provinces are cut after so many whole characters, as the server keeps them, so that a broken server's
+    // long name takes no more of a row than the longest that a player can have.
+    static constexpr std::size_t kMaxNameCharacters = 32;
 
     // None when the body is malformed. Missing fields keep their defaults.
     static std::optional<RankingListNationalData> Read(const std::string& funcbody);

@@ -1,9 +1,8 @@
 #include "online/services/LocationByIP.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Log.h"
 #include "engine/WebCall.h"
+#include "foundation/util/BoundedJson.h"
 #include "online/OnlineConfig.h"
 #include "online/services/Url.h"
 
@@ -22,7 +21,7 @@ Routine LocationByIP::GetPlayerLocal() {
                              "&ak=" + PercentEncode(config.location_key) + "&coor=bd09ll"});
     co_await location.Finish();
     try {
-        const auto localData = nlohmann::json::parse(location.Response().body);
+        const auto localData = BoundedJson::Parse(location.Response().body);
         currentLocation = localData.at("content").at("address_detail").at("province").get<std::string>();
     } catch (const nlohmann::json::exception& error) {
         Log::Debug(std::string("no province: ") + error.what());

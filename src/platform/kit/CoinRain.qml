@@ -21,10 +21,11 @@ Item {
             readonly property real fallen: Math.max(0, Math.min(1, (rain.progress - delay) / 0.45))
 
             x: (index * 0.618 + 0.1) % 1 * (rain.width - size)
-            y: fallen * fallen * (rain.height + 2 * size) - size
+            // It stays within the rain's area, fading in as it sets off and out as it lands, so that a rain kept
+            // within a clipped area shows no coin cut flat at its edges.
+            y: fallen * fallen * (rain.height - size)
             visible: fallen > 0 && fallen < 1
-            // Fades in as it sets off, so that a rain kept within a clipped area shows no coins cut at its top.
-            opacity: Math.min(1, fallen * 6)
+            opacity: Math.max(0, Math.min(1, y / size, (rain.height - size - y) / size))
             key: "icon_coin"
             size: 28 + index % 3 * 8
             rotation: fallen * (index % 2 ? 300 : -300)

@@ -15,6 +15,8 @@ View {
     property color titleColour: Theme.cinnabar
     property Part closePart: panel.btnClose ?? null
     property real cardWidth: 480
+    // Under another dialog it keeps only its card: its title and cross would stand beside those of the one on top.
+    readonly property bool covered: part.covered
 
     onVisibleChanged: if (visible) opening.restart()
     Component.onCompleted: opening.start()
@@ -33,7 +35,10 @@ View {
             border.color: Theme.ink
             border.width: 3
 
-            NumberAnimation on scale { id: opening; from: 0.88; to: 1; duration: Theme.motion; easing.type: Easing.OutBack }
+            // It drops into its place. A scaled card would come apart at the rounded corners of its frame and of its
+            // buttons, which are drawn piece by piece, and show what lies behind through the seams.
+            transform: Translate { id: drop }
+            NumberAnimation { id: opening; target: drop; property: "y"; from: -28; to: 0; duration: Theme.motion; easing.type: Easing.OutBack }
 
             Rectangle {
                 anchors.fill: parent
@@ -47,7 +52,7 @@ View {
 
                 anchors.fill: parent
                 anchors.margins: 26
-                anchors.topMargin: heading.visible ? 48 : 34
+                anchors.topMargin: dialog.title !== "" ? 48 : 34
                 spacing: 18
 
                 ScrollColumn { id: body; spacing: 14 }
@@ -102,7 +107,7 @@ View {
                 y: -27
                 width: Math.min(card.width - 110, Math.max(210, caption.implicitWidth + 56))
                 height: 56
-                visible: dialog.title !== ""
+                visible: dialog.title !== "" && !dialog.covered
                 color: dialog.titleColour
 
                 Label {
@@ -116,7 +121,14 @@ View {
                     ink: Theme.card
                 }
             }
-            RoundButton { x: card.width - 32; y: -16; part: dialog.closePart; iconKey: "icon_close"; colour: Theme.muted }
+            RoundButton {
+                x: card.width - 32
+                y: -16
+                visible: part !== null && part.shown && !dialog.covered
+                part: dialog.closePart
+                iconKey: "icon_close"
+                colour: Theme.muted
+            }
         }
     ]
 }

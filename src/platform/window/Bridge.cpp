@@ -66,7 +66,11 @@ void Bridge::SyncScene() {
 
 void Bridge::SyncSheets() {
     QList<Part*> showing;
-    for (ui::Sheet* sheet : runtime_.Sheets().Showing()) showing.append(PartOf(*sheet));
+    qsizetype topDialog = -1;
+    for (ui::Sheet* sheet : runtime_.Sheets().Showing()) {
+        if (sheet->GetLayer() == ui::Sheet::Layer::Dialogs) topDialog = showing.size();
+        showing.append(PartOf(*sheet));
+    }
 
     QList<Part*> known = sheets_.Parts();
     known.removeIf([](const Part* part) { return !part->IsAlive(); });
@@ -74,7 +78,10 @@ void Bridge::SyncSheets() {
         if (!known.contains(part)) known.append(part);
     }
     sheets_.Assign(known);
-    for (Part* part : known) part->SetDepth(static_cast<int>(showing.indexOf(part)));
+    for (Part* part : known) {
+        const qsizetype depth = showing.indexOf(part);
+        part->SetDepth(static_cast<int>(depth), depth >= 0 && depth < topDialog);
+    }
 }
 
 QString Bridge::text(const QString& key) const {

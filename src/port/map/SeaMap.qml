@@ -104,6 +104,41 @@ View {
             }
         }
 
-        Layer { anchors.fill: parent; part: sea.panel.labels }
+        // What trips pay. The pays of trips that end together stand one over another, the latest lowest, so
+        // that each stays readable.
+        Repeater {
+            id: pays
+
+            model: sea.panel.labels.rows
+
+            Slot {
+                id: pay
+
+                required property Part row
+                // The pays that began after this one, near where it began, and still rise.
+                readonly property int later: {
+                    const mine = row.parts
+                    let count = 0
+                    for (let i = 0; mine.m_Animator.checked && i < pays.count; ++i) {
+                        const slot = pays.itemAt(i) as Slot
+                        const other = slot && slot !== pay ? slot.part.parts : null
+                        if (other && other.m_Animator.checked
+                            && other.m_Animator.value < mine.m_Animator.value
+                            && Math.abs(other.place.values[0] - mine.place.values[0]) < 100
+                            && Math.abs(other.place.values[1] - mine.place.values[1]) < 40)
+                            ++count
+                    }
+                    return count
+                }
+
+                anchors.fill: parent
+                part: row
+                transform: Translate {
+                    y: -34 * pay.later
+
+                    Behavior on y { NumberAnimation { duration: Theme.quick } }
+                }
+            }
+        }
     }
 }
