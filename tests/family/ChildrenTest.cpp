@@ -84,6 +84,22 @@ TEST_F(Children, ANewbornsNameKeepsToWhatTheTypefaceDraws) {
     EXPECT_EQ(Game().childCtrl->allChild[0]->name, "阿宝");
 }
 
+TEST_F(Children, ANewbornNamedWithBlanksAloneIsNotNamed) {
+    GiveBirth(5);
+    for (const char* blanks : {" ", "\u3000\u3000", " \t "}) {
+        Type("newborns/0/iFd", blanks);
+        Tap("childSetName/btnOK");
+        EXPECT_TRUE(Game().childCtrl->allChild.empty()) << blanks;
+        EXPECT_EQ(TextOf("hint_UI/text"), Util::ToLanguageText("tx_code_child_CallName"));
+        EXPECT_EQ(TextOf("newborns/0/iFd"), "") << blanks;
+        Tap("hint_UI/btnClose");
+    }
+    Type("newborns/0/iFd", " 阿宝");
+    Tap("childSetName/btnOK");
+    ASSERT_EQ(Game().childCtrl->allChild.size(), 1U);
+    EXPECT_EQ(Game().childCtrl->allChild[0]->name, " 阿宝");
+}
+
 TEST_F(Children, AYearsGainIsTheAverageOfWhatTheOpenTraitsMakeOfIt) {
     ChildEntity& child = NamedChild();
     child.age = 2;

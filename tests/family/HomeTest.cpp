@@ -68,6 +68,18 @@ TEST_F(Home, TriesForAChildAreSharedAndComeBackYearly) {
     EXPECT_THAT(TextOf("txLoveTime"), HasSubstr("(3/3)"));
 }
 
+TEST_F(Home, ASpousesWordsStayTwoSecondsFromEachVisit) {
+    Tap("listFereItem/0/btn");
+    Wait(1.5);
+    Tap("fereMsg/btnBack");
+    Tap("listFereItem/1/btn");
+    Wait(1.9);
+    EXPECT_TRUE(IsVisible("fereMsg/txFereWord"));
+    Wait(0.2);
+    EXPECT_FALSE(IsVisible("fereMsg/txFereWord"));
+    EXPECT_TRUE(IsVisible("fereMsg/btnLove"));
+}
+
 TEST_F(Home, AnIgnoredSpouseMayLeave) {
     Tap("listFereItem/1/btn");
     Quarrel({0, 0, 0, 0.9});

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/Random.h"
+#include "engine/Utf8.h"
 #include "family/poetry/PoetryCtrl.h"
 #include "life/game/AssetLevel.h"
 #include "support/LifeTest.h"
@@ -73,6 +74,36 @@ TEST_F(PoetryTest, EveryTryCostsTheFeeAndThePrizeIsPaidOnce) {
     Tap("m_PoetryHintAward/btnClose");
     EXPECT_EQ(Life().money, 6000);
     EXPECT_FALSE(CanTap("PoetryBtnList/0/btn"));
+}
+
+TEST_F(PoetryTest, TheRightOptionOnItsBlankCompletesThePoemAsWritten) {
+    Life().money = 3000;
+    const struct {
+        double draw;  // of the blanked part
+        const char* blank;
+    } blanks[] = {{0, "textOne"}, {3, "textTow"}, {1.5, "textTopic"}};
+    for (const auto& [draw, blank] : blanks) {
+        Tap("PoetryBtnList/0/btn");
+        std::vector<double> draws(20, 0);
+        draws.front() = draw;
+        Random::Force(draws);
+        Tap("btnChallenge");
+        const std::string words = TextOf("options/0/btn");
+        std::string written = TextOf(blank);
+        if (written.starts_with("《")) {
+            written = utf8::Replace(written, "          ", words);
+        } else {
+            written.insert(0, words);
+        }
+        const PoetryData& poem = PoetryDataDBModel::Instance().GetList().front();
+        std::string asWritten;
+        for (const AnswerType part : {AnswerType::Topic, AnswerType::TextOne, AnswerType::TextTow}) {
+            asWritten += poem.GetText(part);
+        }
+        const std::string shown = TextOf("textTopic") + TextOf("textOne") + TextOf("textTow");
+        EXPECT_EQ(utf8::Replace(shown, TextOf(blank), written), asWritten) << blank;
+        Tap("m_PoetrySelectTap/btnClose");
+    }
 }
 
 TEST_F(PoetryTest, TooLittleCashEntersNothing) {

@@ -1,5 +1,6 @@
 #include "family/children/ChildSetName.h"
 
+#include "engine/Utf8.h"
 #include "family/children/ChildCtrl.h"
 #include "family/home/FamilyCtrl.h"
 #include "family/spouses/FerePersonBase.h"
@@ -61,7 +62,14 @@ std::string ChildSetName::GetSexWords() const {
 
 void ChildSetName::AffirmName() {
     const auto items = newborns.Rows();
-    if (std::ranges::any_of(items, [](const ChildSetNameItem* item) { return item->iFd.GetText().empty(); })) {
+    // A name of blanks is no name: such an input is emptied, so that the player sees what is missing.
+    bool unnamed = false;
+    for (ChildSetNameItem* item : items) {
+        if (!utf8::Trim(item->iFd.GetText()).empty()) continue;
+        unnamed = true;
+        item->iFd.SetText("");
+    }
+    if (unnamed) {
         GameHintCtrl::instance->Tell(Util::ToLanguageText("tx_code_child_CallName"), SoundType::ClickFail);
         return;
     }

@@ -51,7 +51,8 @@ void ChildShow::UpdateUI() {
     const GameCtrl& game = *GameCtrl::instance;
     if (!game.houseCtrl->curHouse) return;  // the life has not begun
     txCurChildCount.SetText(Util::ToLanguageText("tx_ui_childCount", game.childCtrl->allChild.size()));
-    txChildLimit.SetText(Util::ToLanguageText("tx_code_houseChildLimit", game.houseCtrl->curHouse->ChildLimit()));
+    // Twins may pass the house's limit, which only stops further births.
+    txChildLimit.SetText(Util::ToLanguageText("tx_ui_childLimitForBirth", game.houseCtrl->curHouse->ChildLimit()));
 }
 
 void ChildShow::ShowOnlyOneMsg(ChildItemHead& tapped) {

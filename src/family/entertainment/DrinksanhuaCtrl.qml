@@ -4,5 +4,5 @@ PastimeOffer {
     id: view
 
     name: "drink"
-    terms: Fact { labelKey: "tx_pastime_moodChange"; part: view.panel.mood_text; ink: Theme.cinnabar }
+    terms: Fact { labelKey: "tx_pastime_moodChange"; part: view.panel.mood_text; ink: Theme.jade }
 }

@@ -17,7 +17,7 @@ constexpr int kGreatestChange = 30;
 void EntertainTip::Init(int moodChange, std::string tip) {
     contentText.SetText(std::move(tip));
     result_mood.SetText(ToText(moodChange));
-    result_mood.SetTone(moodChange < 0 ? ui::Tone::Slate : ui::Tone::Bad);  // the two sides of the mood bar
+    result_mood.SetTone(moodChange < 0 ? ui::Tone::Bad : ui::Tone::Good);  // written as gains and losses are
     bg_img.SetSprite(Util::ToLanguageImg(moodChange < 0 ? "pastime_talk" : "pastime_drink"));
     SetActive(true);
 }

@@ -5,5 +5,5 @@ PastimeOffer {
 
     name: "talk"
     titleColour: Theme.slate
-    terms: Fact { labelKey: "tx_pastime_moodChange"; part: view.panel.mood_text; ink: Theme.slate }
+    terms: Fact { labelKey: "tx_pastime_moodChange"; part: view.panel.mood_text; ink: Theme.cinnabar }
 }

@@ -4,6 +4,7 @@
 
 #include "economy/house/HouseCtrl.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "family/children/ChildCtrl.h"
 #include "family/home/FereCtrl.h"
 #include "family/home/WelcomeVoices.h"
@@ -32,7 +33,20 @@ void FereMsg::Init(std::shared_ptr<FerePersonBase> ferePersonBase) {
     StopWelcomeVoices(Player::Instance().listFere);
     ShowFereWord();
     Update_UI();
+    fereWordCurShowTime = 0;
+    bgFereWord.SetActive(true);
     SetActive(true);
+}
+
+void FereMsg::OnUpdate() {
+    if (!bgFereWord.IsActive()) return;
+    fereWordCurShowTime += Time::DeltaTime();
+    if (fereWordCurShowTime >= fereWordDefaultShowTime) HideFereWord();
+}
+
+void FereMsg::HideFereWord() {
+    fereWordCurShowTime = 0;
+    bgFereWord.SetActive(false);
 }
 
 void FereMsg::ResetLoveTime() {

@@ -15,7 +15,10 @@ public:
     static constexpr int loveTimeLimit = 3;
 
 private:
+    void OnUpdate() override;
+    void OnHidden() override { HideFereWord(); }
     void ShowFereWord() const;
+    void HideFereWord();
     void Close();
 
     // Conception.
@@ -26,12 +29,17 @@ private:
     std::shared_ptr<FerePersonBase> curFere;
     int loveTime = 0;  // this year's tries, with all spouses together
 
+    // The words stay in their bubble for a while after the room opens.
+    static constexpr float fereWordDefaultShowTime = 2;  // seconds
+    float fereWordCurShowTime = 0;
+
     FereBreakUp fereBreakUp{this, "fereBreakUp"};
     ui::Button icon{this, "icon", [this] { ShowFereWord(); }};
     ui::Image curtain0{this, "curtain0"};
     ui::Image curtain1{this, "curtain1"};
     ui::Text txName{this, "txName"};
-    ui::Text txFereWord{this, "txFereWord"};
+    ui::Node bgFereWord{this, "bgFereWord", ui::hidden};
+    ui::Text txFereWord{&bgFereWord, "txFereWord"};
     ui::Text txSkill{this, "txSkill"};
     ui::Gauge flowers{this, "flowers"};
     ui::Text txLoveTime{this, "txLoveTime"};

@@ -10,20 +10,49 @@
 #include "online/analytics/Track.h"
 #include "seasons/scenarios/DramaSeason_S1.h"
 
+namespace {
+
+constexpr std::string_view kTitleOpens = "《";
+constexpr std::string_view kTitleCloses = "》";
+constexpr std::string_view kLineMarks[] = {"，", "。", "！", "？", "；", "、"};
+
+// The mark that ends a line, which the blank keeps in its place; a comma when the words end in none.
+std::string EndMark(std::string_view line) {
+    for (const std::string_view mark : kLineMarks) {
+        if (line.ends_with(mark)) return std::string(mark);
+    }
+    return "，";
+}
+
+// An option holds only the words: the blank already shows the title's brackets, or the mark that ends the line.
+std::string Words(AnswerType part, std::string_view text) {
+    if (part == AnswerType::Topic) {
+        if (text.starts_with(kTitleOpens) && text.ends_with(kTitleCloses)) {
+            text = text.substr(kTitleOpens.size(), text.size() - kTitleOpens.size() - kTitleCloses.size());
+        }
+    } else if (const std::string mark = EndMark(text); text.ends_with(mark)) {
+        text.remove_suffix(mark.size());
+    }
+    return std::string(text);
+}
+
+}  // namespace
+
 void PoetrySelectTap::SetReadyCchallenge(PoetryBtn& entered) {
     grade = &entered;
     const PoetryQuestion question = PoetryQuestion::Draw(grade->GetQuestionGrade());
-    const auto write = [&](AnswerType part, ui::Text& text, ui::Node& marker, const char* blank) {
+    const std::string lineMark = EndMark(question.options.at(question.rightOption));
+    const auto write = [&](AnswerType part, ui::Text& text, ui::Node& marker, const std::string& blank) {
         marker.SetActive(part == question.answerType);
         text.SetText(marker.IsActive() ? blank : question.poem->GetText(part));
     };
     write(AnswerType::Topic, textTopic, blankTopic, "《          》");
-    write(AnswerType::TextOne, textOne, blankOne, "，");
-    write(AnswerType::TextTow, textTow, blankTow, "，");
+    write(AnswerType::TextOne, textOne, blankOne, lineMark);
+    write(AnswerType::TextTow, textTow, blankTow, lineMark);
 
     options.Resize(question.options.size());
     for (std::size_t i = 0; i < options.Size(); ++i) {
-        options[i].btn.SetText(question.options[i]);
+        options[i].btn.SetText(Words(question.answerType, question.options[i]));
         options[i].btn.SetHandler([this, right = i == question.rightOption] { Answer(right); });
     }
     SetActive(true);

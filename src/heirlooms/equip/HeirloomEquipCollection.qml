@@ -30,13 +30,16 @@ View {
         }
         Rows { id: items; Layout.fillHeight: !cabinet.visible; part: view.panel.items; columns: 4; emptyKey: "tx_heirloom_none" }
         // The family's curio cabinet under a grade with a row or two of heirlooms, in the room they leave, so that they
-        // are not followed by bare paper.
+        // are not followed by bare paper. It is made smaller rather than cut, so that what stands on it shows whole.
         PastimeBanner {
             id: cabinet
 
             readonly property real room: column.height - grades.height - items.contentHeight - 2 * column.spacing
 
-            Layout.preferredHeight: Math.min(room, width * 480 / 540)
+            Layout.fillWidth: false
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(column.width, room * 540 / 480)
+            Layout.preferredHeight: Layout.preferredWidth * 480 / 540
             visible: items.visible && room >= 140
             key: "heirloom_cabinet"
         }

@@ -13,7 +13,7 @@ void HeirloomUpStarHint::Init(const HeirloomEntity& raised) {
     after.Show(&raised);
     const HeirloomData& kind = raised.oriData;
     after.SetSkillText(kind.GetSkillDescribe([&](int index) {
-        return "<color=#FF0000FF>" + kind.GetParam(index, former.saveData.star).value + "→" +
+        return "<color=#B5402FFF>" + kind.GetParam(index, former.saveData.star).value + "→" +
                kind.GetParam(index, raised.saveData.star).value + "</color>";
     }));
     SetActive(true);

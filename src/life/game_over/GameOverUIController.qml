@@ -11,7 +11,8 @@ View {
 
     Card {
         id: sheet
-        anchors { fill: parent; margins: 18; topMargin: 200; bottomMargin: 100 }
+        // On a 9:16 screen the sheet rises over the landscape, so that a long life's epitaph and its honours fit.
+        anchors { fill: parent; margins: 18; topMargin: 96 + 104 * Theme.tall; bottomMargin: 100 }
         border { color: Theme.gold; width: 2 }
 
         ColumnLayout {
@@ -19,7 +20,7 @@ View {
             spacing: 12
 
             ScrollColumn {
-                Paragraph { Layout.rightMargin: 8; part: view.panel.base_text; size: Theme.textLarge - 1; horizontalAlignment: Text.AlignLeft }
+                Paragraph { Layout.rightMargin: 8; part: view.panel.base_text; size: Theme.tall < 0.5 ? Theme.textBody : Theme.textLarge - 1; lineHeight: Theme.tall < 0.5 ? 1.1 : 1.2; horizontalAlignment: Text.AlignLeft }
                 Divider { visible: honours.visible; key: "tx_over_honours" }
                 Rows { id: honours; visible: part.shown && part.count > 0; part: view.panel.tfACMContent; columns: 4; spacing: 2 }
             }

@@ -17,6 +17,11 @@ constexpr int kFullSwing = 100;
 
 }  // namespace
 
+ModEventTip::ModEventTip(ui::Node* parent, std::string name) : Dialog(parent, std::move(name)) {
+    gloomMark.SetRange(0, 2 * Player::initMood);
+    elationMark.SetRange(0, 2 * Player::initMood);
+}
+
 void ModEventTip::Init(const HintEvent& pEvent) {
     eventID = pEvent.param;
     const bool elated = eventID == MoodEventCtrl::kLossEvent;
@@ -31,6 +36,9 @@ void ModEventTip::Init(const HintEvent& pEvent) {
 
     objElated.SetActive(elated);
     sdMood.SetValue(static_cast<double>(player.mood - Player::initMood) / Player::initMood);
+    const MoodEventCtrl::StrikingMoods striking = MoodEventCtrl::Striking();
+    gloomMark.SetValue(striking.gloom);
+    elationMark.SetValue(striking.elation);
     objAvoid.SetActive(PlayerPrfsTools::PlayData.allRound != 0);
     SetActive(true);
 }

@@ -10,7 +10,7 @@ struct HintEvent;
 // Announces a mood event. The player accepts it or, from the second life on, avoids it by a video or a ticket.
 class ModEventTip : public ui::Dialog {
 public:
-    using Dialog::Dialog;
+    ModEventTip(ui::Node* parent, std::string name);
 
     void Init(const HintEvent& pEvent);
     // The event is avoided.
@@ -29,6 +29,9 @@ private:
     ui::Text tip_Text{this, "tip_Text"};
     ui::Node objElated{this, "objElated"};
     ui::Gauge sdMood{this, "sdMood"};  // from -1, the depths, to 1
+    // The moods, from 0 to 100, at and beyond which mood events strike.
+    ui::Gauge gloomMark{this, "gloomMark"};
+    ui::Gauge elationMark{this, "elationMark"};
     ui::Button btnOK{this, "btnOK", [this] { OnClickOK(); }};
     ui::Node objAvoid{this, "objAvoid"};
     ui::Button ad_Obj{&objAvoid, "ad_Obj", [this] { OnClickAd(); }};

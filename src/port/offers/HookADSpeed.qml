@@ -10,11 +10,8 @@ GameDialog {
     Thumbnail { key: "port_wind"; size: 140; round: true }
     Paragraph { key: "tx_port_boostAbout" }
     Label { Layout.alignment: Qt.AlignHCenter; part: view.panel.txTime; size: Theme.textHuge; ink: Theme.jade }
-    Bar {
-        fraction: view.panel.slider.fraction
-
-        Behavior on fraction { NumberAnimation { duration: 300 } }
-    }
+    // Never behind the time above it, not even for the moment after an hour is added.
+    Bar { part: view.panel.slider }
     VideoOffer { video: view.panel.btnAD; ticket: view.panel.btnTicket; wallet: view.panel.m_StoreAndTicket }
     ActionButton { Layout.fillWidth: true; part: view.panel.btnGuide; labelKey: "tx_port_freeBoost" }
 }

@@ -7,10 +7,13 @@ View {
     // A tap outside closes the race whenever its OK would.
     Scrim { onTapped: view.panel.btnOK.tap() }
     Card {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 10
+        // Under the game's top bar (128 high) and the title's plaque, so that the life's age and cash stay in sight.
+        readonly property real highest: 128 + 44
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(highest, (parent.height - height) / 2 + 10)
         width: 512
-        height: 866
+        height: Math.min(866, parent.height - highest - 14)
         color: Theme.paper
         border { color: Theme.ink; width: 3 }
         scale: view.panel.ani.checked ? 0.9 + 0.1 * view.panel.ani.value : 1
@@ -34,7 +37,7 @@ View {
             spacing: Theme.gap
 
             Label { Layout.alignment: Qt.AlignHCenter; part: view.panel.txAge; size: Theme.textTitle }
-            Rows { part: view.panel.listPerson; spacing: 8; glide: !view.panel.objLoading.shown }
+            Rows { part: view.panel.listPerson; spacing: 6 + 2 * Theme.tall; glide: !view.panel.objLoading.shown }
             Paragraph { text: view.panel.objLoading.shown ? Theme.word("tx_race_matching") : view.panel.txTip.text }
             Item {
                 Layout.alignment: Qt.AlignHCenter

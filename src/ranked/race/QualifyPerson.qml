@@ -4,7 +4,7 @@ import QtQuick.Layouts
 RowCard {
     id: row
 
-    implicitHeight: 70
+    implicitHeight: 62 + 8 * Theme.tall
     chosen: panel.objHighlight.shown
 
     Tag {
