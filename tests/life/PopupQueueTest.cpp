@@ -76,11 +76,20 @@ TEST_F(PopupQueueTest, TheRainFollowsTheShareOfTheAssetsAndALossRepeatsTheLast) 
         BeginYear();
         Hints().RecordBBC({"利息", income}, BBCState::Bank, "");
         Hints().ShowHintText();
-        const auto* shower = dynamic_cast<ui::Animator*>(screen::FindVisible("summary/rain/shower"));
+        const auto* shower = dynamic_cast<ui::Animator*>(screen::FindVisible("summary/rain"));
         EXPECT_EQ(shower ? shower->GetLook().state : "", rain) << income;
         Tap("summary/btnClose");
         DismissPopups();
     }
+}
+
+TEST_F(PopupQueueTest, TheSummaryRainsOnItsOwnPageAndNothingLiesOverIt) {
+    BeginYear();
+    Hints().RecordBBC({"利息", 20'000}, BBCState::Bank, "");
+    Hints().ShowHintText();
+    const std::vector<ui::Sheet*> sheets = engine::Runtime::Current().Sheets().Showing();
+    ASSERT_FALSE(sheets.empty());
+    EXPECT_EQ(sheets.back()->Path(), "game/summary");
 }
 
 TEST_F(PopupQueueTest, TheAssetLevelPopupHoldsTheQueueUntilItsBadgeHasLanded) {

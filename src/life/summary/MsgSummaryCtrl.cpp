@@ -14,14 +14,14 @@ namespace {
 
 struct Rain {
     double fromPercent;  // the year's income as a share of the total assets
-    MoneyRain::Size size;
+    const char* size;
     SoundType sound;
 };
 
 constexpr std::array<Rain, 3> kRains{{
-    {0, MoneyRain::Size::Light, SoundType::MoneyRain1},
-    {5, MoneyRain::Size::Steady, SoundType::MoneyRain2},
-    {20, MoneyRain::Size::Heavy, SoundType::MoneyRain3},
+    {0, "Light", SoundType::MoneyRain1},
+    {5, "Steady", SoundType::MoneyRain2},
+    {20, "Heavy", SoundType::MoneyRain3},
 }};
 
 }  // namespace
@@ -63,9 +63,15 @@ void MsgSummaryCtrl::PlayRain() {
     SoundCtrl::Play(kRains[rainSize.value_or(0)].sound);
 }
 
+ui::Animation MsgSummaryCtrl::Shower(std::string size) {
+    // The coins fall only the height of the page, and are done while it is still opening.
+    constexpr float kSeconds = 1.6F;
+    return {std::move(size), kSeconds};
+}
+
 void MsgSummaryCtrl::OnClickClose() {
     SoundCtrl::Play(SoundType::Close);
-    rain.SetActive(false);
+    rain.Stop();
     SetActive(false);
     GameHintCtrl::instance->ShowHintText();
     GuidCtrl::instance->GuidShowMaskMessage();

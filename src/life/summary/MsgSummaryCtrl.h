@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/Ui.h"
-#include "life/game/MoneyRain.h"
 #include "life/summary/MsgSummaryBox.h"
 
 // The yearly summary: what investments, businesses, spouses and children brought, under a rain of coins.
@@ -21,6 +21,7 @@ public:
 private:
     bool HasContent() const;
     void PlayRain();
+    static ui::Animation Shower(std::string size);
     void OnClickClose();
 
     ui::Node listBox{this, "listBox"};
@@ -29,7 +30,8 @@ private:
     MsgSummaryBox fereBox{&listBox, "fereBox", "tx_fere_msgSummaryTitle_fere"};
     MsgSummaryBox childBox{&listBox, "childBox", "tx_child_title"};
     ui::Text all_Income_text{this, "all_Income_text"};
-    MoneyRain rain{this, "rain"};
+    // Coins that fall on the ledger's page, under its lines, as it opens: "Light", "Steady" or "Heavy".
+    ui::Animator rain{this, "rain", {Shower("Light"), Shower("Steady"), Shower("Heavy")}};
 
     double allIncome = 0;
     std::optional<std::size_t> rainSize;  // that of the last year without a loss

@@ -9,6 +9,8 @@ View {
 
     default property alias content: body.content
     property alias actions: foot.data
+    // What plays on the card's page under its content, kept within the gold frame.
+    property alias backdrop: page.data
     property alias spacing: body.spacing
     property string titleKey
     property string title: Stage.text(titleKey)
@@ -46,6 +48,13 @@ View {
                 radius: 4
                 color: Theme.none
                 border.color: Theme.gold
+            }
+            Item {
+                id: page
+
+                anchors.fill: parent
+                anchors.margins: 10
+                clip: true
             }
             ColumnLayout {
                 id: column
