@@ -1,6 +1,6 @@
 import QtQuick
 
-// A trip's pay, which rises from the berth and fades.
+// A trip's pay, which rises from the berth.
 View {
     id: view
 
@@ -12,8 +12,8 @@ View {
         width: pay.width + 14
         height: 28
         radius: 14
+        // It goes at once when it has risen: one half faded over the ships could not be read.
         visible: view.panel.m_Animator.checked
-        opacity: Math.min(1, 4 * (1 - progress))
 
         Amount { id: pay; x: 3; anchors.verticalCenter: parent.verticalCenter; part: view.panel.income_text; iconKey: "port_money"; size: Theme.textSmall }
     }

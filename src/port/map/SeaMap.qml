@@ -75,6 +75,8 @@ View {
 
         // The towns' names stay readable over the ships that pass them.
         Repeater {
+            id: names
+
             model: sea.panel.towns.rows
 
             Tag {
@@ -105,7 +107,7 @@ View {
         }
 
         // What trips pay. The pays of trips that end together stand one over another, the latest lowest, so
-        // that each stays readable.
+        // that each stays readable, and a pay that would rise across a town's name rises above it instead.
         Repeater {
             id: pays
 
@@ -115,6 +117,21 @@ View {
                 id: pay
 
                 required property Part row
+                // How far it is raised to keep clear of the towns' names: from its start, 60 over where the trip
+                // ended, it rises 50, and it is 28 high.
+                readonly property real clearance: {
+                    const at = row.parts.place.values
+                    let lift = 0
+                    for (let i = 0; i < names.count; ++i) {
+                        const name = names.itemAt(i)
+                        if (!name || !name.visible || Math.abs(name.x + name.width / 2 - at[0]) > name.width / 2 + 60)
+                            continue
+                        const bottom = at[1] - 32 - 34 * pay.later
+                        if (bottom - 78 < name.y + name.height + 4 && bottom > name.y - 4)
+                            lift = Math.max(lift, bottom - (name.y - 4))
+                    }
+                    return lift
+                }
                 // The pays that began after this one, near where it began, and still rise.
                 readonly property int later: {
                     const mine = row.parts
@@ -134,7 +151,7 @@ View {
                 anchors.fill: parent
                 part: row
                 transform: Translate {
-                    y: -34 * pay.later
+                    y: -34 * pay.later - pay.clearance
 
                     Behavior on y { NumberAnimation { duration: Theme.quick } }
                 }
