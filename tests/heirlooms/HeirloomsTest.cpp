@@ -64,6 +64,31 @@ TEST_F(Heirlooms, TheGoldBoxKeepsItsPromises) {
     EXPECT_EQ(HeirloomDataDBModel::GetRollBox(SSR).size(), 4U) << "rewards and unused kinds are never drawn";
 }
 
+// The free silver draw waits at nought until it is taken; then the label counts to the next 05:00 (UTC+8) reset.
+TEST_F(Heirlooms, TheFreeDrawCountdownRunsOnlyOnceTheFreeDrawIsTaken) {
+    clock.utc = DateTime{2026, 1, 5, 4};  // noon in UTC+8
+    PlayerPrfsTools::SaveRefreshTime();
+    OpenPage();
+    Reach("btnSilverBox");
+    Frames();
+    EXPECT_EQ(TextOf("txFreeTime"), "距下次免費 00:00:00");
+    EXPECT_EQ(TextOf("txSilverCost"), "免費");
+    EXPECT_NE(Draw("btnSilverBox"), None);
+
+    const struct {
+        DateTime utc;
+        const char* shown;
+    } cases[] = {
+        {DateTime{2026, 1, 5, 20}, "距下次免費 01:00:00"},  // 04:00 in UTC+8
+        {DateTime{2026, 1, 3, 4}, "距下次免費 3天"},        // a clock set back two days
+    };
+    for (const auto& [utc, shown] : cases) {
+        clock.utc = utc;
+        Frames();
+        EXPECT_EQ(TextOf("txFreeTime"), shown) << utc.ToString();
+    }
+}
+
 TEST_F(Heirlooms, AnEquippedMaterialLeavesItsSlotAndTheSave) {
     Owned().AddHeirloom(4001);
     Owned().Equip(*Owned().AddHeirloom(1001), 0);

@@ -7,14 +7,17 @@ View {
     implicitHeight: 156
 
     Card { anchors.fill: parent; chosen: view.panel.tipImg.shown; color: area.down ? Theme.paper : Theme.card }
+    // Below the tag at the top, so that the tags leave the picture clear.
     Column {
         x: 4
-        y: 20
+        y: 26
         width: parent.width - 8
         spacing: 0
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
+            // Clear of the upright tag at the left.
+            anchors.horizontalCenterOffset: view.panel.objImgHoard.shown ? 13 : 0
             part: view.panel.icon
             size: 56
             opacity: view.panel.offMarket.shown ? 0.45 : 1
@@ -52,7 +55,7 @@ View {
         key: view.panel.tipImg.shown ? "tx_market_high" : "tx_pack_offMarket"
         colour: view.panel.tipImg.shown ? Theme.cinnabar : Theme.muted
     }
-    // Upright along the left edge, where it leaves the picture and the tags above it clear.
+    // Upright along the left edge, beside the picture, under the tag at the top.
     Rectangle {
         x: 3
         y: 26

@@ -9,6 +9,7 @@ GameDialog {
     closePart: null
 
     Thumbnail { key: "honour_vinegar"; round: true; size: 120 }
-    Paragraph { part: view.panel.text }
+    // Every line of the summary ends in a break, which would leave an empty line under the last.
+    Paragraph { part: view.panel.text; text: view.panel.text.text.replace(/(<br>|\s)+$/, "") }
     actions: ActionButton { part: view.panel.btnClose; labelKey: "tx_ui_continue" }
 }

@@ -17,7 +17,8 @@ View {
     property color titleColour: Theme.cinnabar
     property Part closePart: panel.btnClose ?? null
     property real cardWidth: 480
-    // Under another dialog it keeps only its card: its title and cross would stand beside those of the one on top.
+    // Under another dialog it keeps only its card: its title, its cross and whatever of its content lies outside the
+    // card on top would stand beside those of the one on top.
     readonly property bool covered: part.covered
 
     onVisibleChanged: if (visible) opening.restart()
@@ -63,6 +64,8 @@ View {
                 anchors.margins: 26
                 anchors.topMargin: dialog.title !== "" ? 48 : 34
                 spacing: 18
+                // Not hidden, which would let the card shrink under the one on top and its controls count as undrawn.
+                opacity: dialog.covered ? 0 : 1
 
                 ScrollColumn { id: body; spacing: 14 }
                 Item {
