@@ -56,6 +56,7 @@ View {
                 anchors.fill: parent
                 anchors.margins: 10
                 clip: true
+                opacity: dialog.covered ? 0 : 1
             }
             ColumnLayout {
                 id: column
