@@ -347,6 +347,18 @@ protected:
         }
     }
 
+    // Signs in as "ann" on the account panel, the login's and the account's replies given by the test.
+    void SignIn() {
+        MainCtrl::instance->account->SetActive(true);
+        Tap("account/btnLogin");
+        Type("socialLogin/nameInput", "ann");
+        Type("socialLogin/passwordInput", "word");
+        Tap("socialLogin/btnOK");
+        ASSERT_EQ(web.Answer("/social/login", {200, "token"}), 1U);
+        Frames(3);
+        ASSERT_EQ(web.Answer("/account", {200, json{{"id", "ann"}, {"name", "ann"}}.dump()}), 1U);
+    }
+
     void OpenRankLists() {
         Tap("main/btnRanklist");
         Play(0.5);
@@ -469,14 +481,7 @@ TEST_F(Peers, AStaleUploadIsRefusedAndShownAsAConflictUntilThePlayerChooses) {
         }
     };
     LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
-    MainCtrl::instance->account->SetActive(true);
-    Tap("account/btnLogin");
-    Type("socialLogin/nameInput", "ann");
-    Type("socialLogin/passwordInput", "word");
-    Tap("socialLogin/btnOK");
-    ASSERT_EQ(web.Answer("/social/login", {200, "token"}), 1U);
-    Frames(3);
-    ASSERT_EQ(web.Answer("/account", {200, json{{"id", "ann"}, {"name", "ann"}}.dump()}), 1U);
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     hints({"syncSuccess"});
 
     profile.diamond = 10;
@@ -570,14 +575,7 @@ TEST_F(WebReplies, AnExchangeIsGivenUpAtItsDeadlineHoweverSlowlyTheBytesCome) {
 
 TEST_F(Peers, ACloudCopyLargerThanTheServiceKeepsIsRefusedUnreadAndAWideOneCostsLittle) {
     const Watchdog watchdog(1LL << 30);
-    MainCtrl::instance->account->SetActive(true);
-    Tap("account/btnLogin");
-    Type("socialLogin/nameInput", "ann");
-    Type("socialLogin/passwordInput", "word");
-    Tap("socialLogin/btnOK");
-    ASSERT_EQ(web.Answer("/social/login", {200, "token"}), 1U);
-    Frames(3);
-    ASSERT_EQ(web.Answer("/account", {200, json{{"id", "ann"}, {"name", "ann"}}.dump()}), 1U);
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     PlayUntil([this] { return IsVisible("objHint/txHint"); });
     Tap("objHint/btnOK");
 
