@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "foundation/Packing.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/profile/ProfileJson.h"
@@ -159,6 +162,55 @@ TEST_F(Profile, ADamagedTextGivesWayToTheBackupAndThenToDefaults) {
     preferences.values[Saves::uSaveKey] = preferences.values[Saves::uBackUpKey] = "AAAAAAAA";
     Restart();
     EXPECT_EQ(Stored().diamond, 0);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("kept in")));
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// A text that can be read neither from its key nor from the backup is kept before a new record takes its place; the
+// player hears of it once, at whatever start comes first.
+TEST_F(Profile, WhatNeitherTheRecordNorItsBackupCanReadIsKeptAsItWas) {
+    const std::filesystem::path folder = saveFolder.Path();
+    const std::string damaged = GetWriteData("{broken") + "\x01\xff";
+    preferences.values[Saves::uSaveKey] = damaged;
+    preferences.values[Saves::uBackUpKey] = "AAAAAAAA";
+    preferences.values[Saves::hSaveKey] = "not Base64!";
+    Saves::GetUserData();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("kept in"), testing::HasSubstr("kept in")));
+
+    const std::filesystem::path kept = folder / "saved-game.unreadable-1";
+    EXPECT_EQ(Contents(kept / Saves::uSaveKey), damaged);
+    EXPECT_EQ(Contents(kept / Saves::uBackUpKey), "AAAAAAAA");
+    EXPECT_EQ(Contents(kept / Saves::hSaveKey), "not Base64!");
+    EXPECT_FALSE(std::filesystem::exists(kept / Saves::hBackUpKey)) << "there was none";
+    EXPECT_EQ(preferences.flushed[Saves::kSetAsideKey], kept.string()) << "stored with the deletions";
+    EXPECT_FALSE(preferences.flushed.contains(Saves::uSaveKey));
+    Frames(2);
+    EXPECT_EQ(Stored().talentPoint, 180);
+    EXPECT_EQ(Stored<HeirloomSaveList>(Saves::hSaveKey).curCount(), 0);
+
+    EXPECT_EQ(Saves::TakeSetAside(), kept.string());
+    EXPECT_EQ(Saves::TakeSetAside(), std::nullopt);
+    EXPECT_FALSE(preferences.flushed.contains(Saves::kSetAsideKey));
+    preferences.values = preferences.flushed;
+    Restart();
+    EXPECT_EQ(Saves::TakeSetAside(), std::nullopt);
+
+    // Later damage does not touch what was kept before, and a copy that cannot be written is not said to be kept.
+    preferences.values[Saves::uSaveKey] = preferences.values[Saves::uBackUpKey] = "AAAA";
+    Restart();
+    EXPECT_EQ(Contents(folder / "saved-game.unreadable-2" / Saves::uSaveKey), "AAAA");
+    EXPECT_EQ(Contents(kept / Saves::uSaveKey), damaged);
+    preferences.values[Saves::uSaveKey] = preferences.values[Saves::uBackUpKey] = "AAAA";
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder was";
+    Restart();
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("kept in"), testing::HasSubstr("cannot be kept")));
+    EXPECT_EQ(Saves::TakeSetAside(), "");
 }
 
 TEST_F(Profile, ALargeProfileIsKeptAndAnImpossibleOneLeavesTheLastAlone) {

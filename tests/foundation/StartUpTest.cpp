@@ -1,10 +1,12 @@
 #include "app/Game.h"
+#include "engine/Format.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/naming/WriteName.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
 #include "foundation/util/Util.h"
+#include "life/hints/HintEvent.h"
 #include "life/hints/MainHintCtrl.h"
 #include "support/LifeTest.h"
 
@@ -34,6 +36,18 @@ TEST_F(StartingUp, TheOverlayGoesAsItsBarFills) {
         return !covered && !shown.empty();
     });
     EXPECT_EQ(shown, "98%");
+}
+
+TEST_F(StartingUp, SaysOnceWhereASavedGameThatCannotBeReadWasKept) {
+    StoreSeasonedProfile();
+    preferences.values[PlayerPrfsTools::uSaveKey] = preferences.values[PlayerPrfsTools::uBackUpKey] = "AAAA";
+    StartUp();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("kept in")));
+    WaitUntil([this] { return IsVisible("objHint/txHint"); });
+    const std::string folder = saveFolder.Path() + "/saved-game.unreadable-1";
+    EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Format(Util::ToLanguageText("tx_code_saveKept"), folder)));
+    Tap("objHint/btnOK");
+    EXPECT_FALSE(preferences.flushed.contains(PlayerPrfsTools::kSetAsideKey)) << "the next start says nothing";
 }
 
 TEST_F(FirstStart, BannedNamesAreRefusedWholeAndSequencesAnywhere) {

@@ -133,6 +133,8 @@ TEST_F(Account, ADamagedCloudCopyLeavesTheLocalProfile) {
     EXPECT_EQ(preferences.values, before);
 }
 
+// With no copy read, the player's upload goes at once, but only as a first copy: one that the panel never showed
+// stands.
 TEST_F(Account, AFailedReadIsNotTakenForAnEmptyCloud) {
     SignIn("ann", noRecord);
     ExpectHints({"syncSuccess"});
@@ -142,10 +144,17 @@ TEST_F(Account, AFailedReadIsNotTakenForAnEmptyCloud) {
         ExpectHints({"syncFailed"});
         EXPECT_FALSE(AutoUploads());
         Tap("upLoad_Btn");
-        Tap("m_Dealt/btnCancel");
+        EXPECT_FALSE(IsVisible("m_Dealt"));
+        const auto cloud = std::ranges::find_if(web.pending, [](const auto& waiting) {
+            return waiting.request.url.find("/users/ann") != std::string::npos;
+        });
+        ASSERT_NE(cloud, web.pending.end());
+        EXPECT_EQ(cloud->request.method, "PUT") << "no read names a copy to replace";
+        EXPECT_THAT(cloud->request.headers, testing::Contains(std::pair{"If-None-Match", "*"}));
+        Answer("/users/ann", {412});
+        ExpectHints({"uploadFailed"});
     }
     Tap("upLoad_Btn");
-    Tap("m_Dealt/btnOK");
     Wait(CloudService::kTimeoutSeconds + 1);
     ExpectHints({"uploadFailed"});
 }

@@ -359,6 +359,15 @@ protected:
         ASSERT_EQ(web.Answer("/account", {200, json{{"id", "ann"}, {"name", "ann"}}.dump()}), 1U);
     }
 
+    // Those hints of the account panel come, one after the other, and are closed.
+    void ExpectHints(std::initializer_list<const char*> names) {
+        for (const std::string name : names) {
+            PlayUntil([this] { return IsVisible("objHint/txHint"); });
+            EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Util::ToLanguageText("tx_code_account_" + name)));
+            Tap("objHint/btnOK");
+        }
+    }
+
     void OpenRankLists() {
         Tap("main/btnRanklist");
         Play(0.5);
@@ -473,13 +482,7 @@ TEST_F(Peers, AnEndlessWebReplyIsGivenUp) {
 
 // This device read the cloud copy; another uploads newer progress; this one's next upload must not overwrite it.
 TEST_F(Peers, AStaleUploadIsRefusedAndShownAsAConflictUntilThePlayerChooses) {
-    const auto hints = [this](std::initializer_list<const char*> names) {
-        for (const std::string name : names) {
-            PlayUntil([this] { return IsVisible("objHint/txHint"); });
-            EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Util::ToLanguageText("tx_code_account_" + name)));
-            Tap("objHint/btnOK");
-        }
-    };
+    const auto hints = [this](std::initializer_list<const char*> names) { ExpectHints(names); };
     LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
     ASSERT_NO_FATAL_FAILURE(SignIn());
     hints({"syncSuccess"});
@@ -511,6 +514,30 @@ TEST_F(Peers, AStaleUploadIsRefusedAndShownAsAConflictUntilThePlayerChooses) {
     EXPECT_EQ(cloud.refused[428], 0);
     DataController::AutoUploadUserData();
     PlayUntil([this] { return cloud.writes == 4; });
+}
+
+// The read failed, so the panel shows no copy and the player's upload asks nothing; the copy that he never saw stands.
+TEST_F(Peers, AnUploadAfterAFailedReadOverwritesNoCopy) {
+    LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    const LocalSelfJsonData own = profile;
+    profile.diamond = 999;
+    cloud.Write(UserData::FromProfile("ann", "other").ToJson());
+    profile = own;
+    const auto answer = std::exchange(cloud.answer, [](const WebPeer::Request&) { return WebPeer::Reply(500); });
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ExpectHints({"syncFailed"});
+
+    cloud.answer = answer;
+    Tap("upLoad_Btn");
+    EXPECT_FALSE(IsVisible("m_Dealt"));
+    PlayUntil([this] { return cloud.refused[412] == 1; });
+    ExpectHints({"uploadFailed"});
+    EXPECT_EQ(cloud.writes, 1);
+    EXPECT_EQ(UserData::FromJson(cloud.record.value()).diamond, 999);
+
+    Tap("btnRefresh");
+    ExpectHints({"syncSuccess", "confilct"});
+    EXPECT_EQ(TextOf("dia_text"), "999");
 }
 
 // The web client alone, against servers that send without end or without haste. The game's thread is as busy as at

@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/DateTime.h"
+#include "engine/Format.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/naming/WriteName.h"
@@ -10,6 +11,7 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
+#include "foundation/util/Util.h"
 #include "heirlooms/collection/HeirloomShow.h"
 #include "heirlooms/talents/TalentShow.h"
 #include "honours/achievements/AchievementCtrl.h"
@@ -49,6 +51,15 @@ void ReportLogin() {
     Track::UserSetOnce(
         {{"register_time", DateTime::LocalNow().ToString()}, {"account_id", GameDataController::GetGuestId()}});
     Track::UserSet({{"current_grooveCount", 1}});
+}
+
+// A saved game that could not be read has been kept aside, and a new one begun.
+void TellOfSetAside() {
+    const auto folder = PlayerPrfsTools::TakeSetAside();
+    if (!folder) return;
+    const std::string text = folder->empty() ? Util::ToLanguageText("tx_code_saveNotKept")
+                                             : Format(Util::ToLanguageText("tx_code_saveKept"), *folder);
+    MainHintCtrl::instance->ShowMainOtherHint(text, SoundType::PopTab, true, HintType_MainOther::Common);
 }
 
 }  // namespace
@@ -133,6 +144,7 @@ Routine MainCtrl::StartInit() {
     CheckHookOpen();
     co_await Seconds(kStepSeconds);
 
+    TellOfSetAside();
     DataController::TellUntoldConflict();
     MainHintCtrl::instance->ShowHintText();
     archiveCtrl->Init();

@@ -1,8 +1,12 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <vector>
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/menu/MainCtrl.h"
@@ -16,6 +20,8 @@
 #include "shop/offers/WatchADGetDiamond.h"
 
 namespace {
+namespace fs = std::filesystem;
+
 constexpr auto kLongAgo = "2019/6/15";
 
 // Where a record is kept, and how the log says that it is being recovered.
@@ -60,7 +66,46 @@ std::optional<Loaded<Record>> Decode(const std::string& text, const std::string&
     }
 }
 
-// The stored record or else its backup. Whichever text reads then stands under both keys.
+// What a load could not read goes into a folder of its own beside the store, made when first needed.
+std::optional<fs::path> keptIn;
+bool notKept = false;  // something that this load could not read is lost
+
+fs::path NewAsideFolder() {
+    fs::path folder;
+    for (int number = 1; folder.empty() || fs::exists(folder); ++number) {
+        folder = fs::path(App::SavePath()) / ("saved-game.unreadable-" + std::to_string(number));
+    }
+    fs::create_directory(folder);
+    return folder;
+}
+
+// Neither text of the slot reads. Both are kept as they were, under their keys' names, before a new record is written
+// over them, and the next menu tells the player where.
+void SetAside(const Slot& slot) {
+    std::vector<const char*> damaged;
+    for (const char* key : {slot.saveKey, slot.backUpKey}) {
+        if (!PlayerPrefs::GetString(key).empty()) damaged.push_back(key);
+    }
+    if (damaged.empty()) return;
+    try {
+        if (!keptIn) keptIn = NewAsideFolder();
+        for (const char* key : damaged) {
+            const fs::path file = *keptIn / key;
+            if (!(std::ofstream(file, std::ios::binary) << PlayerPrefs::GetString(key) << std::flush))
+                throw std::runtime_error("cannot write " + file.string());
+        }
+        for (const char* key : damaged) PlayerPrefs::DeleteKey(key);
+        Log::Error("the saved game was unreadable and is kept in " + keptIn->string());
+    } catch (const std::exception& error) {
+        notKept = true;
+        Log::Error(std::string("the saved game was unreadable and cannot be kept: ") + error.what());
+    }
+    PlayerPrefs::SetString(PlayerPrfsTools::kSetAsideKey, notKept ? std::string() : keptIn->string());
+    PlayerPrefs::Save();
+}
+
+// The stored record or else its backup. Whichever text reads then stands under both keys; when neither does, both are
+// set aside.
 template <class Record>
 std::optional<Loaded<Record>> Load(const Slot& slot) {
     for (const char* key : {slot.saveKey, slot.backUpKey}) {
@@ -71,6 +116,7 @@ std::optional<Loaded<Record>> Load(const Slot& slot) {
             return loaded;
         }
     }
+    SetAside(slot);
     return std::nullopt;
 }
 
@@ -87,10 +133,20 @@ DateTime RegisterTime() {
 
 void PlayerPrfsTools::GetUserData() {
     Instance().awaitingReload = false;
+    keptIn.reset();
+    notKept = false;
     GameDataController::Instance().dicACMSave.clear();
     LoadUserData();
     LoadHeirloomData();
     if (!PlayerPrefs::HasKey(kRefreshTimeKey)) SaveRefreshTime();
+}
+
+std::optional<std::string> PlayerPrfsTools::TakeSetAside() {
+    if (!PlayerPrefs::HasKey(kSetAsideKey)) return std::nullopt;
+    const std::string folder = PlayerPrefs::GetString(kSetAsideKey);
+    PlayerPrefs::DeleteKey(kSetAsideKey);
+    PlayerPrefs::Save();
+    return folder;
 }
 
 void PlayerPrfsTools::LoadUserData() {

@@ -22,9 +22,14 @@ public:
     static constexpr auto hBackUpKey = "BackUpHeirData";
     static constexpr auto kRegisterTimeKey = "RegisterTime";
     static constexpr auto kRefreshTimeKey = "RefreshTimeRecord";
+    static constexpr auto kSetAsideKey = "UnreadableSaveKept";
 
     // Loads the profile and the collection at start-up.
     static void GetUserData();
+    // Where the profile or the collection was kept when neither it nor its backup could be read, before a new one was
+    // written over them: a folder, or an empty text when no copy could be kept. Only the first call after the damage
+    // was found has it, and until then it outlasts the process.
+    static std::optional<std::string> TakeSetAside();
 
     // Each asks for a write, which happens two frames later. The profile is written as it is now, the collection as it
     // is a frame later.

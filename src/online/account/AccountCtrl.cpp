@@ -136,8 +136,8 @@ void AccountCtrl::OnClickUpLoad() {
     if (!user) return;
     if (!DataController::ClaimProfile(*user)) {
         Tell("tx_code_account_notyou");
-    } else if (DataController::Instance().IsKnownEmpty()) {
-        DoUpLoad();
+    } else if (!DataController::NetUserData) {
+        DoUpLoad();  // as a first copy: one that the panel has not shown stands, and the upload is refused
     } else {
         m_Dealt.Init(Util::ToLanguageText("tx_code_account_cover"), [this] { DoUpLoad(); });
     }

@@ -134,8 +134,9 @@ Routine DataController::Upload(bool deliberate) {
     transferring = true;
     std::optional<std::string> knownTag;
     if (NetUserData) knownTag = cloudTag;
-    if (deliberate && !IsKnownEmpty()) {
-        // The player has chosen to replace what is there, which is named by a fresh read.
+    if (deliberate && NetUserData) {
+        // The player has chosen to replace the copy that the panel shows, which is named by a fresh read. With none
+        // shown, nothing is replaced.
         WebCall read(CloudService::Read(user, user.id));
         co_await read.Finish(CloudService::kTimeoutSeconds);
         const auto readTag = CloudService::TagOf(read.Response());

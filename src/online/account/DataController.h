@@ -44,7 +44,8 @@ private:
     Routine Read(std::string userId);
     void TakeRecord(const engine::WebResponse& response);
     Routine AutoUpload();
-    // A deliberate upload replaces whatever copy is there now; an automatic one only the copy last read or written.
+    // A deliberate upload replaces whatever copy is there now when the panel has shown one, and otherwise only
+    // writes a first copy; an automatic one replaces only the copy last read or written.
     Routine Upload(bool deliberate);
     void NoteUploaded(const UserData& record, const CloudUser& user);
     void NoteConflict();
