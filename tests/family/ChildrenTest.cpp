@@ -185,25 +185,43 @@ TEST_F(Children, UpkeepBeyondTheCashPutsEveryChildOnTheCheapestOption) {
 }
 
 // Options cost 1000, 15000, 150000 and 2000000 a year.
-TEST_F(Children, AnOptionBeyondTheCashGivesTheDearestWithinItOnUnfoldingAndPicking) {
+TEST_F(Children, APickBeyondTheCashGivesTheDearestWithinIt) {
     ChildEntity& child = NamedChild();
     Game().familyCtrl->ShowChildren();
+    Tap("childShow/rows/0/btn");
     const struct {
         double money;
-        std::size_t unfolded;
+        std::size_t picked;
     } cases[] = {{2'000'000, 3}, {1'999'999, 2}, {150'000, 2}, {149'999, 1}, {15'000, 1}, {1'000, 0}};
     for (const auto& c : cases) {
-        child.growUpType = 3;
+        child.growUpType = 0;
         Life().money = c.money;
+        Tap("listTg/3/btn");
+        EXPECT_EQ(child.growUpType, c.picked) << c.money;
+    }
+}
+
+TEST_F(Children, AnOptionInUseOutlivesTheCashUntilTheYearsUpkeep) {
+    ChildEntity& child = NamedChild();
+    Game().familyCtrl->ShowChildren();
+    child.growUpType = 3;
+    Life().money = 1'000;
+    for (int unfolding = 0; unfolding < 2; ++unfolding) {
         Tap("childShow/rows/0/btn");
-        EXPECT_EQ(child.growUpType, c.unfolded) << c.money;
+        EXPECT_EQ(child.growUpType, 3U);
         Tap("childShow/rows/0/btn");
     }
-
-    Life().money = 200'000;
     Tap("childShow/rows/0/btn");
     Tap("listTg/3/btn");
-    EXPECT_EQ(child.growUpType, 2U);
+    EXPECT_EQ(child.growUpType, 3U);
+    Tap("listTg/1/btn");
+    EXPECT_EQ(child.growUpType, 0U);
+    Tap("listTg/3/btn");
+    EXPECT_EQ(child.growUpType, 0U);  // once left, it is as dear as any other
+
+    child.growUpType = 3;
+    NextYear();
+    EXPECT_EQ(child.growUpType, 0U);
 }
 
 TEST_F(Children, ATraitIsDrawnAnewOnlyAsOftenAsAllowedAndNeverLow) {

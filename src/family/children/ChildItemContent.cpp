@@ -33,9 +33,9 @@ ChildItemContent::ChildItemContent(ui::Node* parent, std::string name, std::shar
     objGrowUp.UpdateGrowUpType();
 }
 
-// House, spouses and banquets change the figures while the page is closed.
+// House, spouses and banquets change the figures while the page is closed. The option in use stays, even when it is
+// no longer affordable: only the year's upkeep lowers it.
 void ChildItemContent::OnShown() {
-    objGrowUp.UpdateGrowUpType();
     UpdateUI();
 }
 
