@@ -224,6 +224,20 @@ TEST_F(Children, AnOptionInUseOutlivesTheCashUntilTheYearsUpkeep) {
     EXPECT_EQ(child.growUpType, 0U);
 }
 
+TEST_F(Children, AGrownChildPaysNoUpkeepAndWeighsOnNoSibling) {
+    ChildEntity& elder = Adult({1, 900, 1, 1});
+    elder.growUpType = 3;
+    ChildEntity& young = NamedChild();
+    Life().money = 15'000;
+    EXPECT_TRUE(Game().childCtrl->CanGrowUpAllChildren());
+    Game().familyCtrl->ShowChildren();
+    Tap("childShow/rows/1/btn");
+    Tap("rows/1/listTg/1/btn");
+    EXPECT_EQ(young.growUpType, 1U);
+    Life().money = 14'999;
+    EXPECT_FALSE(Game().childCtrl->CanGrowUpAllChildren());
+}
+
 TEST_F(Children, ATraitIsDrawnAnewOnlyAsOftenAsAllowedAndNeverLow) {
     ChildEntity& child = NamedChild();
     child.NextYear();
