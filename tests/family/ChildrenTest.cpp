@@ -1,9 +1,12 @@
 #include "FamilyTest.h"
+#include "economy/bank/BankCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "engine/Random.h"
 #include "family/children/ChildCtrl.h"
 #include "family/home/FamilyCtrl.h"
 #include "foundation/util/Util.h"
+
+using testing::HasSubstr;
 
 namespace {
 
@@ -236,6 +239,23 @@ TEST_F(Children, AGrownChildPaysNoUpkeepAndWeighsOnNoSibling) {
     EXPECT_EQ(young.growUpType, 1U);
     Life().money = 14'999;
     EXPECT_FALSE(Game().childCtrl->CanGrowUpAllChildren());
+}
+
+// A coefficient of 0.2 takes 12 % off the bank's risk.
+TEST_F(Children, ABankManagersSwayReadsAsItActsOnItsRowAndInTheSummary) {
+    BankArea_Main& bank = Game().bankCtrl->bankArea_Main;
+    Life().money = 1e10;
+    bank.Build();
+    ChildEntity& child = Adult({1, 1, 1, 700});
+    child.AsHost_Bank(bank);
+    Random::Force({150, 350});
+    child.NextYear();
+    ASSERT_DOUBLE_EQ(child.hostCoefficient_Bank, 0.2);
+    EXPECT_FLOAT_EQ(BankArea_Main::ManagedRisk(50, child.hostCoefficient_Bank), 50 * 0.88f);
+    EXPECT_THAT(Hints().ChildHintList.back().strWords, HasSubstr("-12%"));
+    Game().familyCtrl->ShowChildren();
+    Tap("childShow/rows/0/btn");
+    EXPECT_EQ(TextOf("rows/0/txShare"), "-12%");
 }
 
 TEST_F(Children, ATraitIsDrawnAnewOnlyAsOftenAsAllowedAndNeverLow) {

@@ -106,6 +106,10 @@ double ChildEntity::SalaryRaise(double property, int age) {
     return std::clamp((property - 35 * (age - adultAge)) / 2200, 0.02, 0.3);
 }
 
+double ChildEntity::BankRiskSway(double coefficient) {
+    return std::floor(100 * coefficient) * kRiskPerSkill;
+}
+
 void ChildEntity::RaiseSalary() {
     annualSalary *= 1 + SalaryRaise(GetValue(curJobData->propertyType), age);
 }
@@ -133,7 +137,7 @@ void ChildEntity::PayBack() {
     } else if (lifeMode == ChildLifeMode::Host_Bank) {
         hostData_bank->RecordFormerRiskRate();
         hostCoefficient_Bank = DrawHostCoefficient(Merchant);
-        recordSway("tx_code_ChildDecDangerRate", std::floor(100 * hostCoefficient_Bank) * kRiskPerSkill);
+        recordSway("tx_code_ChildDecDangerRate", BankRiskSway(hostCoefficient_Bank));
     }
 }
 
