@@ -2,6 +2,7 @@
 #include "economy/bank/BankCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "engine/Random.h"
+#include "engine/Utf8.h"
 #include "family/children/ChildCtrl.h"
 #include "family/home/FamilyCtrl.h"
 #include "foundation/util/Util.h"
@@ -72,6 +73,21 @@ TEST_F(Children, TwinsNeedTheirNamesAndShareWhatTheFamilyCanAfford) {
     EXPECT_EQ(twins[1]->name, "阿宝");
     EXPECT_EQ(twins[0]->growUpType, 2U);
     EXPECT_EQ(twins[1]->growUpType, 0U);
+}
+
+TEST_F(Children, ACompoundSurnamePassesOnWhole) {
+    const struct {
+        const char* player;
+        const char* surname;
+    } cases[] = {{"司馬懿", "司馬"}, {"司马懿", "司马"}, {"歐陽修", "歐陽"}, {"欧阳修", "欧阳"}, {"尉遲恭", "尉遲"},
+                 {"鍾離春", "鍾離"}, {"澹臺明", "澹臺"}, {"上官", "上官"},   {"沈萬三", "沈"},   {"司北辰", "司"},
+                 {"司", "司"},       {"", ""},           {"Ada", "A"}};
+    for (const auto& c : cases) EXPECT_EQ(ChildEntity::SurnameOf(c.player), c.surname) << c.player;
+
+    Profile().name = "諸葛亮";
+    ChildEntity& child = NamedChild();
+    EXPECT_TRUE(child.name.starts_with("諸葛")) << child.name;
+    EXPECT_GT(utf8::Length(child.name), 2U);
 }
 
 TEST_F(Children, ANewbornsNameKeepsToWhatTheTypefaceDraws) {

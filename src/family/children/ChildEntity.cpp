@@ -13,6 +13,7 @@
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/text/MultiLanguageCtrl.h"
 #include "foundation/util/CommonTools.h"
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
@@ -48,7 +49,17 @@ ChildEntity::ChildEntity(const FerePersonBase& parent)
 
 void ChildEntity::SetName() {
     const auto givenNames = Util::ToLanguageList(sex == Sex::Female ? "firstName_female" : "firstName_male");
-    name = utf8::Substring(PlayerPrfsTools::PlayData.name, 0, 1) + Random::Pick(givenNames);
+    name = SurnameOf(PlayerPrfsTools::PlayData.name) + Random::Pick(givenNames);
+}
+
+std::string ChildEntity::SurnameOf(std::string_view fullName) {
+    const std::string twoCharacters = utf8::Substring(fullName, 0, 2);
+    if (utf8::Length(twoCharacters) == 2) {
+        for (const std::string& surnames : MultiLanguageCtrl::Instance().GetTextInBothScripts("compoundSurnames")) {
+            if (std::ranges::count(utf8::Split(surnames, "，"), twoCharacters) != 0) return twoCharacters;
+        }
+    }
+    return utf8::Substring(fullName, 0, 1);
 }
 
 void ChildEntity::NextYear() {

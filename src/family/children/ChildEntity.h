@@ -25,6 +25,9 @@ public:
     explicit ChildEntity(const FerePersonBase& parent);
     // Proposes another name.
     void SetName();
+    // What a child takes from that name: its first character, or its first two when they make a surname of two
+    // characters, in either script.
+    static std::string SurnameOf(std::string_view fullName);
     void NextYear();
 
     // Properties, with the bonuses of house and banquet. A score is a property brought into 0 to 1.
