@@ -1,9 +1,13 @@
 #include "FamilyTest.h"
+#include "economy/bank/BankCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
 #include "engine/Random.h"
+#include "engine/Utf8.h"
 #include "family/children/ChildCtrl.h"
 #include "family/home/FamilyCtrl.h"
 #include "foundation/util/Util.h"
+
+using testing::HasSubstr;
 
 namespace {
 
@@ -69,6 +73,21 @@ TEST_F(Children, TwinsNeedTheirNamesAndShareWhatTheFamilyCanAfford) {
     EXPECT_EQ(twins[1]->name, "阿宝");
     EXPECT_EQ(twins[0]->growUpType, 2U);
     EXPECT_EQ(twins[1]->growUpType, 0U);
+}
+
+TEST_F(Children, ACompoundSurnamePassesOnWhole) {
+    const struct {
+        const char* player;
+        const char* surname;
+    } cases[] = {{"司馬懿", "司馬"}, {"司马懿", "司马"}, {"歐陽修", "歐陽"}, {"欧阳修", "欧阳"}, {"尉遲恭", "尉遲"},
+                 {"鍾離春", "鍾離"}, {"澹臺明", "澹臺"}, {"上官", "上官"},   {"沈萬三", "沈"},   {"司北辰", "司"},
+                 {"司", "司"},       {"", ""},           {"Ada", "A"}};
+    for (const auto& c : cases) EXPECT_EQ(ChildEntity::SurnameOf(c.player), c.surname) << c.player;
+
+    Profile().name = "諸葛亮";
+    ChildEntity& child = NamedChild();
+    EXPECT_TRUE(child.name.starts_with("諸葛")) << child.name;
+    EXPECT_GT(utf8::Length(child.name), 2U);
 }
 
 TEST_F(Children, ANewbornsNameKeepsToWhatTheTypefaceDraws) {
@@ -185,25 +204,74 @@ TEST_F(Children, UpkeepBeyondTheCashPutsEveryChildOnTheCheapestOption) {
 }
 
 // Options cost 1000, 15000, 150000 and 2000000 a year.
-TEST_F(Children, AnOptionBeyondTheCashGivesTheDearestWithinItOnUnfoldingAndPicking) {
+TEST_F(Children, APickBeyondTheCashGivesTheDearestWithinIt) {
     ChildEntity& child = NamedChild();
     Game().familyCtrl->ShowChildren();
+    Tap("childShow/rows/0/btn");
     const struct {
         double money;
-        std::size_t unfolded;
+        std::size_t picked;
     } cases[] = {{2'000'000, 3}, {1'999'999, 2}, {150'000, 2}, {149'999, 1}, {15'000, 1}, {1'000, 0}};
     for (const auto& c : cases) {
-        child.growUpType = 3;
+        child.growUpType = 0;
         Life().money = c.money;
+        Tap("listTg/3/btn");
+        EXPECT_EQ(child.growUpType, c.picked) << c.money;
+    }
+}
+
+TEST_F(Children, AnOptionInUseOutlivesTheCashUntilTheYearsUpkeep) {
+    ChildEntity& child = NamedChild();
+    Game().familyCtrl->ShowChildren();
+    child.growUpType = 3;
+    Life().money = 1'000;
+    for (int unfolding = 0; unfolding < 2; ++unfolding) {
         Tap("childShow/rows/0/btn");
-        EXPECT_EQ(child.growUpType, c.unfolded) << c.money;
+        EXPECT_EQ(child.growUpType, 3U);
         Tap("childShow/rows/0/btn");
     }
-
-    Life().money = 200'000;
     Tap("childShow/rows/0/btn");
     Tap("listTg/3/btn");
-    EXPECT_EQ(child.growUpType, 2U);
+    EXPECT_EQ(child.growUpType, 3U);
+    Tap("listTg/1/btn");
+    EXPECT_EQ(child.growUpType, 0U);
+    Tap("listTg/3/btn");
+    EXPECT_EQ(child.growUpType, 0U);  // once left, it is as dear as any other
+
+    child.growUpType = 3;
+    NextYear();
+    EXPECT_EQ(child.growUpType, 0U);
+}
+
+TEST_F(Children, AGrownChildPaysNoUpkeepAndWeighsOnNoSibling) {
+    ChildEntity& elder = Adult({1, 900, 1, 1});
+    elder.growUpType = 3;
+    ChildEntity& young = NamedChild();
+    Life().money = 15'000;
+    EXPECT_TRUE(Game().childCtrl->CanGrowUpAllChildren());
+    Game().familyCtrl->ShowChildren();
+    Tap("childShow/rows/1/btn");
+    Tap("rows/1/listTg/1/btn");
+    EXPECT_EQ(young.growUpType, 1U);
+    Life().money = 14'999;
+    EXPECT_FALSE(Game().childCtrl->CanGrowUpAllChildren());
+}
+
+// A coefficient of 0.2 takes 12 % off the bank's risk.
+TEST_F(Children, ABankManagersSwayReadsAsItActsOnItsRowAndInTheSummary) {
+    BankArea_Main& bank = Game().bankCtrl->bankArea_Main;
+    Life().money = 1e10;
+    bank.Build();
+    ChildEntity& child = Adult({1, 1, 1, 700});
+    child.AsHost_Bank(bank);
+    Random::Force({150, 350});
+    child.NextYear();
+    ASSERT_DOUBLE_EQ(child.hostCoefficient_Bank, 0.2);
+    EXPECT_FLOAT_EQ(BankArea_Main::ManagedRisk(50, child.hostCoefficient_Bank), 50 * 0.88f);
+    EXPECT_THAT(Hints().ChildHintList.back().strWords, HasSubstr("-12%"));
+    Game().familyCtrl->ShowChildren();
+    Tap("childShow/rows/0/btn");
+    EXPECT_EQ(TextOf("rows/0/txShare"), "-12%");
 }
 
 TEST_F(Children, ATraitIsDrawnAnewOnlyAsOftenAsAllowedAndNeverLow) {

@@ -114,4 +114,15 @@ TEST_F(Home, PeaceCostsMoreEachTimeAndAQuietYearCheers) {
     EXPECT_EQ(GameDataController::nextYearMoodSum, 2);
 }
 
+// An heirloom of five stars and a talent of level 10 take 130 % off the gift.
+TEST_F(Home, DiscountsBeyondTheWholeGiftMakePeaceFreeAndPayNothing) {
+    Life().adjFereIncidentCostSub_heirloom = -80;
+    Life().adjFereIncidentCostSub_talent = -0.5;
+    Life().money = 100;
+    Quarrel({0, 0.9, 0.9, 0.9});
+    EXPECT_THAT(TextOf("listItem/0/txCost"), Not(HasSubstr("-")));
+    Tap("btnPacify");
+    EXPECT_EQ(Life().money, 100);
+}
+
 }  // namespace

@@ -30,7 +30,7 @@ void ChildCtrl::NextYear() {
 double ChildCtrl::GetAllOtherChildrenGrowUpCost(const ChildEntity* child) const {
     double total = 0;
     for (const auto& other : allChild) {
-        if (other.get() != child) total += other->GrowUpCost();
+        if (other.get() != child && other->lifeMode == ChildLifeMode::GrowUp) total += other->GrowUpCost();
     }
     return total;
 }

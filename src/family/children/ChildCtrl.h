@@ -16,7 +16,7 @@ public:
     static void SetBornChild(FerePersonBase& pPerson);
     void NextYear();
 
-    // The upkeep. Grown children cost nothing, but the option they last had still counts in these sums.
+    // The upkeep of next year: only children who are still growing pay, so a grown one counts in no sum.
     double GetAllOtherChildrenGrowUpCost(const ChildEntity* child) const;
     bool CanGrowUpAllChildren() const;
     void BecomePoorestGrowUp(const std::string& str);

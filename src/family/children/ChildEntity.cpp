@@ -13,6 +13,7 @@
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/text/MultiLanguageCtrl.h"
 #include "foundation/util/CommonTools.h"
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
@@ -48,7 +49,17 @@ ChildEntity::ChildEntity(const FerePersonBase& parent)
 
 void ChildEntity::SetName() {
     const auto givenNames = Util::ToLanguageList(sex == Sex::Female ? "firstName_female" : "firstName_male");
-    name = utf8::Substring(PlayerPrfsTools::PlayData.name, 0, 1) + Random::Pick(givenNames);
+    name = SurnameOf(PlayerPrfsTools::PlayData.name) + Random::Pick(givenNames);
+}
+
+std::string ChildEntity::SurnameOf(std::string_view fullName) {
+    const std::string twoCharacters = utf8::Substring(fullName, 0, 2);
+    if (utf8::Length(twoCharacters) == 2) {
+        for (const std::string& surnames : MultiLanguageCtrl::Instance().GetTextInBothScripts("compoundSurnames")) {
+            if (std::ranges::count(utf8::Split(surnames, "，"), twoCharacters) != 0) return twoCharacters;
+        }
+    }
+    return utf8::Substring(fullName, 0, 1);
 }
 
 void ChildEntity::NextYear() {
@@ -106,6 +117,10 @@ double ChildEntity::SalaryRaise(double property, int age) {
     return std::clamp((property - 35 * (age - adultAge)) / 2200, 0.02, 0.3);
 }
 
+double ChildEntity::BankRiskSway(double coefficient) {
+    return std::floor(100 * coefficient) * kRiskPerSkill;
+}
+
 void ChildEntity::RaiseSalary() {
     annualSalary *= 1 + SalaryRaise(GetValue(curJobData->propertyType), age);
 }
@@ -133,7 +148,7 @@ void ChildEntity::PayBack() {
     } else if (lifeMode == ChildLifeMode::Host_Bank) {
         hostData_bank->RecordFormerRiskRate();
         hostCoefficient_Bank = DrawHostCoefficient(Merchant);
-        recordSway("tx_code_ChildDecDangerRate", std::floor(100 * hostCoefficient_Bank) * kRiskPerSkill);
+        recordSway("tx_code_ChildDecDangerRate", BankRiskSway(hostCoefficient_Bank));
     }
 }
 

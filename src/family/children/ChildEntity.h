@@ -25,6 +25,9 @@ public:
     explicit ChildEntity(const FerePersonBase& parent);
     // Proposes another name.
     void SetName();
+    // What a child takes from that name: its first character, or its first two when they make a surname of two
+    // characters, in either script.
+    static std::string SurnameOf(std::string_view fullName);
     void NextYear();
 
     // Properties, with the bonuses of house and banquet. A score is a property brought into 0 to 1.
@@ -40,6 +43,8 @@ public:
     double PayBackMoney() const;
     // The share by which a salary rises in a year.
     static double SalaryRaise(double property, int age);
+    // By how many per cent a manager with that coefficient moves the bank's risk, as every view writes it.
+    static double BankRiskSway(double coefficient);
 
     // What a grown child does. Each first leaves the post it has.
     void GoToWork();

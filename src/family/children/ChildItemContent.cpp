@@ -19,7 +19,7 @@ namespace {
 constexpr int kSalaryHouse = 1007;
 constexpr int kLearningHouse = 1012;
 
-std::string SignedPerCent(int perCent) {
+std::string SignedPerCent(double perCent) {
     return CommonTools::ValuePlusOrMinus(perCent) + "%";
 }
 
@@ -33,9 +33,9 @@ ChildItemContent::ChildItemContent(ui::Node* parent, std::string name, std::shar
     objGrowUp.UpdateGrowUpType();
 }
 
-// House, spouses and banquets change the figures while the page is closed.
+// House, spouses and banquets change the figures while the page is closed. The option in use stays, even when it is
+// no longer affordable: only the year's upkeep lowers it.
 void ChildItemContent::OnShown() {
-    objGrowUp.UpdateGrowUpType();
     UpdateUI();
 }
 
@@ -71,7 +71,7 @@ void ChildItemContent::UpdateUI_Post() {
     if (entity->lifeMode == ChildLifeMode::Host_Bank) {
         txPost.SetText(Util::ToLanguageText("tx_code_childTabAsHostTitle", entity->hostData_bank->GetTitle()));
         show(txShareTitle, "tx_ui_childRiskSway", txShare,
-             SignedPerCent(-FloorToInt(100 * entity->hostCoefficient_Bank)));
+             SignedPerCent(ChildEntity::BankRiskSway(entity->hostCoefficient_Bank)));
     } else if (entity->lifeMode == ChildLifeMode::Host_Industry) {
         const IndustryData& business = *entity->hostData_industry->GetData();
         txPost.SetText(Util::ToLanguageText("tx_code_childTabAsHostTitle", Util::ToLanguageText(business.name)));

@@ -22,7 +22,8 @@ public:
 
     // A newborn's twin is not yet in the family, so its cost is counted apart.
     void Init(std::shared_ptr<ChildEntity> child, std::shared_ptr<ChildEntity> twin = nullptr);
-    // Steps down from an option that the cash no longer exceeds, and then to one that it can pay.
+    // Once, as the child joins the family: steps down from an option that the cash no longer exceeds, and then to one
+    // that it can pay.
     void UpdateGrowUpType();
 
 private:

@@ -3,7 +3,6 @@
 #include "family/dating/DateFereMsg.h"
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/player/Player.h"
-#include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 
 DateFereAssociate::DateFereAssociate(ui::Node* parent, std::string name, DateFereMsg& detail)
@@ -12,9 +11,8 @@ DateFereAssociate::DateFereAssociate(ui::Node* parent, std::string name, DateFer
 void DateFereAssociate::Init(const FerePersonBase& fere) {
     const double price = fere.AssociateCost();
     icon.SetSprite(fere.GetIcon());
-    txAsk.SetText(fere.IsReadyForProposal()
-                      ? Util::ToLanguageText("tx_code_marryAsk", NumConverFunTool::UnitConverMOB(price))
-                      : Util::ToLanguageText("tx_code_AssociateAsk", NumConverFunTool::UnitConverMOB(price)));
+    txAsk.SetText(fere.IsReadyForProposal() ? Util::ToLanguageText("tx_code_marryAsk", ToText(price, "N0"))
+                                            : Util::ToLanguageText("tx_code_AssociateAsk", price));
     btnOK.SetInteractable(Player::Instance().money >= price);
     SetActive(true);
 }

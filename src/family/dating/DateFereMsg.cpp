@@ -11,7 +11,6 @@
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "foundation/sound/SoundCtrl.h"
-#include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "heirlooms/skills/HeirloomSkill.h"
 #include "honours/achievements/AchievementCtrl.h"
@@ -53,8 +52,7 @@ void DateFereMsg::SetMsg() {
     m_slider.SetRange(0, FerePersonBase::kMarriedFavour);
     m_slider.SetValue(curFere->curGoodFeeling);
     txGoodfeeling.SetText(Util::ToLanguageText("tx_code_matchValue", curFere->curGoodFeeling));
-    txAssociateCost.SetText(
-        Util::ToLanguageText("tx_code_associateCost", NumConverFunTool::UnitConverMOB(curFere->AssociateCost())));
+    txAssociateCost.SetText(Util::ToLanguageText("tx_code_associateCost", curFere->AssociateCost()));
     btnAssociate.SetText(
         Util::ToLanguageText(curFere->IsReadyForProposal() ? "tx_ui_datePropose" : "tx_ui_dateInvite"));
     ShowAffordable(btnAssociate, curFere->AssociateCost());
@@ -164,8 +162,7 @@ void DateFereMsg::UpdateRejectBtnUI() {
     txCondition.SetActive(revealed);
     txCondition.SetText(curFere->GetMarryConditionLogic());
     btnExplainReject.SetActive(!revealed);
-    btnExplainReject.SetText(
-        Util::ToLanguageText("tx_ui_dateUnlockExplainCost", NumConverFunTool::UnitConverMOB(unlockExplainMoney)));
+    btnExplainReject.SetText(Util::ToLanguageText("tx_ui_dateUnlockExplainCost", unlockExplainMoney));
     btnExplainReject.SetInteractable(Player::Instance().money >= unlockExplainMoney);
 }
 

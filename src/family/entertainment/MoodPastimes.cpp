@@ -30,17 +30,21 @@ void EntertainTip::CloseSelf() {
 
 void MoodPastime::DrawMood(int from, int to) {
     moodValue = Random::Range(from, to);
-    mood_text.SetText(Format("{0} ~ {1}", from, to));
+    mood_text.SetText(Format("{0} ~ {1}", from, to - 1));  // the ends that the draw can give
 }
 
-void MoodPastime::Enjoy(const char* resultKey, SoundType cue, FerePersonBase* company, const char* event) {
+void MoodPastime::Enjoy() {
     Player& player = Player::Instance();
     player.ChangeMood(moodValue);
     ++player.entertainCount;
     SetActive(false);
-    SoundCtrl::Play(cue);
-    if (company) company->CheckAppearCondition();
-    m_tip.Init(RoundToInt(moodValue * player.AdjMoodChange()), Util::ToLanguageText(resultKey));
+}
+
+void MoodPastime::ShowTip(const char* resultKey) {
+    m_tip.Init(RoundToInt(moodValue * Player::Instance().AdjMoodChange()), Util::ToLanguageText(resultKey));
+}
+
+void MoodPastime::Report(const char* event) {
     StatsSDKInit::SendEvent(event);
     Track::LifeEvent(event);
 }
@@ -52,7 +56,11 @@ void DrinksanhuaCtrl::Show() {
 
 void DrinksanhuaCtrl::OnClickCost() {
     if (!Pay(SoundType::ClickFail)) return;
-    Enjoy("tx_code_drink_rs", SoundType::DrinkSanhua, DateCtrl::instance->ferePs_2001.get(), "user_drink");
+    Enjoy();
+    SoundCtrl::Play(SoundType::DrinkSanhua);
+    if (const auto& company = DateCtrl::instance->ferePs_2001) company->CheckAppearCondition();
+    ShowTip("tx_code_drink_rs");
+    Report("user_drink");
 }
 
 void TalkWillCtrl::Show() {
@@ -60,7 +68,12 @@ void TalkWillCtrl::Show() {
     Offer(EntertainBase::Get().CalcuteTalkCost(count), "talkwill_1001");
 }
 
+// Unlike a drink, the talk tells its result before the spouse who may have heard it, and then burns its incense.
 void TalkWillCtrl::OnClickCost() {
     if (!Pay(SoundType::ClickFail)) return;
-    Enjoy("tx_code_talk_rs", SoundType::BurnedIncense, DateCtrl::instance->ferePs_2003.get(), "user_TalkWill");
+    Enjoy();
+    ShowTip("tx_code_talk_rs");
+    if (const auto& company = DateCtrl::instance->ferePs_2003) company->CheckAppearCondition();
+    SoundCtrl::Play(SoundType::BurnedIncense);
+    Report("user_TalkWill");
 }

@@ -2,8 +2,6 @@
 
 #include "family/entertainment/Pastime.h"
 
-class FerePersonBase;
-
 // Tells how a pastime has moved the mood.
 class EntertainTip : public ui::Dialog {
 public:
@@ -27,8 +25,10 @@ public:
 protected:
     // The change is at least `from`, and below `to`.
     void DrawMood(int from, int to);
-    // What follows the payment. `company` may be null.
-    void Enjoy(const char* resultKey, SoundType cue, FerePersonBase* company, const char* event);
+    // What follows the payment: the mood moves and the panel closes.
+    void Enjoy();
+    void ShowTip(const char* resultKey);
+    static void Report(const char* event);
 
 private:
     EntertainTip& m_tip;

@@ -27,7 +27,8 @@ float AnnoyChance(std::size_t married, std::size_t combined, float modifier) {
 double PacifyCost(int annoyTime, double share) {
     constexpr double kFirstGift = 1000;
     constexpr double kGrowth = 4;
-    return std::pow(kGrowth, annoyTime - 1) * kFirstGift * (1 + share);
+    // Discounts that add up past the whole price make the gift free; they never pay the player.
+    return std::pow(kGrowth, annoyTime - 1) * kFirstGift * std::max(0.0, 1 + share);
 }
 
 float LeavingChance(int notPacifyTime) {

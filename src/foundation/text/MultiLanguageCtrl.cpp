@@ -17,6 +17,11 @@ std::string MultiLanguageCtrl::GetText(std::string_view key) const {
     return LookUp(Sys_Language == PlatLanguage::zh_TW ? texts.TW_content : texts.CN_content, key, "不存在文本键值：");
 }
 
+std::array<std::string, 2> MultiLanguageCtrl::GetTextInBothScripts(std::string_view key) const {
+    const LanguageTextDic& texts = LanguageTextDic::Instance();
+    return {LookUp(texts.CN_content, key, "不存在文本键值："), LookUp(texts.TW_content, key, "不存在文本键值：")};
+}
+
 std::string MultiLanguageCtrl::GetImg(std::string_view key) const {
     return LookUp(LanguageImgDic::Instance().CN_img_Path, key, "不存在图片键值：");
 }

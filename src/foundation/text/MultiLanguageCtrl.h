@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ public:
     std::string GetText(std::string_view key) const;
     std::string GetImg(std::string_view key) const;
     bool HasText(std::string_view key) const;
+    // The text in Simplified and in Traditional Chinese, whatever the language: for matching what the player types.
+    std::array<std::string, 2> GetTextInBothScripts(std::string_view key) const;
 
     // Every language but Traditional Chinese shows the Simplified texts.
     void ChangeLanguagePack(PlatLanguage m_Language);
