@@ -126,6 +126,9 @@ TEST_F(BankTest, SellingTheMainBankSellsItsBranchesUnlessTheScenarioForbidsIt) {
     Tap("bankArea_Main/btnDetail");
     EXPECT_FALSE(IsVisible("bankAreaDetail_Main"));
     DismissPopups();
+    Tap("bankArea_Main/btnSeal");
+    EXPECT_FALSE(IsVisible("bankSealEnsure"));
+    DismissPopups();
 
     Game().dramaCtrl->tag_s3_banSealBank = false;
     const double expected = Life().money + Bank().allBuildCost * Bank().GetData().rate_seal / 100;
@@ -135,6 +138,24 @@ TEST_F(BankTest, SellingTheMainBankSellsItsBranchesUnlessTheScenarioForbidsIt) {
     EXPECT_DOUBLE_EQ(Life().money, expected);
     EXPECT_EQ(Bank().listArea[0].state, BankState::WaitBuild);
     EXPECT_EQ(Bank().createCount, 2);
+}
+
+TEST_F(BankTest, TheMainBanksOwnSaleButtonAsksFirstAndNotInABreakdown) {
+    FoundWithDeposits();
+    Life().moodState = MoodState::Boom;
+    Tap("bankArea_Main/btnSeal");
+    EXPECT_FALSE(IsVisible("bankSealEnsure"));
+    EXPECT_TRUE(Hints().hint_UI.IsVisible());
+    DismissPopups();
+
+    Life().moodState = MoodState::Normal;
+    const double expected = Life().money + Bank().allBuildCost * Bank().GetData().rate_seal / 100;
+    Tap("bankArea_Main/btnSeal");
+    EXPECT_EQ(Bank().state, BankState::Builded);
+    Tap("bankSealEnsure/btnSeal");
+    EXPECT_DOUBLE_EQ(Life().money, expected);
+    EXPECT_EQ(Bank().state, BankState::WaitBuild);
+    EXPECT_FALSE(IsVisible("bankSealEnsure"));
 }
 
 }  // namespace

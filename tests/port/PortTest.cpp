@@ -7,11 +7,13 @@
 #include "family/spouses/FerePersonBase.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Global.h"
+#include "foundation/sound/SoundCtrl.h"
 #include "port/offers/PointToPointAniCtrl.h"
 #include "port/offers/WheelUses.h"
 #include "port/rewards/HookReward.h"
 #include "port/state/HookCtrl.h"
 #include "support/LifeTest.h"
+#include "support/Screen.h"
 
 namespace {
 
@@ -109,6 +111,63 @@ TEST_F(Port, RewardsUnlockAllThatIsLockedUntilAnotherProfileIsLoaded) {
     ctrl.Stop();
     EXPECT_EQ(locked(), atFirst);
     EXPECT_EQ(Global::industryYearUp_ext, 0);
+}
+
+TEST_F(Port, AClaimedRewardWithoutAPictureIsKeptButNotShown) {
+    std::vector<HookReward>& rewards = HookRewardDBModel::Instance().GetList();
+    save.hook_Lv = rewards[1].needLevel;
+    rewards[0].iconPath.clear();
+    Tap("main/btnHook");
+    Tap("btnReward");
+    Tap("m_rewardList/0/getReward_btn");
+    EXPECT_FALSE(IsVisible("portRewardTip"));
+    EXPECT_THAT(Profile().hookReward.rewardRecord, testing::ElementsAre(rewards[0].ID));
+    Tap("m_rewardList/1/getReward_btn");
+    EXPECT_TRUE(IsVisible("portRewardTip"));
+}
+
+// An added hour fills the boost's bar 240 seconds at a time, every 0.02 s, with its handle shown; then the bar follows
+// the boost again.
+TEST_F(Port, AnAddedHourFillsTheBoostsBarStepByStep) {
+    Profile().freeWatchTicket = 2;
+    Tap("main/btnHook");
+    Tap("adTime_btn");
+    const auto bar = [] { return dynamic_cast<ui::Gauge&>(*screen::FindVisible("m_adSpeedCtrl/slider")).GetValue(); };
+    Tap("m_adSpeedCtrl/btnTicket");
+    Wait(0.1);
+    const double shown = bar();
+    EXPECT_TRUE(IsVisible("m_adSpeedCtrl/handle"));
+    EXPECT_GT(shown, 240);
+    EXPECT_LT(shown, 3600);
+    EXPECT_EQ(std::fmod(shown, 240), 0);
+
+    // A second hour while the bar fills is added to what it has still to show.
+    Tap("m_adSpeedCtrl/btnTicket");
+    Wait(0.3);
+    EXPECT_TRUE(IsVisible("m_adSpeedCtrl/handle"));
+    EXPECT_EQ(std::fmod(bar(), 240), 0);
+    EXPECT_LT(bar(), 7200);
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("m_adSpeedCtrl/handle"));
+    EXPECT_NEAR(bar(), ctrl.BoostLeft(), 1);
+    EXPECT_GT(bar(), 7190);
+}
+
+// The end of a video brings back the screen's music: the boost's tune while the port is boosted; with effects off,
+// which that tune obeys, the menu's music is left as it plays.
+TEST_F(Port, AVideoThatEndsDuringTheBoostBringsBackItsTuneUnlessEffectsAreOff) {
+    ctrl.AdGetTime(600);
+    for (const bool effects : {true, false}) {
+        SoundCtrl::OpenOrStopSound(effects);
+        Tap("main/btnHook");
+        const char* music = effects ? "Sound/HookDuringSpeed" : "Sound/BgmMain";
+        ASSERT_THAT(audio.looping, testing::ElementsAre(music)) << effects;
+        audio.played.clear();
+        SoundCtrl::CtrlBgState(true);
+        EXPECT_THAT(audio.played, testing::IsEmpty()) << effects;
+        EXPECT_THAT(audio.looping, testing::ElementsAre(music)) << effects;
+        Tap("port/btnClose");
+    }
 }
 
 TEST_F(Port, TheWheelOffersWhatItDrewAndItsUsesComeBack) {

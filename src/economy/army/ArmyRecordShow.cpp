@@ -11,7 +11,8 @@ void ArmyRecordItemContent::Show(const ArmyFightRecordData& record, std::string_
     txTitle.SetText(record.GetFightTitleWord(titleKey));
     txFightValue.SetText(record.GetFightValueWord());
     for (ui::Text* text : {&txTitle, &txFightValue}) text->SetTone(record.tag_win ? ui::Tone::Good : ui::Tone::Bad);
-    txResultOvercomeMul.SetText(ToText(FloorToInt(record.coeficient_overcome)) + "%");
+    txResultOvercomeMul.SetText(
+        Util::ToLanguageText("tx_army_overcomeMul", ToText(record.coeficient_overcome, "0.##")));
     txResultAsset.SetText(record.GetFightAssetWord());
     txType.SetText(record.GetTypeWord());
     txGenerals.SetText(record.GetGeneralWord());

@@ -256,3 +256,10 @@ void BankArea_Main::ShowDetail() {
     if (RefuseBankSale()) return;
     GameCtrl::instance->bankCtrl->bankAreaDetail_Main.ShowTab();
 }
+
+void BankArea_Main::SealMainBankAsk() {
+    // The scenario's ban holds on this way to the sale as on the one through the main bank's affairs.
+    if (RefuseBankSale() || GameHintCtrl::instance->RefuseInBreakdown()) return;
+    SoundCtrl::Play(SoundType::Click);
+    GameCtrl::instance->bankCtrl->bankSealEnsure.Init(nullptr);
+}

@@ -64,6 +64,7 @@ private:
 
     void Click();
     void ShowDetail();
+    void SealMainBankAsk();
 
     bool DrawStorm();
     void SettleYear(bool storm);
@@ -82,6 +83,7 @@ private:
     ui::Button btnBuild{this, "btnBuild", [this] { Click(); }};
     ui::Node objBuildContent{this, "objBuildContent"};
     ui::Button btnDetail{&objBuildContent, "btnDetail", [this] { ShowDetail(); }};
+    ui::Button btnSeal{&objBuildContent, "btnSeal", [this] { SealMainBankAsk(); }};
     ui::Gauge bgDanger{&objBuildContent, "bgDanger"};
     ui::Text txDanger{&objBuildContent, "txDanger"};
     ui::Text txBuildCost{&objBuildContent, "txBuildCost"};

@@ -51,7 +51,11 @@ View {
                     Fact { labelKey: "tx_bank_deposits"; part: view.panel.txSuck; ink: Theme.jade }
                     Fact { labelKey: "tx_bank_capital"; part: view.panel.txBuildCost }
                     Fact { labelKey: "tx_bank_upkeep"; part: view.panel.txManage }
-                    ActionButton { Layout.fillWidth: true; part: view.panel.btnDetail; labelKey: "tx_bank_affairs"; colour: Theme.slate }
+                    RowLayout {
+                        spacing: 8
+                        ActionButton { Layout.fillWidth: true; part: view.panel.btnSeal; labelKey: "tx_bank_sell"; colour: Theme.muted }
+                        ActionButton { Layout.fillWidth: true; part: view.panel.btnDetail; labelKey: "tx_bank_affairs"; colour: Theme.slate }
+                    }
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/industry/IndustryData.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/player/Player.h"
 #include "foundation/profile/PlayerPrfsTools.h"
@@ -54,6 +55,7 @@ void IndustryCtrl::BuyOneLand(std::int64_t costMoney) {
     const auto cost = static_cast<double>(costMoney);
     if (player.money < cost) return hints.ShowError(Util::ToLanguageText("tx_code_NotEnoughMoney_tip"));
     if (!curLand) return hints.ShowError(Util::ToLanguageText("tx_code_maxLands"));
+    if (EveryKindHasAPlot()) return hints.ShowError(Util::ToLanguageText("tx_code_noKindForLand"));
 
     if (!HeirloomSkill::ActEquipImdSkill(HeirloomSkill::kFreeLand)) player.money -= cost;
     AddLand();
@@ -80,6 +82,15 @@ int IndustryCtrl::GetIndustryLevel(int ID) {
         if (business && business->ID == ID) return business->cur_level;
     }
     return 0;
+}
+
+bool IndustryCtrl::EveryKindHasAPlot() {
+    const auto& plots = GetIndustryList();
+    const auto empty = std::ranges::count_if(plots, [](const auto& plot) { return plot->GetData() == nullptr; });
+    const auto unbuilt = std::ranges::count_if(IndustryDataDBModel::Instance().GetList(), [](const IndustryData& kind) {
+        return kind.tag_show && GetIndustryLevel(kind.ID) == 0;
+    });
+    return unbuilt <= empty;
 }
 
 int IndustryCtrl::GetBuildingCount() {

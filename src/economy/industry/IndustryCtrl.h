@@ -21,8 +21,10 @@ public:
     void Init();
     void NextYear();
 
-    // Land.
+    // Land. Each kind stands once, so a plot is sold only while some kind that may be built has neither a plot nor
+    // an empty one waiting for it.
     void BuyOneLand(std::int64_t costMoney);
+    static bool EveryKindHasAPlot();
     void UpdateLandUI();
     static int GetLandCount();
     static const std::vector<Handle<Industry_Type_pf>>& GetIndustryList();

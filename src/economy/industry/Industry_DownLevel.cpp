@@ -22,6 +22,12 @@ void Industry_DownLevel::OnClickSale() {
 }
 
 void Industry_DownLevel::OnClickDown() {
-    Business().cur_level > 1 ? Plot().DownLevel() : Plot().SaleIndustry();
+    if (Business().cur_level > 1) {
+        Plot().DownLevel();
+    } else {
+        // The last level goes as a sale does, and a breakdown forbids that.
+        if (GameHintCtrl::instance->RefuseInBreakdown()) return;
+        Plot().SaleIndustry();
+    }
     Finish();
 }

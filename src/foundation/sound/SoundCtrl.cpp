@@ -85,8 +85,8 @@ void SoundCtrl::PlayGameBg(bool ifPlay) {
 void SoundCtrl::CtrlBgState(bool ifPlay) {
     if (!MusicOn()) return;
     if (Instance().bg_sate == BgState::Main) {
-        if (EffectsOn() && HookUICtrl::instance && HookUICtrl::instance->PlaysBoostMusic())
-            return PlayChallengeBg(ifPlay);
+        // The boost's tune obeys the effects switch, so with effects off the menu's music is left as it is.
+        if (HookUICtrl::instance && HookUICtrl::instance->PlaysBoostMusic()) return PlayHookSpeedBg(ifPlay);
         PlayMainBg(ifPlay);
     } else if (Instance().bg_sate == BgState::Game) {
         PlayGameBg(ifPlay);

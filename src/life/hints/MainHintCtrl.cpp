@@ -10,6 +10,7 @@
 #include "online/announcements/AnnouncementManager.h"
 #include "port/offers/IncomePopups.h"
 #include "port/rewards/HookGetRewardTip.h"
+#include "port/rewards/HookReward.h"
 #include "shop/hints/Receipt.h"
 #include "shop/hints/ShortageHint.h"
 #include "shop/store/StoreCtrl.h"
@@ -44,9 +45,10 @@ void MainHintCtrl::ShowHookIncome_2(double income) {
     ShowMainOtherHint(ToText(income), SoundType::PopTab, true, HintType_MainOther::HookOffIncomeTipAD);
 }
 
-void MainHintCtrl::ShowHookReward(const std::string& text, int rewardID) {
+void MainHintCtrl::ShowHookReward(const std::string& text, const HookReward& reward) {
+    if (reward.iconPath.empty()) return;
     ShowMainOtherHint(text, SoundType::PopTab, true, HintType_MainOther::HookReward);
-    listOtherMsg.back().param = rewardID;
+    listOtherMsg.back().param = reward.ID;
 }
 
 void MainHintCtrl::Tell(const std::string& text, SoundType soundType) {

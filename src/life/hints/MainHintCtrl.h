@@ -8,6 +8,7 @@
 
 class Archive_Challenge_Hint;
 class HintWithFere_Main;
+struct HookReward;
 
 // A hint that is shown with a spouse's portrait.
 struct HintWithFereEvent {
@@ -32,10 +33,11 @@ public:
     void ShowTalentNotEnough();
     void ShowDiamondNotEnough();
     void ShowAnnounce() { tag_showAnnounce = true; }
-    // The port's: the income of an absence, the same with its bonus, and a claimed reward.
+    // The port's: the income of an absence, the same with its bonus, and a claimed reward, of which there is nothing
+    // to show without its picture.
     void ShowHookIncome(double income, int seconds);
     void ShowHookIncome_2(double income);
-    void ShowHookReward(const std::string& text, int rewardID);
+    void ShowHookReward(const std::string& text, const HookReward& reward);
 
     void ShowHintText();
     // Queues an ordinary hint and runs the queue.

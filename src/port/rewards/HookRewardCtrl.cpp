@@ -42,7 +42,7 @@ void HookRewardItem::OnClickGetReward() {
         Global::achieve_Masket = true;
         main.CtrlAchieveRed();
     }
-    MainHintCtrl::instance->ShowHookReward(m_data.GetText(m_data.getDesc), m_data.ID);
+    MainHintCtrl::instance->ShowHookReward(m_data.GetText(m_data.getDesc), m_data);
     MainHintCtrl::instance->ShowHintText();
     HookCtrl::Instance().RefeshRedTip();
 }

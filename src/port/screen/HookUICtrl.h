@@ -18,7 +18,7 @@ public:
     void OnClickShow();
     // Leads a new player from the greeting on.
     void BeginGuid();
-    // Whether the boost's tune has taken the place of the menu's music.
+    // Whether the screen is shown with a boost running, which calls for the boost's tune in place of the menu's music.
     bool PlaysBoostMusic() const { return boostMusic; }
 
     HookADSpeed m_adSpeedCtrl{this, "m_adSpeedCtrl"};

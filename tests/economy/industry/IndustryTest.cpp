@@ -32,6 +32,8 @@ protected:
     }
 
     static IndustryCtrl& Map() { return *Game().industryCtrl; }
+    // As a claimed reward of the port does.
+    static void OpenKind(int ID) { IndustryDataDBModel::Instance().Get(ID)->tag_show = true; }
     static Industry_Type_pf& Plot() { return *IndustryCtrl::GetIndustryList().at(0); }
 
     // What a year with that return pays.
@@ -111,6 +113,7 @@ TEST_F(IndustryTest, ABusinessEarnsOnlyAfterItsBuildTime) {
 }
 
 TEST_F(IndustryTest, LandCostsItsDiscountedRowUntilNoneIsLeft) {
+    for (const IndustryData& kind : IndustryDataDBModel::Instance().GetList()) OpenKind(kind.ID);
     Life().discount_BuyLand_talent = 0.25;
     Map().UpdateLandUI();
     Life().money = 14'999;
@@ -128,6 +131,33 @@ TEST_F(IndustryTest, LandCostsItsDiscountedRowUntilNoneIsLeft) {
     Map().UpdateLandUI();
     EXPECT_EQ(IndustryCtrl::GetIndustryList().size(), most);
     EXPECT_EQ(Map().tf_Content.Size(), most);
+}
+
+TEST_F(IndustryTest, NoPlotIsSoldOnceEveryKindThatMayBeBuiltHasOne) {
+    const std::vector<IndustryData>& kinds = IndustryDataDBModel::Instance().GetList();
+    const auto open = static_cast<std::size_t>(std::ranges::count_if(kinds, &IndustryData::tag_show));
+    const auto locked = std::ranges::find(kinds, false, &IndustryData::tag_show);
+    ASSERT_NE(locked, kinds.end());
+    Life().money = 1e12;
+    const auto plots = [] { return IndustryCtrl::GetIndustryList().size(); };
+    const auto refused = [&](std::size_t expected) {
+        const double cash = Life().money;
+        Hints().hint_UI.SetActive(false);
+        Map().BuyOneLand(1000);
+        EXPECT_EQ(plots(), expected);
+        EXPECT_EQ(Life().money, cash);
+        EXPECT_EQ(TextOf("hint_UI/text"), Util::ToLanguageText("tx_code_noKindForLand"));
+    };
+
+    while (plots() < open) Map().BuyOneLand(0);
+    refused(open);
+    // A business on one of the plots leaves as many kinds to build as there are empty plots.
+    Plot().BuildIndustry(*std::ranges::find(kinds, true, &IndustryData::tag_show));
+    refused(open);
+
+    OpenKind(locked->ID);
+    Map().BuyOneLand(0);
+    EXPECT_EQ(plots(), open + 1);
 }
 
 TEST_F(IndustryTest, TheChooserRefusesLockedKindsAndThoseThatStand) {
@@ -205,6 +235,26 @@ TEST_F(IndustryTest, ATopUpIsLimitedByTheCashAndADowngradePaysTheDeficitFirst) {
     Tap("down_Button");
     EXPECT_EQ(Life().money, 160'000);
     EXPECT_FALSE(Map().industryDetail.IsVisible());
+}
+
+TEST_F(IndustryTest, ABreakdownForbidsSellingTheLastLevelButNotADowngrade) {
+    Plot().BuildIndustry(Shop());
+    Plot().UpLevel(false);
+    Life().moodState = MoodState::Boom;
+    Tap("tf_Content/0/btnDetail");
+    Tap("industryDetail/btnSeal");
+    Tap("down_Button");
+    EXPECT_EQ(Plot().GetData()->cur_level, 1);
+
+    for (const char* button : {"down_Button", "sale_Button"}) {
+        Tap("industryDetail/btnSeal");
+        Tap(button);
+        EXPECT_EQ(TextOf("hint_UI/text"), Util::ToLanguageText("tx_code_isIllTip", Life().moodRecoverTime)) << button;
+        EXPECT_EQ(Plot().state, IndustryState::Open) << button;
+        Tap("hint_UI/btnClose");
+        EXPECT_TRUE(IsVisible("down_Button")) << button;
+        Tap("m_Industry_DownLevel/btnClose");
+    }
 }
 
 TEST_F(IndustryTest, LevelFiveBringsOneOfferOfThisYearsIncome) {
