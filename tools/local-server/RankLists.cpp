@@ -149,15 +149,17 @@ void RankLists::Build(const std::string& replyName, Ranking& ranking) {
     const json body = {{"err", "ok"}, {"userNo", -1}, {"ranklist", json::array()}};
     // One byte more for a three-digit place where "-1" stands now.
     std::size_t frameBytes = kFrameHeaderBytes + json::array({replyName, body}).dump().size() + 1;
+    constexpr std::string_view kPlace = R"({"No":)";
     ranking.replyName = replyName;
-    ranking.rows = "[";
+    ranking.rows.assign(1, '[');
+    ranking.rows.reserve(kMaxFrameBytes);
     ranking.openids.clear();
     for (const Row& row : ranking.best) {
-        const std::string item = R"({"No":)" + std::to_string(ranking.openids.size() + 1) + ',' + row.text;
-        frameBytes += item.size() + 1;
+        const std::string place = std::to_string(ranking.openids.size() + 1);
+        frameBytes += kPlace.size() + place.size() + 1 + row.text.size() + 1;
         if (frameBytes > kMaxFrameBytes) break;
         if (!ranking.openids.empty()) ranking.rows += ',';
-        ranking.rows += item;
+        ranking.rows.append(kPlace).append(place).append(1, ',').append(row.text);
         ranking.openids.push_back(row.openid);
     }
     ranking.rows += ']';
