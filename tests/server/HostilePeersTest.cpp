@@ -179,6 +179,13 @@ bool HeartBeats(Peer& game) {
     return game.Send(EncodeFrame(R"(["heart_beat",{}])")) && game.ReceiveExactly(answer.size()) == answer;
 }
 
+// The national list, as the game asks for it.
+bool ReceivesAList(Peer& game, const std::string& openid = "bystander") {
+    const json request = {{"openid", openid}, {"plat", "android"}};
+    return game.Send(EncodeFrame(json::array({"get_user_ranklist", request}).dump())) &&
+           ReceiveFrame(game).starts_with(R"(["get_user_ranklist_rsp",{"err":"ok")");
+}
+
 // Another player, asking the game server and the web services in turns; it notes the longest wait for an answer.
 class Bystander {
 public:
@@ -187,6 +194,8 @@ public:
     void Ask() {
         auto start = Clock::now();
         Note(HeartBeats(game_) ? Since(start) : std::chrono::milliseconds::max());
+        start = Clock::now();
+        Note(ReceivesAList(game_) ? Since(start) : std::chrono::milliseconds::max());
         start = Clock::now();
         Note(Http(webPort_, "GET", "/version").status == 200 ? Since(start) : std::chrono::milliseconds::max());
     }
@@ -322,19 +331,24 @@ mode_t PermissionsOf(const std::filesystem::path& path) {
     return status.st_mode & 0777;
 }
 
+// What the attack cost the server, and how long the bystander waited meanwhile.
+template <typename Attack>
+void ExpectHarmless(const ServerProcess& server, Attack attack) {
+    const std::size_t before = server.PeakBytes();
+    Bystander bystander(server.gamePort, server.webPort);
+    bystander.AskDuring(attack);
+    EXPECT_FALSE(server.Overran());
+    EXPECT_LT(server.PeakBytes() - before, kMostBytes);
+    EXPECT_LT(bystander.LongestWait(), kLongestWait);
+}
+
 }  // namespace
 
 class HostilePeers : public testing::Test {
 protected:
-    // What the attack cost the server, and how long the bystander waited meanwhile.
     template <typename Attack>
     void ExpectHarmless(Attack attack) {
-        const std::size_t before = server.PeakBytes();
-        Bystander bystander(server.gamePort, server.webPort);
-        bystander.AskDuring(attack);
-        EXPECT_FALSE(server.Overran());
-        EXPECT_LT(server.PeakBytes() - before, kMostBytes);
-        EXPECT_LT(bystander.LongestWait(), kLongestWait);
+        ::ExpectHarmless(server, attack);
     }
 
     TemporaryFolder folder;
@@ -400,7 +414,7 @@ TEST_F(HostilePeers, UploadsThatNeverEndAreHeldOnlyUpToABudget) {
     EXPECT_EQ(refused.headers["Retry-After"], "1");
 }
 
-TEST_F(HostilePeers, UploadsHoldingTheBudgetLeaveRequestsWithoutABodyAlone) {
+TEST_F(HostilePeers, UploadsHoldingTheBudgetLeaveLoginsSmallCopiesAndRequestsWithoutABodyAlone) {
     const Login ann = LogIn(server.webPort, "ann", "one");
     std::vector<std::unique_ptr<Peer>> uploaders;
     for (int i = 0; i < 9; ++i) {
@@ -415,6 +429,22 @@ TEST_F(HostilePeers, UploadsHoldingTheBudgetLeaveRequestsWithoutABodyAlone) {
         asker.Send("GET " + path + " HTTP/1.1\r\nConnection: close\r\n" + ann.authorization + "\r\n\r\n");
         EXPECT_EQ(ReadReply(asker).status, 200) << path;
     }
+    // A body no larger than a form takes nothing of it, whether its length is given or it comes in chunks.
+    ExpectHarmless([&] {
+        const auto start = Clock::now();
+        const std::string login = json{{"name", "bob"}, {"password", "two"}}.dump();
+        const HttpReply bob = Http(server.webPort, "POST", "/social/login", {}, login);
+        ASSERT_EQ(bob.status, 200);
+        const std::string authorization = "Authorization: Bearer " + bob.body;
+        const HttpReply account = Http(server.webPort, "GET", "/account", {authorization});
+        const std::string path = "/users/" + json::parse(account.body).at("id").get<std::string>();
+        EXPECT_EQ(Http(server.webPort, "PUT", path, {authorization, "If-None-Match: *"}, R"({"v":1})").status, 200);
+        Peer chunked(server.webPort);
+        chunked.Send("POST /social/login HTTP/1.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                     (std::ostringstream() << std::hex << login.size()).str() + "\r\n" + login + "\r\n0\r\n\r\n");
+        EXPECT_EQ(ReadReply(chunked).status, 200);
+        EXPECT_LT(Since(start), kLongestWait);
+    });
 }
 
 TEST_F(HostilePeers, SlowReadersOfALargeCopyHoldOnlyABudget) {
@@ -468,6 +498,37 @@ TEST_F(HostilePeers, ADeepOrWideCopyIsReadWithoutBeingBuilt) {
         });
         EXPECT_EQ(reply.status, status);
     }
+}
+
+TEST_F(HostilePeers, LargeCopiesBeingReadKeepNoSmallUploadWaiting) {
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    const Login bob = LogIn(server.webPort, "bob", "two");
+    std::string wide = R"({"a":[)";
+    while (wide.size() < 4 * kMegabyte - 10) wide += "0,";
+    wide += "0]}";
+    const std::string upload = "PUT " + ann.path + " HTTP/1.1\r\nConnection: close\r\nIf-None-Match: *\r\n" +
+                               ann.authorization + "\r\nContent-Length: " + std::to_string(wide.size()) + "\r\n\r\n" +
+                               wide;
+    std::vector<std::unique_ptr<Peer>> uploaders;
+    std::chrono::milliseconds longest{0};
+    int stored = 0;
+    ExpectHarmless([&] {
+        for (int i = 0; i < 7; ++i) {
+            uploaders.push_back(std::make_unique<Peer>(server.webPort, 60s));
+            uploaders.back()->Send(upload);
+        }
+        for (int i = 0; i < 10; ++i) {
+            const auto start = Clock::now();
+            const std::string condition = i == 0 ? "If-None-Match: *" : "If-Match: *";
+            const std::string copy = json{{"v", i}}.dump();
+            stored += Http(server.webPort, "PUT", bob.path, {bob.authorization, condition}, copy).status == 200;
+            longest = std::max(longest, Since(start));
+        }
+        for (const auto& uploader : uploaders) ReadReply(*uploader);
+    });
+    EXPECT_EQ(stored, 10);
+    EXPECT_LT(longest, kLongestWait);
+    EXPECT_EQ(Http(server.webPort, "GET", bob.path, {bob.authorization}).body, R"({"v":9})");
 }
 
 TEST_F(HostilePeers, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
@@ -545,6 +606,59 @@ TEST_F(HostilePeers, AConnectionHoldsOneLoginInFlightHoweverManyItSends) {
     const std::string login = json{{"name", "bob"}, {"password", "three"}}.dump();
     EXPECT_EQ(Http(server.webPort, "POST", "/social/login", {}, login).status, 200);
     EXPECT_EQ(guesser.Receive(12), "HTTP/1.1 403");
+}
+
+// A season's national list as many players have left it, made before the server starts.
+class HostilePeersOnALongList : public testing::Test {
+protected:
+    static constexpr std::int64_t kRows = 50'000;
+
+    static bool Fill(const std::string& folder) {
+        server::Database database(folder + "/server.sqlite");
+        const server::RankLists lists(database, 1);
+        database.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+            " INSERT INTO entries SELECT 'ranked-1', 'p' || i, 'player ' || i, '浙江省', 60, i % 1000 FROM n",
+            {kRows});
+        return true;
+    }
+
+    TemporaryFolder folder;
+    bool filled = Fill(folder.Path());
+    ServerProcess server{folder.Path()};
+};
+
+TEST_F(HostilePeersOnALongList, ReportsUnderNewIdsEachFollowedByAListKeepNoOtherPlayerWaiting) {
+    constexpr int kReporters = 200;
+    std::vector<std::unique_ptr<Peer>> reporters;
+    int answered = 0;
+    // All connected before any reports, so that the server finds every report at once.
+    for (int i = 0; i < kReporters; ++i) {
+        reporters.push_back(std::make_unique<Peer>(server.gamePort, 30s));
+        ASSERT_TRUE(HeartBeats(*reporters.back()));
+    }
+    ExpectHarmless(server, [&] {
+        for (int i = 0; i < kReporters; ++i) {
+            const std::string openid = "new" + std::to_string(i);
+            const json report = {{"openid", openid}, {"name", openid}, {"age", 30}, {"money", 1000 + i}};
+            const json request = {{"openid", openid}, {"plat", "android"}};
+            reporters[i]->Send(EncodeFrame(json::array({"report_user_data_qualifying_plat", report}).dump()) +
+                               EncodeFrame(json::array({"get_user_ranklist", request}).dump()));
+        }
+        for (const auto& reporter : reporters)
+            answered += ReceiveFrame(*reporter).starts_with(R"(["get_user_ranklist_rsp")");
+    });
+    EXPECT_EQ(answered, kReporters);
+
+    Peer asker(server.gamePort);
+    const std::string last = "new" + std::to_string(kReporters - 1);
+    ASSERT_TRUE(asker.Send(EncodeFrame(json::array({"get_user_ranklist", {{"openid", last}}}).dump())));
+    const json reply = json::parse(ReceiveFrame(asker));
+    const json& rows = reply.at(1).at("ranklist");
+    EXPECT_EQ(reply.at(1).at("userNo"), 1);
+    ASSERT_EQ(rows.size(), 100U);
+    EXPECT_EQ(rows[0].at("name"), last);
+    EXPECT_EQ(rows[99].at("money"), 1000 + kReporters - 100);
 }
 
 // Out of descriptors, the server neither spins nor stops taking peers for good.

@@ -102,15 +102,41 @@ TEST_F(RankLists, KeepNamesOnOneLineWithoutControlsOrTurnsAndCutAfterWholeCharac
 }
 
 TEST_F(RankLists, RefuseAnAgeThatTheGameCannotRead) {
-    for (const json& age : {json(9223372036854775813ULL), json(std::numeric_limits<std::int64_t>::min()),
-                            json(2147483648LL), json(-2147483649LL)}) {
-        const json report = {{"openid", age.dump()}, {"money", 1}, {"age", age}};
-        lists.Answer(json{"report_user_data_qualifying_plat", report}.dump());
+    const char* ages[] = {"9223372036854775813",
+                          "-9223372036854775808",
+                          "2147483648",
+                          "-2147483649",
+                          "18446744073709551616",
+                          "1.5",
+                          "60.0",
+                          R"("5")",
+                          "null"};
+    for (std::size_t i = 0; i < std::size(ages); ++i) {
+        lists.Answer(R"(["report_user_data_qualifying_plat",{"openid":"x)" + std::to_string(i) +
+                     R"(","money":1,"age":)" + ages[i] + "}]");
     }
     Report("ann", 1);
     const auto list = Ask(lists, "get_user_ranklist", {{"openid", "ann"}});
     EXPECT_THAT(NamesIn(list), ElementsAre("ann"));
     EXPECT_EQ(list.ranklist.at(0).age, 60);
+}
+
+TEST_F(RankLists, AnswerAsTheStoredRowsWouldAfterARestart) {
+    // Few scores, so that many rows tie and go by the order in which they first came.
+    std::minstd_rand draw(7);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string id = std::to_string(draw() % 400);
+        json report = {{"openid", id}, {"name", "n" + std::to_string(i)}, {"age", i % 90}};
+        report["money"] = report["value"] = static_cast<int>(draw() % 40);
+        lists.Answer(json{"report_user_data_qualifying_plat", report}.dump());
+        lists.Answer(json{"report_user_plat_s3", report}.dump());
+    }
+    server::RankLists restarted(database, 1);
+    for (const char* message : {"get_user_ranklist", "report_user_plat_s3"}) {
+        SCOPED_TRACE(message);
+        const std::string ask = json{message, {{"openid", "7"}}}.dump();
+        EXPECT_EQ(lists.Answer(ask), restarted.Answer(ask));
+    }
 }
 
 TEST(Accounts, TokensOfAnOlderServerLastAMonthFromTheUpgrade) {

@@ -5,7 +5,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "Database.h"
 #include "Names.h"
 #include "online/net/Frame.h"
 
@@ -14,11 +13,18 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::int64_t kMaxRows = 100;
+constexpr std::size_t kMaxRows = 100;
 constexpr int kScenarioCount = 7;
 constexpr int kSpendthriftScenario = 3;  // Won by ending with the least.
 std::string Label(const json& report, const char* field) {
     return CleanName(report.value(field, ""));
+}
+
+// A score column: SQLite hands back a whole number that a statement has just written, as its RETURNING does, as an
+// integer, whatever the column's type.
+double Score(const Database::Value& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
+    return std::get<double>(value);
 }
 
 }  // namespace
@@ -27,6 +33,9 @@ RankLists::RankLists(Database& database, int season) : database_(database), seas
     database_.Run(
         "CREATE TABLE IF NOT EXISTS entries (board TEXT, openid TEXT, name TEXT, province TEXT, age INTEGER,"
         " score REAL, PRIMARY KEY (board, openid))");
+    Load(RankedBoard(season_));
+    Load(RankedBoard(season_ - 1));
+    for (int scenario = 1; scenario <= kScenarioCount; ++scenario) Load(ScenarioBoard(scenario));
 }
 
 std::optional<std::string> RankLists::Answer(const std::string& message) try {
@@ -41,7 +50,7 @@ std::optional<std::string> RankLists::Answer(const std::string& message) try {
     for (int scenario = 1; scenario <= kScenarioCount; ++scenario) {
         const std::string suffix = "s" + std::to_string(scenario);
         if (name != "report_user_plat_" + suffix) continue;
-        const Board board{"scenario-" + suffix, "value", scenario == kSpendthriftScenario};
+        const Board board = ScenarioBoard(scenario);
         Store(board, body);
         return List("user_plat_rsp_" + suffix, board, body);
     }
@@ -57,63 +66,103 @@ RankLists::Board RankLists::RankedBoard(int season) {
     return {"ranked-" + std::to_string(season), "money"};
 }
 
+RankLists::Board RankLists::ScenarioBoard(int scenario) {
+    return {"scenario-s" + std::to_string(scenario), "value", scenario == kSpendthriftScenario};
+}
+
+RankLists::Row RankLists::RowOf(const Board& board, const Database::Row& columns) {
+    const double score = Score(columns[5]);
+    json item = {// Cleaned again for rows that an older server kept as they came.
+                 {"name", CleanName(std::get<std::string>(columns[2]))},
+                 {"province", CleanName(std::get<std::string>(columns[3]))},
+                 {"age", std::get<std::int64_t>(columns[4])},
+                 {"money", 0},
+                 {"value", 0}};
+    item[board.scoreField] = score;
+    // All but its place, whose key comes first when the whole row is written with its keys in order of their names.
+    return {score, std::get<std::int64_t>(columns[0]), std::get<std::string>(columns[1]), item.dump().substr(1)};
+}
+
+void RankLists::Load(const Board& board) {
+    Ranking& ranking = rankings_[board.name];
+    const auto rows = database_.Run(std::string("SELECT rowid, openid, name, province, age, score FROM entries"
+                                                " WHERE board = ? ORDER BY score ") +
+                                        (board.lowestFirst ? "ASC" : "DESC") + ", rowid LIMIT ?",
+                                    {board.name, static_cast<std::int64_t>(kMaxRows)});
+    for (const Database::Row& columns : rows) ranking.best.push_back(RowOf(board, columns));
+}
+
 void RankLists::Store(const Board& board, const json& report) {
     const std::string openid = report.value("openid", "");
     if (openid.empty() || !report.contains(board.scoreField)) return;
     std::int64_t age = 0;
-    if (const auto given = report.find("age"); given != report.end() && given->is_number_integer()) {
-        // A number past what the game reads an age into would wrap, here or there, and come back as another.
+    if (const auto given = report.find("age"); given != report.end()) {
+        // Anything but a whole number that the game reads an age into would come back as another age, here or there:
+        // a larger one wraps, and a fraction, a text or none would be read as 0.
         using Age = std::numeric_limits<std::int32_t>;
+        if (!given->is_number_integer()) return;
         if (given->is_number_unsigned() && given->get<std::uint64_t>() > std::uint64_t{Age::max()}) return;
         age = given->get<std::int64_t>();
         if (age < Age::min() || age > Age::max()) return;
     }
-    listings_.clear();
-    database_.Run(std::string("INSERT INTO entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
-                              " name = excluded.name, province = excluded.province, age = excluded.age,"
-                              " score = excluded.score WHERE excluded.score ") +
-                      (board.lowestFirst ? "<= score" : ">= score"),
-                  {board.name, openid, Label(report, "name"), Label(report, "province"), age,
-                   report[board.scoreField].get<double>()});
+    const auto kept = database_.Run(
+        std::string("INSERT INTO entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
+                    " name = excluded.name, province = excluded.province, age = excluded.age,"
+                    " score = excluded.score WHERE excluded.score ") +
+            (board.lowestFirst ? "<= score" : ">= score") + " RETURNING rowid, openid, name, province, age, score",
+        {board.name, openid, Label(report, "name"), Label(report, "province"), age,
+         report[board.scoreField].get<double>()});
+    // None when the report is no better than the one kept.
+    if (!kept.empty()) Place(board, RowOf(board, kept.front()));
+}
+
+void RankLists::Place(const Board& board, Row row) {
+    const auto before = [&board](const Row& one, const Row& other) {
+        if (one.score != other.score) return board.lowestFirst ? one.score < other.score : one.score > other.score;
+        return one.rowid < other.rowid;
+    };
+    Ranking& ranking = rankings_[board.name];
+    std::vector<Row>& best = ranking.best;
+    const auto same =
+        std::find_if(best.begin(), best.end(), [&row](const Row& kept) { return kept.openid == row.openid; });
+    if (same != best.end()) {
+        best.erase(same);
+    } else if (best.size() >= kMaxRows && !before(row, best.back())) {
+        return;
+    }
+    best.insert(std::upper_bound(best.begin(), best.end(), row, before), std::move(row));
+    if (best.size() > kMaxRows) best.pop_back();
+    ranking.replyName.clear();
 }
 
 std::string RankLists::List(const std::string& replyName, const Board& board, const json& request) {
-    const auto [entry, isNew] = listings_.try_emplace(replyName + ' ' + board.name);
-    if (isNew) entry->second = Build(replyName, board);
-    const Listing& listing = entry->second;
-    const auto asker = std::find(listing.openids.begin(), listing.openids.end(), request.value("openid", ""));
-    const auto place = asker == listing.openids.end() ? -1 : asker - listing.openids.begin() + 1;
+    Ranking& ranking = rankings_[board.name];
+    if (ranking.replyName != replyName) Build(replyName, ranking);
+    const auto asker = std::find(ranking.openids.begin(), ranking.openids.end(), request.value("openid", ""));
+    const auto place = asker == ranking.openids.end() ? -1 : asker - ranking.openids.begin() + 1;
     // The text that the whole reply would dump to, its keys in order of their names.
-    return "[" + json(replyName).dump() + R"(,{"err":"ok","ranklist":)" + listing.rows + R"(,"userNo":)" +
+    return "[" + json(replyName).dump() + R"(,{"err":"ok","ranklist":)" + ranking.rows + R"(,"userNo":)" +
            std::to_string(place) + "}]";
 }
 
-RankLists::Listing RankLists::Build(const std::string& replyName, const Board& board) {
-    const auto rows = database_.Run(std::string("SELECT openid, name, province, age, score FROM entries"
-                                                " WHERE board = ? ORDER BY score ") +
-                                        (board.lowestFirst ? "ASC" : "DESC") + ", rowid LIMIT ?",
-                                    {board.name, kMaxRows});
-
-    json body = {{"err", "ok"}, {"userNo", -1}, {"ranklist", json::array()}};
+void RankLists::Build(const std::string& replyName, Ranking& ranking) {
+    const json body = {{"err", "ok"}, {"userNo", -1}, {"ranklist", json::array()}};
     // One byte more for a three-digit place where "-1" stands now.
     std::size_t frameBytes = kFrameHeaderBytes + json::array({replyName, body}).dump().size() + 1;
-    Listing listing;
-    for (const Database::Row& row : rows) {
-        json item = {{"No", listing.openids.size() + 1},
-                     // Cleaned again for rows that an older server kept as they came.
-                     {"name", CleanName(std::get<std::string>(row[1]))},
-                     {"province", CleanName(std::get<std::string>(row[2]))},
-                     {"age", std::get<std::int64_t>(row[3])},
-                     {"money", 0},
-                     {"value", 0}};
-        item[board.scoreField] = std::get<double>(row[4]);
-        frameBytes += item.dump().size() + 1;
+    constexpr std::string_view kPlace = R"({"No":)";
+    ranking.replyName = replyName;
+    ranking.rows.assign(1, '[');
+    ranking.rows.reserve(kMaxFrameBytes);
+    ranking.openids.clear();
+    for (const Row& row : ranking.best) {
+        const std::string place = std::to_string(ranking.openids.size() + 1);
+        frameBytes += kPlace.size() + place.size() + 1 + row.text.size() + 1;
         if (frameBytes > kMaxFrameBytes) break;
-        body["ranklist"].push_back(item);
-        listing.openids.push_back(std::get<std::string>(row[0]));
+        if (!ranking.openids.empty()) ranking.rows += ',';
+        ranking.rows.append(kPlace).append(place).append(1, ',').append(row.text);
+        ranking.openids.push_back(row.openid);
     }
-    listing.rows = body["ranklist"].dump();
-    return listing;
+    ranking.rows += ']';
 }
 
 }  // namespace server

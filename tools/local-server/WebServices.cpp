@@ -27,8 +27,8 @@ constexpr std::uint64_t kMaxFormBytes = 4 << 10;  // a login, say
 // The body itself goes on into the request as it comes, so it is bounded by its page alone.
 constexpr std::size_t kMaxBufferedBytes = 2 * kMaxHeaderBytes;
 constexpr std::size_t kMaxPeers = 512;
-// The bodies held at once by all peers together, coming in or waiting to be sent: eight whole cloud copies. Replies
-// no larger than a form are not counted; like the heads, the seats bound them.
+// The bodies held at once by all peers together, coming in or waiting to be sent: eight whole cloud copies. Bodies and
+// replies no larger than a form are not counted; like the heads, the seats bound them.
 constexpr std::uint64_t kMaxHeldBodyBytes = 8 * kMaxRecordBytes;
 // Far more than a cloud copy needs: it is an object of a few fields.
 constexpr int kMaxRecordDepth = 32;
@@ -223,8 +223,10 @@ private:
         }
         // A request without a body is done once its head is read, and holds nothing more.
         if (!head_->is_done()) {
-            // A body sent in chunks may take all that its page allows.
-            if (!Reserve(bodyShare_, head_->content_length().value_or(limit))) return AnswerUnread(Busy());
+            // A body sent in chunks may take all that its page allows. One no larger than a form, such as a login,
+            // takes nothing: like the heads, the seats bound what all of them hold.
+            const std::uint64_t most = head_->content_length().value_or(limit);
+            if (most > kMaxFormBytes && !Reserve(bodyShare_, most)) return AnswerUnread(Busy());
             // The whole body in one time, however slowly its bytes come, and not less for a head that came slowly.
             stream_.expires_after(services_.settings_.patience);
         }
@@ -346,17 +348,23 @@ private:
         if (const Status verdict = Precondition(request_, StoredTag(*account)); verdict != Status::ok) {
             return Answer(Reply(verdict));
         }
-        // The copy is read and named on a thread of its own, so that its size keeps no other peer waiting.
+        // A copy larger than a form is read and named on a thread of its own, so that its size keeps no other peer
+        // waiting; a small one costs less than handing it over, and so waits behind no large one.
+        if (request_.body().size() <= kMaxFormBytes) return Store(*account, Named(request_.body()));
         asio::post(services_.reading_, [self = shared_from_this(), account = *account] {
-            const std::string& copy = self->request_.body();
-            std::optional<std::string> tag = ShallowObject::Holds(copy) ? std::optional(TagOf(copy)) : std::nullopt;
+            std::optional<std::string> tag = Named(self->request_.body());
             auto executor = self->stream_.get_executor();
             asio::post(executor,
                        [self = std::move(self), account, tag = std::move(tag)] { self->Store(account, tag); });
         });
     }
 
-    // A copy read on the other thread, its tag none when it is not an object of the depth allowed.
+    // The tag of a copy, or none when it is not an object of the depth allowed.
+    static std::optional<std::string> Named(const std::string& copy) {
+        return ShallowObject::Holds(copy) ? std::optional(TagOf(copy)) : std::nullopt;
+    }
+
+    // A copy once read, its tag none when it is not an object of the depth allowed.
     void Store(const Account& account, const std::optional<std::string>& tag) try {
         if (!tag) return Answer(Reply(Status::bad_request));
         // Asked again: another device may have written in the meantime.
