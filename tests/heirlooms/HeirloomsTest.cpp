@@ -2,9 +2,13 @@
 #include "foundation/menu/MainCtrl.h"
 #include "heirlooms/collection/HeirloomShow.h"
 #include "heirlooms/skills/HeirloomSkill.h"
+#include "honours/HonourIds.h"
+#include "honours/achievements/AchievementData.h"
+#include "honours/missions/DailyMissionState.h"
 #include "support/LifeTest.h"
 
 using enum HeirloomQuality;
+using testing::HasSubstr;
 
 class Heirlooms : public LifeTest {
 protected:
@@ -62,6 +66,35 @@ TEST_F(Heirlooms, TheGoldBoxKeepsItsPromises) {
     EXPECT_EQ(Draw("btnGoldBox"), SSR) << "the counter has passed 20";
     EXPECT_EQ(Profile().heirloomRamdomSSR, 0);
     EXPECT_EQ(HeirloomDataDBModel::GetRollBox(SSR).size(), 4U) << "rewards and unused kinds are never drawn";
+}
+
+// A ten-draw counts for the day's mission as each pick opens, and a skip counts those that it passes over. The results
+// show the first nine together and the tenth alone.
+TEST_F(Heirlooms, ATenDrawCountsEachPickAsItOpensAndShowsTheTenthApart) {
+    auto& honours = AchievementDataDBModel::Instance().GetList();
+    std::ranges::find(honours, HonourId::HeirloomDraw, &AchievementData::markID)->value = 10;  // each pick then shows
+    DailyMissionData& today = Profile().dailyMissionData;
+    today = {.ID_MissionList = {HonourId::HeirloomDraw}, .isInitToday = true};
+    const auto counted = [] { return DailyMissionState::Instance().GetSaveValue(HonourId::HeirloomDraw); };
+
+    OpenPage();
+    Profile().diamond = 100'000;
+    Reach("btnTen");
+    Tap("btnTen");
+    EXPECT_EQ(counted(), 1);
+    Wait(1.6);
+    EXPECT_EQ(counted(), 2);
+    Tap("boxOpening/btnSkip");
+    EXPECT_TRUE(today.isEligibleForAward);
+
+    std::vector<HeirloomCtrl::Heirloom> drawn = Owned().GetCurHeirloomList(ALL);
+    std::ranges::sort(drawn, {}, [](const auto& heirloom) { return heirloom->saveData.markID; });
+    ASSERT_EQ(drawn.size(), 10U);
+    EXPECT_FALSE(IsVisible("tenResult/results/9"));
+    for (std::size_t pick = 0; pick < drawn.size(); ++pick) {
+        const std::string row = pick < 9 ? "tenResult/results/" + std::to_string(pick) : "tenResult/tenth/0";
+        EXPECT_THAT(TextOf(row), HasSubstr(drawn[pick]->oriData.GetName())) << pick;
+    }
 }
 
 // The free silver draw waits at nought until it is taken; then the label counts to the next 05:00 (UTC+8) reset.

@@ -60,8 +60,10 @@ TEST_F(Archive, TheMarketIsLeftOnlyWithEightGoods) {
     EXPECT_THAT(TextOf("objHint"), HasSubstr("尚未解鎖"));
     Tap("btnOK");
 
-    for (const char* wayOut : {"tabLines", "archiveCtrl/btnClose", "btnAffirm"}) {
+    // Its own tab, though open already, asks too.
+    for (const char* wayOut : {"tabLines", "tabMarket", "archiveCtrl/btnClose", "btnAffirm"}) {
         Tap(wayOut);
+        ASSERT_TRUE(CanTap("archive_Market_Hint/btnCancel")) << wayOut;
         Tap("archive_Market_Hint/btnCancel");
         EXPECT_TRUE(IsVisible("archive_MarketCtrl")) << wayOut;
     }

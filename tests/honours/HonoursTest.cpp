@@ -1,6 +1,8 @@
+#include "engine/Utf8.h"
 #include "foundation/menu/MainCtrl.h"
 #include "honours/achievements/AchievementCtrl.h"
 #include "honours/achievements/AchievementData.h"
+#include "honours/achievements/AchievementShow.h"
 #include "honours/missions/DailyMissionState.h"
 #include "life/hints/MainHintCtrl.h"
 #include "seasons/DramaCtrl.h"
@@ -112,6 +114,29 @@ TEST_F(Honours, ClosingOnePopupBringsTheNext) {
         Tap("achievementHint/btnOK");
     }
     EXPECT_FALSE(IsVisible("achievementHint"));
+}
+
+// A condition is told with narrow commas, in the menu's wall of honours as under the epitaph.
+TEST_F(Honours, AConditionIsToldWithNarrowCommas) {
+    const AchievementData& bankrupt = AchievementDataDBModel::Require(1001);
+    const std::string condition = utf8::Replace(bankrupt.GetCondition(), "，", ",");
+    ASSERT_NE(condition, bankrupt.GetCondition());
+
+    MainCtrl::instance->achievementShow->SetActive(true);
+    Tap("achievementShow/cells/0/btn");
+    EXPECT_EQ(TextOf("objHint/txHint"), condition);
+    Tap("objHint/btnOK");
+
+    StartLife();
+    Data().RecordAchievement(1001);
+    Tap("game/btnMenu");
+    Tap("gameMenu/btnRetire");
+    Tap("earlyRetirement/btnOK");
+    Tap("skipArea");
+    Tap("skipArea");
+    while (IsVisible("award")) Tap("award/objBtn_GetAtOnce");
+    Tap("tfACMContent/0/btn");
+    EXPECT_THAT(TextOf("hint_UI"), HasSubstr(condition));
 }
 
 TEST_F(Honours, ReputationCompletesItsMissionInALaterLifeToo) {

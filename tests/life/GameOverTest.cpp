@@ -142,6 +142,29 @@ TEST_F(GameOverTest, AnAwardIsTripledOnceAndNotBeyondTheDailyLimit) {
     Tap("award/objBtn_GetAtOnce");
 }
 
+// A life with honours has a pair of OK and share of its own. A share's picture leaves out only those two.
+TEST_F(GameOverTest, EachLifeHasItsPairOfButtonsWhichOnlyAShareHides) {
+    for (const bool honours : {false, true}) {
+        StartLife();
+        if (honours) GameDataController::Instance().RecordAchievement(1001);
+        Tap("game/btnMenu");
+        Tap("gameMenu/btnRetire");
+        Tap("earlyRetirement/btnOK");
+        SkipTyping();
+        Tap("award/objBtn_GetAtOnce");
+        const std::string pair = honours ? "objBtns_ACM/" : "objBtns_NoACM/";
+        EXPECT_FALSE(IsVisible(honours ? "objBtns_NoACM" : "objBtns_ACM")) << honours;
+
+        Tap(pair + "Share_Button");
+        EXPECT_FALSE(IsVisible("Ok_Button") || IsVisible("Share_Button")) << honours;
+        EXPECT_TRUE(CanTap("btnDetail")) << honours;
+        Wait(2);
+        EXPECT_TRUE(CanTap(pair + "Share_Button")) << honours;
+        Tap(pair + "Ok_Button");
+        WaitUntil([] { return GameDataController::sceneType == SceneType::Main; });
+    }
+}
+
 TEST_F(GameOverTest, TheFirstLifeIsGuidedOutWithoutOffersOrSharing) {
     Profile().allRound = 0;
     PlayerPrefs::DeleteKey("talent_guid");

@@ -12,7 +12,8 @@ public:
     std::string ViewName() const override { return "HeirloomTile"; }
 };
 
-// Opens the box of a draw. The ten of a ten-draw open one after another, unless skipped, and are then shown together.
+// Opens the box of a draw. The ten of a ten-draw open one after another, unless skipped, and are then shown together:
+// each counts as a draw of the day's mission as it opens, or as a skip passes over it.
 class HeirloomGetItemAni : public ui::Dialog {
 public:
     using Dialog::Dialog;
@@ -27,6 +28,7 @@ private:
     static constexpr float kOpenSeconds = 1.5f;
     static constexpr float kLidOpensAt = 0.6f;
 
+    bool IsTenDraw() const { return heirlooms.size() > 1; }
     void OpenNext();
     void ChangeBoxImage();
     void Callback_OverAni();
@@ -47,6 +49,8 @@ private:
     ui::Button btnSkip{this, "btnSkip", [this] { ShowTenLotterResult(); }};
 
     ui::Dialog go_TenLotteryResult{Parent(), "tenResult", ui::View{"TenLotteryResult"}};
+    // Nine in a grid, and the tenth, which may be the promised SSR, on its own.
     ui::List<TenLotteryResultItem> results{&go_TenLotteryResult, "results"};
+    ui::List<TenLotteryResultItem> tenth{&go_TenLotteryResult, "tenth"};
     ui::Button btnTake{&go_TenLotteryResult, "btnOK", [this] { go_TenLotteryResult.SetActive(false); }};
 };

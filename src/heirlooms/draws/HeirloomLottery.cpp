@@ -185,8 +185,7 @@ void HeirloomLottery::BtnTenLottery() {
     Profile().heirloomGoldTime += kTen;
     Profile().heirloomRamdomSSR += kTen;
     Report("actgoldbox", "十连", ids, "diamond", price);
-    for (int pick = 0; pick < kTen; ++pick) CountDraw();
-    Grant(ids, HeirloomBox::Gold);
+    Grant(ids, HeirloomBox::Gold);  // which counts each pick for the mission as it opens
 }
 
 // The mission counts the box as its video is asked for, so a box past the day's limit must not count either.

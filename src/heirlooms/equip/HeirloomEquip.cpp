@@ -31,8 +31,9 @@ void HeirloomEquipItemMsg::Click_Equip() {
     HeirloomCtrl& heirlooms = HeirloomCtrl::Instance();
     const int slot = heirlooms.GetFreeGrooveIndex();
     if (slot < 0) return Refuse("tx_code_dischargeHeirloom");
-    if (heirlooms.CheckSameEquip(*heirloomEntity)) return Refuse("tx_code_notAllowEquipSameItem");
+    // The heirloom is offered to its slot before a copy already there turns it away.
     SoundCtrl::Play(SoundType::HeirloomLoad);
+    if (heirlooms.CheckSameEquip(*heirloomEntity)) return Refuse("tx_code_notAllowEquipSameItem");
     heirlooms.Equip(*heirloomEntity, slot);
 }
 

@@ -69,6 +69,18 @@ void HeirloomHint_Game::Close() {
     GameHintCtrl::instance->ShowHintText();
 }
 
+void HeirloomTaste_After::Init(const HeirloomEntity& heirloom) {
+    card.Show(&heirloom);
+    txContent.SetText(Util::ToLanguageText("tx_heirloom_tasteAfter", heirloom.oriData.GetName()));
+    SetActive(true);
+}
+
+void HeirloomTaste_After::Close() {
+    SoundCtrl::Play(SoundType::Close);
+    SetActive(false);
+    GameHintCtrl::instance->ShowHintText();
+}
+
 void HeirloomTaste::CheckTasteHeirloom() {
     const auto trial = kTrials.find(TruncateToInt(PlayerPrfsTools::PlayData.allRound));
     if (trial == kTrials.end() || GameDataController::Instance().tag_actDrama) return;
@@ -90,7 +102,7 @@ void HeirloomTaste::Choose() {
     HeirloomCtrl::Instance().dicEquipEntity = {pEntity};
     ShowAndActHeirloom();
     SetActive(false);
-    GameHintCtrl::instance->heirloomHint_Game->Init({pEntity});
+    after.Init(*pEntity);
 }
 
 void HeirloomTaste::Cancel() {

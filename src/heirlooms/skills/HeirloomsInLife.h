@@ -35,6 +35,20 @@ private:
     ui::Button btnOK{this, "btnOK", [this] { Close(); }};
 };
 
+// Confirms the trial heirloom that the player took: this life it acts in place of his own.
+class HeirloomTaste_After : public ui::Dialog {
+public:
+    using Dialog::Dialog;
+    void Init(const HeirloomEntity& heirloom);
+
+private:
+    void Close();
+
+    HeirloomCard card{this, "card"};
+    ui::Text txContent{this, "txContent"};
+    ui::Button btnOK{this, "btnOK", [this] { Close(); }};
+};
+
 // In the second, fifth and eighth life, offers a five-star heirloom for that life in place of the player's own.
 class HeirloomTaste : public ui::Dialog {
 public:
@@ -54,4 +68,5 @@ private:
     ui::Text txContent{this, "txContent"};
     ui::Button btnChoose{this, "btnChoose", [this] { Choose(); }};
     ui::Button btnCancel{this, "btnCancel", [this] { Cancel(); }};
+    HeirloomTaste_After after{Parent(), "heirloomTaste_After"};
 };

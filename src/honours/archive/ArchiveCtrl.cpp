@@ -20,8 +20,9 @@ void ArchiveCtrl::ShowCtrl() {
     Track::Event("enter_map");
 }
 
+// The market's prompt answers any tab while the market may not be left, its own among them.
 void ArchiveCtrl::ShowItem(ui::Node& item, ui::Button& lantern) {
-    if (&item != openPage && MayLeavePage()) Open(item, lantern);
+    if (MayLeavePage() && &item != openPage) Open(item, lantern);
 }
 
 void ArchiveCtrl::Open(ui::Node& item, ui::Button& lantern) {

@@ -4,7 +4,7 @@
 
 #include "life/guides/GuideMask.h"
 
-// A spouse's few words at the end of the first life.
+// The ledger keeper's few words at the end of the first life.
 class GameOverGuide : public GuideMask {
 public:
     using GuideMask::GuideMask;

@@ -47,10 +47,21 @@ void CheckTalentGuid() {
 
 }  // namespace
 
+GameOverButtons::GameOverButtons(ui::Node* parent, std::string name, ui::Control::Handler ok,
+                                 ui::Control::Handler share)
+    : Panel(parent, std::move(name)) {
+    Ok_Button.SetHandler(std::move(ok));
+    Share_Button.SetHandler(std::move(share));
+    SetActive(false);
+}
+
 void GameOverUIController::SetGameoverMsg() {
     SetActive(true);
     GameServer::PrepareReport();
-    Share_Button.SetActive(PlayerPrfsTools::PlayData.allRound != 0);
+    // The first life is not shared.
+    for (GameOverButtons* pair : {&objBtns_ACM, &objBtns_NoACM}) {
+        pair->Share_Button.SetActive(PlayerPrfsTools::PlayData.allRound != 0);
+    }
 
     const bool ranked = QualifyCtrl::Instance().tag_qualifyMode;
     if (ranked) GameCtrl::instance->qualifyingSettlement->SetMsg();
@@ -81,6 +92,7 @@ void GameOverUIController::CommonGameover() {
 
     Settle();
     SetACMDetail();
+    ShowACMDetail();
 }
 
 void GameOverUIController::Settle() {
@@ -120,6 +132,29 @@ void GameOverUIController::SetACMDetail() {
     }
 }
 
+void GameOverUIController::ShowACMDetail() {
+    const bool honours = !GameDataController::Instance().dicACMRecord.empty();
+    objBtns_ACM.SetActive(honours);
+    objBtns_NoACM.SetActive(!honours);
+}
+
+GameOverButtons& GameOverUIController::ShownButtons() {
+    return objBtns_ACM.IsActive() ? objBtns_ACM : objBtns_NoACM;
+}
+
+void GameOverUIController::BeforeShare() {
+    for (GameOverButtons* pair : {&objBtns_ACM, &objBtns_NoACM}) {
+        pair->Ok_Button.SetActive(false);
+        pair->Share_Button.SetActive(false);
+    }
+}
+
+void GameOverUIController::AfterShare() {
+    ShowACMDetail();
+    ShownButtons().Ok_Button.SetActive(true);
+    ShownButtons().Share_Button.SetActive(true);
+}
+
 Routine GameOverUIController::TypeTextLine() {
     for (std::string_view rest = evaluation_str; !rest.empty();) {
         const std::string_view keystroke = Epitaph::FirstKeystroke(rest);
@@ -129,6 +164,12 @@ Routine GameOverUIController::TypeTextLine() {
         co_await Seconds(letterPause);
     }
     typing = {};
+    ShowAllRecord();
+}
+
+// The whole epitaph at once, and its end in sight.
+void GameOverUIController::OnDoubleTap() {
+    content.SetValue(1);
     ShowAllRecord();
 }
 
@@ -154,7 +195,7 @@ void GameOverUIController::ShowOverGuid(GuideStep step) {
         case GuideStep::Award:
             return guide.Show("tx_over_guideAward", &GameCtrl::instance->hintForScienceTreePoint->objBtn_GetAtOnce);
         case GuideStep::Leave:
-            return guide.Show("tx_over_guideLeave", &Ok_Button);
+            return guide.Show("tx_over_guideLeave", &ShownButtons().Ok_Button);
     }
 }
 

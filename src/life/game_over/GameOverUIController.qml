@@ -20,6 +20,26 @@ View {
             spacing: 12
 
             ScrollColumn {
+                id: epitaph
+
+                // Sent to its end by a double tap, it keeps to it while the rest of the epitaph is laid out, until the
+                // player moves it.
+                readonly property bool sentToEnd: view.panel.content.value > 0
+                property bool keepsToEnd: false
+
+                function showEnd() {
+                    if (keepsToEnd)
+                        contentY = Math.max(0, contentHeight - height)
+                }
+
+                onSentToEndChanged: {
+                    keepsToEnd = sentToEnd
+                    Qt.callLater(showEnd) // qmllint disable type
+                }
+                onContentHeightChanged: if (keepsToEnd) Qt.callLater(showEnd) // qmllint disable type
+                onHeightChanged: if (keepsToEnd) Qt.callLater(showEnd) // qmllint disable type
+                onMovementStarted: keepsToEnd = false
+
                 Paragraph { Layout.rightMargin: 8; part: view.panel.base_text; size: Theme.tall < 0.5 ? Theme.textBody : Theme.textLarge - 1; lineHeight: Theme.tall < 0.5 ? 1.1 : 1.2; horizontalAlignment: Text.AlignLeft }
                 Divider { visible: honours.visible; key: "tx_over_honours" }
                 Rows { id: honours; visible: part.shown && part.count > 0; part: view.panel.tfACMContent; columns: 4; spacing: 2 }
@@ -46,8 +66,14 @@ View {
         spacing: 12
 
         ActionButton { part: view.panel.btnDetail; labelKey: "tx_over_records"; colour: Theme.muted }
-        ActionButton { part: view.panel.Share_Button; labelKey: "tx_over_share"; colour: Theme.jade }
-        ActionButton { Layout.fillWidth: true; part: view.panel.Ok_Button; labelKey: "tx_over_ok" }
+        // The pair of a life with honours, or that of one without.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Slot { anchors.fill: parent; part: view.panel.objBtns_ACM }
+            Slot { anchors.fill: parent; part: view.panel.objBtns_NoACM }
+        }
     }
     Label { anchors.centerIn: foot; visible: view.panel.skipArea.shown; key: "tx_over_skipHint"; ink: Theme.line }
     TapArea { part: view.panel.skipArea }

@@ -17,14 +17,12 @@ View {
     property color titleColour: Theme.cinnabar
     property Part closePart: panel.btnClose ?? null
     property real cardWidth: 480
-    // Under another dialog it keeps only its card: its title, its cross and whatever of its content lies outside the
-    // card on top would stand beside those of the one on top.
-    readonly property bool covered: part.covered
 
     onVisibleChanged: if (visible) opening.restart()
     Component.onCompleted: opening.start()
 
     children: [
+        // A dialog opened over this one dims the whole of it, title and cross too, with its own scrim.
         Scrim {},
         Rectangle {
             id: card
@@ -56,7 +54,6 @@ View {
                 anchors.fill: parent
                 anchors.margins: 10
                 clip: true
-                opacity: dialog.covered ? 0 : 1
             }
             ColumnLayout {
                 id: column
@@ -65,8 +62,6 @@ View {
                 anchors.margins: 26
                 anchors.topMargin: dialog.title !== "" ? 48 : 34
                 spacing: 18
-                // Not hidden, which would let the card shrink under the one on top and its controls count as undrawn.
-                opacity: dialog.covered ? 0 : 1
 
                 ScrollColumn { id: body; spacing: 14 }
                 Item {
@@ -120,7 +115,7 @@ View {
                 y: -27
                 width: Math.min(card.width - 110, Math.max(210, caption.implicitWidth + 56))
                 height: 56
-                visible: dialog.title !== "" && !dialog.covered
+                visible: dialog.title !== ""
                 color: dialog.titleColour
 
                 Label {
@@ -137,7 +132,7 @@ View {
             RoundButton {
                 x: card.width - 32
                 y: -16
-                visible: part !== null && part.shown && !dialog.covered
+                visible: part !== null && part.shown
                 part: dialog.closePart
                 iconKey: "icon_close"
                 colour: Theme.muted

@@ -66,11 +66,7 @@ void Bridge::SyncScene() {
 
 void Bridge::SyncSheets() {
     QList<Part*> showing;
-    qsizetype topDialog = -1;
-    for (ui::Sheet* sheet : runtime_.Sheets().Showing()) {
-        if (sheet->GetLayer() == ui::Sheet::Layer::Dialogs) topDialog = showing.size();
-        showing.append(PartOf(*sheet));
-    }
+    for (ui::Sheet* sheet : runtime_.Sheets().Showing()) showing.append(PartOf(*sheet));
 
     QList<Part*> known = sheets_.Parts();
     known.removeIf([](const Part* part) { return !part->IsAlive(); });
@@ -78,10 +74,7 @@ void Bridge::SyncSheets() {
         if (!known.contains(part)) known.append(part);
     }
     sheets_.Assign(known);
-    for (Part* part : known) {
-        const qsizetype depth = showing.indexOf(part);
-        part->SetDepth(static_cast<int>(depth), depth >= 0 && depth < topDialog);
-    }
+    for (Part* part : known) part->SetDepth(static_cast<int>(showing.indexOf(part)));
 }
 
 QString Bridge::text(const QString& key) const {

@@ -1,6 +1,7 @@
 #include "platform/window/Part.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Panel.h"
 #include "platform/window/Bridge.h"
@@ -78,11 +79,8 @@ void Part::Sync() {
     Q_EMIT shownChanged();
 }
 
-void Part::SetDepth(int depth, bool covered) {
-    if (depth == depth_ && covered == covered_) return;
-    depth_ = depth;
-    covered_ = covered;
-    Q_EMIT depthChanged();
+void Part::SetDepth(int depth) {
+    if (std::exchange(depth_, depth) != depth) Q_EMIT depthChanged();
 }
 
 QQuickItem* Part::DrawnItem() const {

@@ -42,8 +42,6 @@ class Part : public QObject {
     Q_PROPERTY(bool visible MEMBER visible_ NOTIFY shownChanged)
     // Of a sheet: its place among those showing, from 0 at the bottom; -1 while it is not drawn.
     Q_PROPERTY(int depth MEMBER depth_ NOTIFY depthChanged)
-    // Of a sheet: whether a dialog lies over it.
-    Q_PROPERTY(bool covered MEMBER covered_ NOTIFY depthChanged)
 
     // Of a widget: see ui::Look. `text` is styled text; `fraction` is where `value` lies from `from` to `to`.
     Q_PROPERTY(QString text MEMBER styledText_ NOTIFY changed)
@@ -73,7 +71,7 @@ public:
 
     bool IsAlive() const { return node_ != nullptr; }
     void Sync();
-    void SetDepth(int depth, bool covered);
+    void SetDepth(int depth);
     // The item that draws this part now, if any.
     QQuickItem* DrawnItem() const;
 
@@ -121,7 +119,6 @@ private:
     bool shown_ = false;
     bool visible_ = false;
     int depth_ = -1;
-    bool covered_ = false;
     int count_ = 0;
     PartList* rows_ = nullptr;
     QList<QPointer<QQuickItem>> items_;
