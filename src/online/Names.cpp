@@ -6,7 +6,7 @@
 
 #include "engine/Utf8.h"
 
-namespace Names {
+namespace OnlineNames {
 namespace {
 
 bool BreaksTheLine(char32_t c) {
@@ -49,4 +49,4 @@ std::string Clean(std::string_view text) {
     return name;
 }
 
-}  // namespace Names
+}  // namespace OnlineNames

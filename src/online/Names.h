@@ -6,7 +6,7 @@
 
 // Names and provinces that come from a server: another player's in a rank list, the account's, the cloud copy's, and
 // the player's own province.
-namespace Names {
+namespace OnlineNames {
 
 // As many whole characters as the server keeps of a name, and as many as the longest name that a player can have
 // takes in a row.
@@ -18,4 +18,4 @@ inline constexpr std::size_t kMaxCharacters = 32;
 // replacement character. It reads no further into the text than those characters, however long the text is.
 std::string Clean(std::string_view text);
 
-}  // namespace Names
+}  // namespace OnlineNames

@@ -42,7 +42,8 @@ engine::WebRequest SignIn(const std::string& accessToken) {
 std::optional<CloudUser> SignedInUser(const engine::WebResponse& response, const std::string& accessToken) try {
     if (!response.Succeeded()) return std::nullopt;
     const auto account = BoundedJson::Parse(response.body, BoundedJson::KeepOnly({{"id"}, {"name"}}));
-    CloudUser user{Field<std::string>(account, "id"), Names::Clean(Field<std::string>(account, "name")), accessToken};
+    CloudUser user{Field<std::string>(account, "id"), OnlineNames::Clean(Field<std::string>(account, "name")),
+                   accessToken};
     // The profile keeps the id as its owner's, and later requests carry it in their addresses.
     if (user.id.empty() || !IsHeaderValue(user.id)) return std::nullopt;
     return user;

@@ -73,7 +73,7 @@ UserData UserData::FromJson(const std::string& text) {
     read("totalPay", record.totalPay);
     read("codeToken", record.codeToken);
     // The panel shows the name; a download keeps the ids and the date, and sends the guest id with every report.
-    record.userName = Names::Clean(record.userName);
+    record.userName = OnlineNames::Clean(record.userName);
     for (const std::string* kept : {&record.uid, &record.register_time, &record.codeToken}) {
         if (!CloudService::IsHeaderValue(*kept)) throw std::invalid_argument("a field too long to be kept");
     }

@@ -21,9 +21,9 @@ struct RankingListNationalData {
     static constexpr int kNotListed = -1;
     // The server's lists hold no more; rows past these are dropped, so that a broken server cannot flood the window.
     static constexpr std::size_t kMaxRows = 100;
-    // Names and provinces are kept as the server keeps them (Names::Clean), so that a broken server's long name takes
-    // no more of a row than the longest that a player can have.
-    static constexpr std::size_t kMaxNameCharacters = Names::kMaxCharacters;
+    // Names and provinces are kept as the server keeps them (OnlineNames::Clean), so that a broken server's long name
+    // takes no more of a row than the longest that a player can have.
+    static constexpr std::size_t kMaxNameCharacters = OnlineNames::kMaxCharacters;
 
     // None when the body is malformed. Missing fields keep their defaults.
     static std::optional<RankingListNationalData> Read(const std::string& funcbody);

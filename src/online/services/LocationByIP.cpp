@@ -40,7 +40,7 @@ Routine LocationByIP::GetPlayerLocal() {
                                                   BoundedJson::KeepOnly({{"content", "address_detail", "province"}}));
         // It is shown in the race and sent with every report, as the names of players are.
         std::string province =
-            Names::Clean(localData.at("content").at("address_detail").at("province").get<std::string>());
+            OnlineNames::Clean(localData.at("content").at("address_detail").at("province").get<std::string>());
         if (!province.empty()) currentLocation = std::move(province);
     } catch (const nlohmann::json::exception& error) {
         Log::Debug(std::string("no province: ") + error.what());
