@@ -746,6 +746,10 @@ TEST_F(Replies, AWideReplyCostsLittleAndItsValueIsStillRead) {
         {"/account", R"({"wide":)" + wide + R"(,"id":"ann","name":"ann"})", [this] { AskAccount(); },
          [] { return AuthController::hasLogin(); }},
     };
+    // The first exchange starts the web client's own thread and buffers, which are no reply's cost.
+    Answer(
+        "/version", R"({"version":"0.0.1"})", [this] { AskVersion(); },
+        [] { return AnnouncementManager::Net_version == "0.0.1"; });
     for (const auto& [path, body, ask, read] : cases) {
         ASSERT_LT(body.size(), platform::HttpClient::kMaxReplyBytes);
         const std::int64_t cost = Answer(path, body, ask, read);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -30,7 +31,6 @@ std::array<int, 3> ReadVersion(const std::string& version) {
 }
 
 using Json = nlohmann::json;
-using Event = Json::parse_event_t;
 
 // The members of a notice that the board shows.
 bool IsShown(const std::string& member) {
@@ -38,44 +38,78 @@ bool IsShown(const std::string& member) {
            member == "date";
 }
 
-// Reads a file of notices, of which the board shows only the last: only that one's shown members are built, and
-// nothing else that the file holds, so that a file of millions of notices, or of one that is wide, costs no more
-// than its text. Returns the file with its "notice" member empty, and the last notice, when there was one.
-std::pair<Json, std::optional<Json>> ReadNotices(std::string_view text) {
-    std::optional<Json> last;
-    bool rootIsObject = false;
-    bool inNotices = false;         // the array of notices is being read
-    bool keepFileMember = false;    // the member of the file whose name was read last
-    bool keepNoticeMember = false;  // the member of a notice whose name was read last
-    Json file = BoundedJson::Parse(text, [&](int depth, Event event, Json& parsed) {
-        const bool start = event == Event::object_start || event == Event::array_start;
-        switch (depth) {
-            case 0:
-                if (event == Event::object_start) rootIsObject = true;
-                return true;
-            case 1:  // the members of the file
-                if (event == Event::key) return keepFileMember = rootIsObject && parsed == "notice";
-                if (!rootIsObject) return false;
-                if (event == Event::array_start && keepFileMember) {
-                    inNotices = true;
-                    last.reset();  // a later "notice" stands in place of an earlier one
-                }
-                if (event == Event::array_end) inNotices = false;
-                return keepFileMember || event == Event::object_end || event == Event::array_end;
-            case 2:  // each notice: the last is taken out as it ends, and none is kept in the array
-                if (!inNotices) return false;
-                if (event == Event::object_start) return true;
-                last = event == Event::array_start ? Json::array() : std::move(parsed);
-                return false;
-            case 3:  // the members of a notice
-                if (event == Event::key) return keepNoticeMember = IsShown(parsed.get<std::string>());
-                return start || event == Event::value ? keepNoticeMember : true;
-            default:  // inside a member of a notice: left out, which leaves that member empty
-                return event == Event::object_end || event == Event::array_end;
+// Reads a file of notices, of which the board shows only the last, as it comes: it builds nothing of the file but
+// the shown members of each notice, and keeps only the last notice, so that a file of millions of notices, or of one
+// that is wide, costs no more than its text. A notice without a shown member costs nothing.
+class NoticeReader : public nlohmann::json_sax<Json> {
+public:
+    // Whether the file's "notice" is an array, or absent.
+    bool noticesReadable = true;
+    // The last element of that array, when it has one: a notice's shown members (none until one comes), or what
+    // stands in place of a notice.
+    struct Last {
+        bool isNotice = false;
+        Json shown;
+    };
+    std::optional<Last> last;
+
+    bool null() override { return Value(Json()); }
+    bool boolean(bool value) override { return Value(value); }
+    bool number_integer(number_integer_t value) override { return Value(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return Value(value); }
+    bool string(string_t& value) override { return Value(std::move(value)); }
+    bool binary(binary_t& value) override { return Value(Json::binary(std::move(value))); }
+    bool start_object(std::size_t /*count*/) override { return Start(true); }
+    bool start_array(std::size_t /*count*/) override { return Start(false); }
+    bool end_object() override { return End(); }
+    bool end_array() override { return End(); }
+    bool key(string_t& name) override {
+        if (depth == 1) fileMember = rootIsObject && name == "notice";
+        if (depth == 3) noticeMember = IsShown(name) ? std::optional(std::move(name)) : std::nullopt;
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*last*/,
+                     const nlohmann::detail::exception& error) override {
+        throw error;
+    }
+
+private:
+    // A value, or a container as it opens, where a notice or its member stands. A container stands as an empty one,
+    // which is no text.
+    void Take(const std::function<Json()>& value, bool isObject) {
+        if (depth == 1 && fileMember) {
+            inNotices = noticesReadable = value().is_array();
+            last.reset();  // a later "notice" stands in place of an earlier one
+        } else if (depth == 2 && inNotices) {
+            last = isObject ? Last{true, {}} : Last{false, value()};
+        } else if (depth == 3 && inNotices && last->isNotice && noticeMember) {
+            last->shown[*noticeMember] = value();
         }
-    });
-    return {std::move(file), std::move(last)};
-}
+    }
+    bool Value(Json value) {
+        Take([&value] { return std::move(value); }, false);
+        return true;
+    }
+    bool Start(bool isObject) {
+        if (depth == 0) rootIsObject = isObject;
+        Take([isObject] { return isObject ? Json::object() : Json::array(); }, isObject);
+        if (depth == 2) noticeMember.reset();
+        ++depth;
+        return true;
+    }
+    bool End() {
+        --depth;
+        if (depth == 1) inNotices = false;
+        return true;
+    }
+
+    int depth = 0;
+    bool rootIsObject = false;
+    bool fileMember = false;                  // the member of the file whose name was read last is "notice"
+    bool inNotices = false;                   // the array of notices is open
+    std::optional<std::string> noticeMember;  // the shown member of the notice whose name was read last
+};
 
 }  // namespace
 
@@ -143,14 +177,19 @@ Routine AnnouncementManager::RequestNotices() {
 }
 
 void AnnouncementManager::ShowNewest(const std::string& reply) try {
-    const auto [file, last] = ReadNotices(std::string_view(reply).substr(kByteOrderMarkLength));
-    Field<nlohmann::json::array_t>(file, "notice");  // an array, or none
-    if (!last) return;
+    const std::string_view text = std::string_view(reply).substr(kByteOrderMarkLength);
+    if (BoundedJson::IsTooDeep(text)) throw std::invalid_argument("nested too deeply");
+    NoticeReader file;
+    Json::sax_parse(text, &file);
+    if (!file.noticesReadable) throw std::invalid_argument("the notices are no array");
+    if (!file.last) return;
+    if (!file.last->isNotice) throw std::invalid_argument("the last notice is no object");
+    const Json& last = file.last->shown.is_null() ? Json::object() : file.last->shown;
 
     const bool isUpdate = type == kUpdateNotice;
-    const auto title = Field<std::string>(*last, isUpdate ? "titleUpdate" : "title");
-    const auto content = Field<std::string>(*last, isUpdate ? "updateContent" : "content");
-    const auto date = Field<std::string>(*last, "date");
+    const auto title = Field<std::string>(last, isUpdate ? "titleUpdate" : "title");
+    const auto content = Field<std::string>(last, isUpdate ? "updateContent" : "content");
+    const auto date = Field<std::string>(last, "date");
     txNoticeTitle.SetText(ui::Literal(title));
     txNoticeContent.SetText(ui::Literal(content));
     txNoteceDate.SetText(ui::Literal(date));
