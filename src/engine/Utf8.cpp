@@ -61,19 +61,18 @@ std::string Encode(char32_t codePoint) {
     return bytes;
 }
 
+char32_t TakeCodePoint(std::string_view& text) {
+    const std::size_t size = SequenceSize(text);
+    const std::string_view character = TakeCharacter(text);
+    if (size == 0) return U'\ufffd';
+    char32_t point = static_cast<unsigned char>(character[0]) & (0x7FU >> (size == 1 ? 0 : size));
+    for (std::size_t i = 1; i < size; ++i) point = point << 6U | (static_cast<unsigned char>(character[i]) & 0x3FU);
+    return point;
+}
+
 std::u32string CodePoints(std::string_view text) {
     std::u32string points;
-    while (!text.empty()) {
-        const std::size_t size = SequenceSize(text);
-        const std::string_view character = TakeCharacter(text);
-        if (size == 0) {
-            points += U'\ufffd';
-            continue;
-        }
-        char32_t point = static_cast<unsigned char>(character[0]) & (0x7FU >> (size == 1 ? 0 : size));
-        for (std::size_t i = 1; i < size; ++i) point = point << 6U | (static_cast<unsigned char>(character[i]) & 0x3FU);
-        points += point;
-    }
+    while (!text.empty()) points += TakeCodePoint(text);
     return points;
 }
 

@@ -13,6 +13,8 @@ std::string Substring(std::string_view text, std::size_t start, std::size_t coun
 // One string for each code point.
 std::vector<std::string> Characters(std::string_view text);
 std::string Encode(char32_t codePoint);
+// Cuts the first code point off a text that is not empty: the replacement character for a byte that is not valid UTF-8.
+char32_t TakeCodePoint(std::string_view& text);
 // The code points of the text, with the replacement character for each byte that is not valid UTF-8.
 std::u32string CodePoints(std::string_view text);
 // Puts the replacement character in the place of each byte that is not valid UTF-8.

@@ -18,15 +18,21 @@
 #include "engine/Time.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/profile/PlayerPrfsTools.h"
+#include "foundation/profile/ProfileJson.h"
+#include "foundation/profile/StoredText.h"
 #include "foundation/util/Util.h"
 #include "life/hints/HintEvent.h"
 #include "online/OnlineConfig.h"
 #include "online/account/AccountCtrl.h"
+#include "online/account/AuthController.h"
 #include "online/account/DataController.h"
+#include "online/account/UserData.h"
+#include "online/announcements/AnnouncementManager.h"
 #include "online/net/Frame.h"
 #include "online/net/GameServer.h"
 #include "online/net/NetManager.h"
 #include "online/net/RankingListNationalData.h"
+#include "online/services/LocationByIP.h"
 #include "platform/services/HttpClient.h"
 #include "support/GameTest.h"
 
@@ -239,6 +245,21 @@ private:
     std::atomic<int> connection_ = -1;
     std::uint16_t port_ = 0;
     std::thread thread_;
+};
+
+// Sends each request to another service, by the same path: a server of the test's own in place of the one that the
+// game's settings name.
+struct Reroute : engine::Web {
+    Cancel Send(const engine::WebRequest& request, std::function<void(engine::WebResponse)> answer) override {
+        engine::WebRequest rerouted = request;
+        const std::size_t path = request.url.find('/', request.url.find("//") + 2);
+        rerouted.url = to + request.url.substr(path);
+        return next->Send(rerouted, std::move(answer));
+    }
+    bool IsOnline() const override { return true; }
+
+    std::string to;
+    engine::Web* next = nullptr;
 };
 
 // What one reply may cost the game, with the sanitizers' own share.
@@ -638,4 +659,160 @@ TEST_F(Peers, ACloudCopyLargerThanTheServiceKeepsIsRefusedUnreadAndAWideOneCosts
     EXPECT_EQ(readable, hint("syncSuccess"));
     EXPECT_EQ(DataController::NetUserData.value().udata, "a");
     EXPECT_LT(wideCost, kMostBytes);
+}
+
+// The replies that the game reads outside the cloud copy, each from a server of the test's own that answers one request
+// and hangs up.
+class Replies : public Peers {
+protected:
+    // The lookup of start-up finds no province.
+    Replies() {
+        web.Answer("/ip", {503, ""});
+        Frames(3);
+        web.Answer("/location", {503, ""});
+    }
+
+    // Sends the requests whose address holds `path` to a server that answers with that body, and runs `ask`, and
+    // gives what it cost.
+    std::int64_t Answer(const std::string& path, const std::string& body, const std::function<void()>& ask,
+                        const std::function<bool()>& done) {
+        const std::string reply = WebPeer::Reply(200, body);
+        const HostileWeb peer([&reply](HostileWeb::Talk& talk) { talk.Send(reply); });
+        reroute.to = peer.Url();
+        reroute.next = &http;
+        web.passOn = &reroute;
+        web.passOnPart = path;
+        logged.clear();
+        Memory::ResetPeak();
+        const std::int64_t before = Memory::Resident();
+        ask();
+        PlayUntil(done, 60);
+        Play(0.5);
+        web.passOnPart = "/users/";
+        web.passOn = &http;
+        return Memory::Peak() - before;
+    }
+
+    void AskVersion() {
+        AnnouncementManager::Net_version = AnnouncementManager::kUnknownVersion;
+        runtime.Persistent().StartRoutine(AnnouncementManager::GetVisonMsg());
+    }
+    // As start-up does, for a version that it has read.
+    void CheckVersion() { MainCtrl::instance->announcement->CheckAnnounment(); }
+    void AskProvince() {
+        LocationByIP::currentLocation.clear();
+        LocationByIP::Instance().LookUp();
+        PlayUntil([this] { return web.Answer("/ip", {200, "127.0.0.1\n"}) == 1; });
+    }
+    void AskAccount() { AuthController::Instance().SocialSignIn_Click("token"); }
+
+    // A whole request has been answered and its answer read when the game's log says so: a routine that reads a reply
+    // leaves a line, or a change.
+    bool Logged(const std::string& text) const {
+        return std::ranges::any_of(logged,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    Watchdog watchdog{1LL << 30};
+    Reroute reroute;
+};
+
+// A version that the profile cannot hold made every later save fail; now it is refused as it is read.
+TEST_F(Replies, AVersionTooLongToBeKeptIsRefusedAndTheProfileIsStillSaved) {
+    LocalSelfJsonData& profile = PlayerPrfsTools::PlayData;
+    profile.gameVersion = "0.0.0";
+    const std::string huge = "0.0.1." + std::string(700'000, '7');
+    Answer(
+        "/version", json{{"version", huge}}.dump(), [this] { AskVersion(); },
+        [this] { return Logged("the server's version is unknown"); });
+    EXPECT_EQ(AnnouncementManager::Net_version, AnnouncementManager::kUnknownVersion);
+    CheckVersion();
+
+    profile.diamond = 4321;
+    PlayerPrfsTools::SaveUserData();
+    Play(0.5);
+    const auto stored =
+        FromJson<LocalSelfJsonData>(StoredText::GetReadData(preferences.values.at("LocalSaveData")).json);
+    EXPECT_EQ(stored.diamond, 4321);
+    EXPECT_EQ(stored.gameVersion, "0.0.0");
+
+    // A version of the usual form is still taken, kept and saved.
+    Answer(
+        "/version", json{{"version", "0.0.2"}}.dump(), [this] { AskVersion(); },
+        [] { return AnnouncementManager::Net_version == "0.0.2"; });
+    CheckVersion();
+    Reach("main/btnStart");
+    Play(0.5);
+    EXPECT_EQ(
+        FromJson<LocalSelfJsonData>(StoredText::GetReadData(preferences.values.at("LocalSaveData")).json).gameVersion,
+        "0.0.2");
+}
+
+// Millions of empty objects in one array, within the bound of a reply's body, each beside the one value that the game
+// reads of that reply.
+TEST_F(Replies, AWideReplyCostsLittleAndItsValueIsStillRead) {
+    std::string wide = "[{}";
+    while (wide.size() < platform::HttpClient::kMaxReplyBytes - 1024) wide += ",{}";
+    wide += "]";
+    const struct {
+        const char* path;
+        std::string body;
+        std::function<void()> ask;
+        std::function<bool()> read;
+    } cases[] = {
+        {"/version", R"({"wide":)" + wide + R"(,"version":"0.0.3"})", [this] { AskVersion(); },
+         [] { return AnnouncementManager::Net_version == "0.0.3"; }},
+        {"/notices", "\xEF\xBB\xBF{\"notice\":" + wide.substr(0, wide.size() - 1) + R"(,{"title":"last"}]})",
+         [this] {
+             if (MainCtrl::instance->announcement->IsActive()) MainCtrl::instance->announcement->SetActive(false);
+             Spawn<AnnouncementManager>("board").SetActive(true);
+         },
+         [this] { return IsVisible("board/txNoticeTitle") && TextOf("board/txNoticeTitle") == "last"; }},
+        {"/location/ip", R"({"content":{"address_detail":{"wide":)" + wide + R"(,"province":"浙江省"}}})",
+         [this] { AskProvince(); }, [] { return LocationByIP::currentLocation == "浙江省"; }},
+        {"/account", R"({"wide":)" + wide + R"(,"id":"ann","name":"ann"})", [this] { AskAccount(); },
+         [] { return AuthController::hasLogin(); }},
+    };
+    // The first exchange starts the web client's own thread and buffers, which are no reply's cost.
+    Answer(
+        "/version", R"({"version":"0.0.1"})", [this] { AskVersion(); },
+        [] { return AnnouncementManager::Net_version == "0.0.1"; });
+    for (const auto& [path, body, ask, read] : cases) {
+        ASSERT_LT(body.size(), platform::HttpClient::kMaxReplyBytes);
+        const std::int64_t cost = Answer(path, body, ask, read);
+        EXPECT_LT(cost, kMostBytes) << path;
+    }
+}
+
+TEST_F(Replies, NamesAndTheProvinceFromServersAreKeptCutAndClean) {
+    // Each is sent with a mark that turns the text, a line break, a NUL, a zero-width space and a long tail.
+    const auto hostile = [](std::size_t tail) {
+        std::string text = "\\u202e甲\\n\\u0000\\u200b";
+        for (std::size_t i = 0; i < tail; ++i) text += "長";
+        return json::parse('"' + text + '"').get<std::string>();
+    };
+    std::string cut = "甲 ";
+    for (int i = 0; i < 30; ++i) cut += "長";
+
+    Answer(
+        "/location/ip", json{{"content", {{"address_detail", {{"province", hostile((6 << 20) / 3)}}}}}}.dump(),
+        [this] { AskProvince(); }, [] { return !LocationByIP::currentLocation.empty(); });
+    EXPECT_EQ(LocationByIP::currentLocation, cut);
+
+    UserData record = UserData::FromProfile("ann", "guest");
+    record.userName = hostile(100'000);
+    cloud.record = record.ToJson();
+    Answer(
+        "/account", json{{"id", "ann"}, {"name", hostile(1'000'000)}}.dump(), [this] { AskAccount(); },
+        [] { return AuthController::hasLogin(); });
+    EXPECT_EQ(AuthController::GetUser().value().displayName, cut);
+    web.Answer("/users/", {503, ""});  // the read that follows a sign-in, which went astray meanwhile
+    Frames(3);
+
+    MainCtrl::instance->account->SetActive(true);
+    PlayUntil([] { return DataController::NetUserData.has_value(); });
+    EXPECT_EQ(DataController::NetUserData->userName, cut);
+    Reach("account/btnRefresh");
+    EXPECT_EQ(TextOf("account/accountName_text"), cut);
+    EXPECT_EQ(TextOf("account/nickName_text"), cut);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // JSON that comes from outside (a server's reply, a frame, a stored record) is read with a bounded depth. Copying,
 // comparing and printing a value recurse once for each level, so a reply nested a hundred thousand deep would take
@@ -23,5 +25,11 @@ Json Parse(std::string_view text, typename Json::parser_callback_t keep = nullpt
         throw Json::parse_error::create(101, 0, "nested deeper than " + std::to_string(kMaxDepth) + " levels", nullptr);
     return Json::parse(text, std::move(keep));
 }
+
+// A callback for Parse that builds only the members on the given paths, each the names of the members from the top
+// down, such as {"content", "address_detail", "province"}. Every other member, whatever an array holds, and whatever
+// lies below the end of a path is left out as it is read: a reply that is wide or long in what is not read costs no
+// more than its text. A value at a path keeps its type, so a container there is read as an empty one.
+nlohmann::json::parser_callback_t KeepOnly(std::vector<std::vector<std::string>> paths);
 
 }  // namespace BoundedJson

@@ -4,6 +4,7 @@
 
 #include "foundation/util/BoundedJson.h"
 #include "online/JsonFields.h"
+#include "online/Names.h"
 #include "online/OnlineConfig.h"
 #include "online/services/Url.h"
 
@@ -40,9 +41,12 @@ engine::WebRequest SignIn(const std::string& accessToken) {
 
 std::optional<CloudUser> SignedInUser(const engine::WebResponse& response, const std::string& accessToken) try {
     if (!response.Succeeded()) return std::nullopt;
-    const auto account = BoundedJson::Parse(response.body);
-    CloudUser user{Field<std::string>(account, "id"), Field<std::string>(account, "name"), accessToken};
-    return user.id.empty() ? std::nullopt : std::optional(std::move(user));
+    const auto account = BoundedJson::Parse(response.body, BoundedJson::KeepOnly({{"id"}, {"name"}}));
+    CloudUser user{Field<std::string>(account, "id"), OnlineNames::Clean(Field<std::string>(account, "name")),
+                   accessToken};
+    // The profile keeps the id as its owner's, and later requests carry it in their addresses.
+    if (user.id.empty() || !IsHeaderValue(user.id)) return std::nullopt;
+    return user;
 } catch (const std::exception&) {
     return std::nullopt;
 }

@@ -27,12 +27,14 @@ inline constexpr std::size_t kMaxRecordBytes = 4 << 20;
 bool IsAvailable();
 
 // Whether a value from a reply, a token or a tag, may go into the head of later requests: short, and without a control
-// character, since a line break would end the header there and could begin another.
+// character, since a line break would end the header there and could begin another. The ids that the game keeps and
+// sends again are held to the same.
 inline constexpr std::size_t kMaxHeaderValueBytes = 256;
 bool IsHeaderValue(std::string_view value);
 
 engine::WebRequest SignIn(const std::string& accessToken);
-// The account in the answer to SignIn; none when it was refused.
+// The account in the answer to SignIn, with its name as names are shown; none when it was refused, or when its id is
+// empty or could not be sent back as a token can.
 std::optional<CloudUser> SignedInUser(const engine::WebResponse& response, const std::string& accessToken);
 
 engine::WebRequest Read(const CloudUser& user, const std::string& userId);

@@ -1,7 +1,11 @@
 #include "online/account/UserData.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -10,12 +14,17 @@
 #include "foundation/profile/StoredText.h"
 #include "foundation/util/BoundedJson.h"
 #include "online/JsonFields.h"
+#include "online/Names.h"
+#include "online/account/CloudService.h"
 
 namespace {
 
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
 constexpr std::int64_t kLocalTimeMark = std::numeric_limits<std::int64_t>::min();
 constexpr std::size_t kTokenLength = 6;
+constexpr std::array<std::string_view, 12> kFields{"fbName",    "uid",           "udata",    "hdata",
+                                                   "userName",  "binaryTime",    "diamond",  "talentPoint",
+                                                   "tickCount", "register_time", "totalPay", "codeToken"};
 
 }  // namespace
 
@@ -39,10 +48,14 @@ UserData UserData::FromProfile(std::string accountName, std::string guestId) {
 }
 
 UserData UserData::FromJson(const std::string& text) {
-    // Every field of the record is a plain value, so whatever is nested in it is left out as it is read: a wide copy
-    // costs no more than its text.
+    // Every field of the record is a plain value, so whatever is nested in it is left out as it is read, and so is
+    // every member that is no field: a wide copy costs no more than its text.
     using Event = nlohmann::json::parse_event_t;
-    const auto json = BoundedJson::Parse(text, [](int depth, Event event, const nlohmann::json&) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos || text[start] != '{') throw std::invalid_argument("the record is no object");
+    const auto json = BoundedJson::Parse(text, [](int depth, Event event, const nlohmann::json& parsed) {
+        if (depth == 1 && event == Event::key)
+            return std::ranges::find(kFields, parsed.get<std::string>()) != kFields.end();
         return depth == 0 || (event != Event::object_start && event != Event::array_start);
     });
     UserData record;
@@ -59,6 +72,11 @@ UserData UserData::FromJson(const std::string& text) {
     read("register_time", record.register_time);
     read("totalPay", record.totalPay);
     read("codeToken", record.codeToken);
+    // The panel shows the name; a download keeps the ids and the date, and sends the guest id with every report.
+    record.userName = OnlineNames::Clean(record.userName);
+    for (const std::string* kept : {&record.uid, &record.register_time, &record.codeToken}) {
+        if (!CloudService::IsHeaderValue(*kept)) throw std::invalid_argument("a field too long to be kept");
+    }
     return record;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Ui.h"
 
@@ -17,6 +18,11 @@ public:
     static Routine GetVisonMsg();
     void CheckAnnounment();
 
+    // Whether a version from the server has the form that the game can keep and compare: three or four whole numbers
+    // joined by dots. Of any other, the reply is unreadable, and the version stays unknown.
+    static constexpr std::size_t kMaxVersionParts = 4;
+    static constexpr std::size_t kMaxVersionDigits = 9;
+    static bool IsVersion(std::string_view version);
     // Whether the server's version is newer. Throws when either is not three whole numbers.
     static bool CheckVersion(const std::string& localVersion);
     void SetAnnouncementType(int typeInt) { type = typeInt; }
