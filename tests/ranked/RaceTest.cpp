@@ -16,7 +16,14 @@ protected:
         Life().money = cash;
         GameDataController::year = Life().year_Max;
         Game().GameOver();
-        Reach("settlement/btnOK");
+        Reach("settlement/objBtnNormalShare");
+        if (IsVisible("settlement/btnReward")) {
+            EXPECT_FALSE(IsVisible("settlement/btnOK")) << "the box is opened first";
+            Tap("settlement/btnReward");
+            Tap("box/btnOpen");
+            WaitUntil([&] { return CanTap("box/btnOK"); });
+            Tap("box/btnOK");
+        }
         Tap("settlement/btnOK");
         WaitUntil([&] { return IsVisible("levelChange/btnOK"); });
     }
@@ -72,15 +79,23 @@ TEST_F(RankedLife, TheBarRunsToTheOldLevelsEdgeOnlyForAStepOfOne) {
     }
 }
 
-TEST_F(RankedLife, ALifeEndedEarlyRanksAfterTheLastWithNoWordOnItsPlace) {
+TEST_F(RankedLife, ALifeEndedEarlyRanksAfterTheLastAndLeavesItsRowAsItStood) {
     StartRace(0);
     Race().Open();
     WaitUntil([] { return Race().GetMsgPersons().back()->IsVisible(); });
+    const auto shown = [this](int row) {
+        const std::string path = "race/listPerson/" + std::to_string(row);
+        return TextOf(path + "/txRank") + " " + TextOf(path + "/txAsset");
+    };
+    const std::vector<QualifyPerson*> runners = Race().GetMsgPersons();
+    const std::string before = shown(std::ranges::find(runners, &Race().GetPlayerPerson()) - runners.begin());
+    const std::string tip = TextOf("race/txTip");
     Life().money = 1e12;
     Game().GameOver();
+    EXPECT_EQ(Race().GetPlayerPerson().rankNum, 9);
     EXPECT_EQ(TextOf("race/listPerson/6/txRank"), "7");
-    EXPECT_EQ(TextOf("race/listPerson/7/txRank"), "9");
-    EXPECT_EQ(TextOf("race/txTip"), "");
+    EXPECT_EQ(shown(7), before);
+    EXPECT_EQ(TextOf("race/txTip"), tip);
 }
 
 TEST_F(RankedLife, AnHeirloomIsOwnedBeforeItsBoxIsOpened) {

@@ -1,9 +1,14 @@
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "economy/market/GoodsData.h"
 #include "engine/Random.h"
 #include "foundation/menu/MainCtrl.h"
 #include "foundation/util/Util.h"
 #include "life/events/DailyEventCtrl.h"
 #include "life/menu/SelfSummary.h"
+#include "online/analytics/Journal.h"
 #include "seasons/DramaCtrl.h"
 #include "seasons/results/DramaRanklistCtrl.h"
 #include "seasons/results/DramaResult.h"
@@ -24,6 +29,15 @@ protected:
     }
 
     static double& Factor(int good) { return GameDataController::itemMidDatas.at(good)->mul_dramaGoodData_s4; }
+
+    // How often the analytics heard of that event.
+    static long Reported(std::string_view event) {
+        std::ifstream journal(Journal::Path());
+        long count = 0;
+        for (std::string line; std::getline(journal, line);)
+            count += nlohmann::json::parse(line).value("event", "") == event;
+        return count;
+    }
 };
 
 TEST_F(Scenarios, RefiningDoublesItsPriceEvenWhenItFailsAndTasksMakeItCertain) {
@@ -99,6 +113,33 @@ TEST_F(Scenarios, ARunPaysOnceAndNothingWhenLeftEarly) {
     EXPECT_EQ(Profile().talentPoint, before + 18000);
     EXPECT_EQ(Profile().dramaBestRecord_s3_1, 1e10);
     EXPECT_THAT(TextOf("txPlayerReward"), HasSubstr("奇才"));
+}
+
+TEST_F(Scenarios, ARunTakenUpAfterLeavingEarlyIsReportedOnceAtItsEnd) {
+    for (const bool takenUp : {true, false}) {
+        SCOPED_TRACE(takenUp ? "taken up" : "left");
+        std::filesystem::remove(Journal::Path());
+        Start(S3);
+        Life().money = 1e10;
+        const double points = Profile().talentPoint;
+        Tap("game/btnMenu");
+        for (int time = 0; time < 2; ++time) {
+            Tap("gameMenu/btnRetire");
+            Tap("dramaRanklist/btnClose");
+        }
+        EXPECT_EQ(Reported("end_script"), 0) << "nothing has ended yet";
+        Tap("gameMenu/btnRetire");
+        if (takenUp) {
+            Tap("dramaRanklist/btnClose");
+            Game().dramaRanklistCtrl->ShowTab_HasReward(S3, false);
+            Game().dramaRanklistCtrl->ShowTab_HasReward(S3, true);
+        }
+        Tap("dramaRanklist/btnLeave");
+        EXPECT_EQ(Reported("drama_03"), 1);
+        EXPECT_EQ(Reported("end_script"), 1);
+        EXPECT_EQ(Profile().talentPoint > points, takenUp) << "only a run that was not left early pays";
+        WaitUntil([] { return GameDataController::sceneType == SceneType::Main; });
+    }
 }
 
 TEST_F(Scenarios, RetiringFromTheMenuShowsTheUnpaidResultOverTheMenu) {

@@ -416,6 +416,20 @@ TEST_F(Peers, ARankListWaitsOnlyWhileShownAndIsAskedForOnce) {
     EXPECT_TRUE(IsVisible("national/btnReconnect"));
 }
 
+TEST_F(Peers, ARefusedListGoesOnWaitingUntilItsTimeOut) {
+    game.replies["get_user_ranklist"] = R"(["get_user_ranklist_rsp",{"err":"busy","userNo":1,"ranklist":[{"No":1}]}])";
+    OpenRankLists();
+    PlayUntil([this] {
+        return std::ranges::any_of(
+            logged, [](const std::string& line) { return line.find("Rank jd analyze") != std::string::npos; });
+    });
+    Play(8);
+    EXPECT_TRUE(IsVisible("national/objLoading"));
+    Play(2);
+    EXPECT_TRUE(IsVisible("national/btnReconnect"));
+    EXPECT_FALSE(IsVisible("national/rows/0"));
+}
+
 TEST_F(Peers, ARequestMadeWhileConnectingGoesOutOnceConnected) {
     // A listener whose queue is full lets a connect hang until the test takes the connection that fills it.
     const int listener = socket(AF_INET, SOCK_STREAM, 0);

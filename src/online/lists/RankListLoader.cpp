@@ -45,10 +45,10 @@ void RankListLoader::OnUpdate() {
 void RankListLoader::OnRecieve(const std::string& funcbody) {
     if (state != State::Waiting) return;  // too late
     const auto list = RankingListNationalData::Read(funcbody);
-    if (!list || !list->IsOk()) {
-        Log::Debug("Rank jd analyze wrong,funcbody is :" + funcbody);
-        return Enter(State::Failed);
-    }
+    // A refusal leaves the list waiting, and the time-out tells of it; a reply that cannot be read ends the wait.
+    if (!list || !list->IsOk()) Log::Debug("Rank jd analyze wrong,funcbody is :" + funcbody);
+    if (!list) return Enter(State::Failed);
+    if (!list->IsOk()) return;
     Enter(State::Loaded);
     onLoaded(*list);
 }

@@ -2,8 +2,9 @@
 
 #include "foundation/util/Util.h"
 
-Ranklist::Ranklist(ui::Node* parent, std::string name, std::string replyName, std::function<Routine()> request)
-    : Panel(parent, std::move(name)), replyName(std::move(replyName)), request(std::move(request)) {}
+Ranklist::Ranklist(ui::Node* parent, std::string name, std::string replyName, std::function<Routine()> request,
+                   Badge badge)
+    : Panel(parent, std::move(name)), replyName(std::move(replyName)), request(std::move(request)), badge(badge) {}
 
 void Ranklist::GetFormerMsgFromServer() {
     if (!loader.IsWaiting() && !loader.HasLoaded(replyName)) loader.Load(replyName, request);
@@ -14,5 +15,6 @@ void Ranklist::ShowRows(const RankingListNationalData& list) {
     const bool listed = list.userNo != RankingListNationalData::kNotListed;
     txPlayerNum.SetText(listed ? ToText(list.userNo) : Util::ToLanguageText("tx_code_notInTop"));
     txPlayerNum.SetTone(listed ? ui::Tone::Bad : ui::Tone::Muted);
+    bgPlayerNum.SetActive(listed && badge == Badge::Shown);
     objLoaded.SetActive(true);
 }

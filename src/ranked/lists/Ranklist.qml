@@ -15,7 +15,9 @@ View {
 
             RowLayout {
                 Label { Layout.fillWidth: true; key: "tx_ranklist_mine"; size: Theme.textLarge }
-                Tag { Layout.minimumWidth: 54; implicitHeight: 40; part: view.panel.txPlayerNum }
+                // The place on its badge, or in plain words.
+                Tag { Layout.minimumWidth: 54; implicitHeight: 40; visible: part.shown && view.panel.bgPlayerNum.shown; part: view.panel.txPlayerNum }
+                Label { visible: part.shown && !view.panel.bgPlayerNum.shown; part: view.panel.txPlayerNum; size: Theme.textLarge }
             }
         }
     }

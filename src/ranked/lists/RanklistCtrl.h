@@ -17,7 +17,8 @@ private:
         ranklistLast.GetFormerMsgFromServer();
     }
 
-    Ranklist ranklistNational{this, "national", GameServer::kNationalReply, GameServer::RequestNationalList};
+    Ranklist ranklistNational{this, "national", GameServer::kNationalReply, GameServer::RequestNationalList,
+                              Ranklist::Badge::Shown};
     Ranklist ranklistLast{this, "last", GameServer::kLastSeasonReply, GameServer::RequestLastSeasonList};
     TabCtrl_Normal tabCtrl_Normal{this, "tabs"};
     TabBase_Normal tabNational{&tabCtrl_Normal, "tabNational", TabType_Normal::Top_National, &ranklistNational};

@@ -27,6 +27,10 @@ constexpr float kLongestGap = 0.3F;
 
 }  // namespace
 
+QualifyPKMsg::QualifyPKMsg(ui::Node* parent, std::string name)
+    : Dialog(parent, std::move(name)),
+      introduction(parent->Spawn<RaceIntroduction>("introduction", [this] { CloseIntroduction(); })) {}
+
 void QualifyPKMsg::Init() {
     QualifyingAge = GameDataController::year;
     for (int rival = 0; rival < kRivals; ++rival) listPerson.Add(false);
@@ -69,16 +73,25 @@ void QualifyPKMsg::Open() {
 }
 
 void QualifyPKMsg::Close() {
+    if (ani.IsPlaying() && ani.GetLook().state == "QualifyPKMsg_Close") return;
     SoundCtrl::Play(SoundType::Close);
-    if (!std::exchange(tag_firstIn, false)) return SetActive(false);
-    const double startCash = QualifyingRivalCharacterDBModel::Current().initMoneyCoefficient;
-    txIntroduce.SetText(Util::ToLanguageText("tx_ui_introduce_qualify", NumConverFunTool::UnitConverMOB(startCash)));
-    introduction.SetActive(true);
+    if (std::exchange(tag_firstIn, false)) {
+        const double startCash = QualifyingRivalCharacterDBModel::Current().initMoneyCoefficient;
+        introduction.txIntroduce.SetText(
+            Util::ToLanguageText("tx_ui_introduce_qualify", NumConverFunTool::UnitConverMOB(startCash)));
+        introduction.SetActive(true);
+    }
+    HideMsg();
+}
+
+void QualifyPKMsg::HideMsg() {
+    SoundCtrl::Play(SoundType::Click);
+    ani.Play("QualifyPKMsg_Close");
 }
 
 void QualifyPKMsg::CloseIntroduction() {
+    SoundCtrl::Play(SoundType::Click);
     introduction.SetActive(false);
-    Close();
     GameHintCtrl::instance->ShowHintText();
 }
 
@@ -132,11 +145,15 @@ void QualifyPKMsg::OrderAndShowNoFullGame() {
 void QualifyPKMsg::ShowPlaces(bool playerLeftEarly) {
     int place = 0;
     for (QualifyPerson* runner : GetMsgPersons()) {
-        runner->rankNum = playerLeftEarly && runner == playerPerson ? kLeftEarly : ++place;
+        if (playerLeftEarly && runner == playerPerson) {
+            runner->rankNum = kLeftEarly;  // for the settlement; his row and its word stay as they stood
+            continue;
+        }
+        runner->rankNum = ++place;
         runner->UpdateMsg();
     }
     txAge.SetText(Util::ToLanguageText("tx_race_age", QualifyingAge));
-    SetPlayerRanking(playerPerson->rankNum);
+    if (!playerLeftEarly) SetPlayerRanking(playerPerson->rankNum);
 }
 
 void QualifyPKMsg::SetPlayerRanking(int ranking) {

@@ -2,10 +2,22 @@
 
 #include "ranked/race/QualifyPerson.h"
 
+// Tells the rules and the start cash of the race, after its first close.
+class RaceIntroduction : public ui::Dialog {
+public:
+    RaceIntroduction(ui::Node* parent, std::string name, std::function<void()> begin)
+        : Dialog(parent, std::move(name)), btnOK(this, "btnOK", std::move(begin)) {}
+
+    ui::Text txIntroduce{this, "txIntroduce"};
+
+private:
+    ui::Button btnOK;
+};
+
 // The race of a ranked life: the player and seven rivals, ranked by their assets every year until all have retired.
 class QualifyPKMsg : public ui::Dialog {
 public:
-    using Dialog::Dialog;
+    QualifyPKMsg(ui::Node* parent, std::string name);
 
     // The start of the life.
     void Init();
@@ -28,10 +40,11 @@ public:
 private:
     Routine RevealRunners();
     void UpdateUI_Tab();
-    // The player who left early holds the place after the last.
+    // The player who left early holds the place after the last, which his row does not show.
     void ShowPlaces(bool playerLeftEarly = false);
     void SetPlayerRanking(int ranking);
     void Close();
+    void HideMsg();
     void CloseIntroduction();
     void Finish();
 
@@ -52,11 +65,12 @@ private:
     ui::Node objLoading{this, "objLoading"};
     ui::Button btnOK{this, "btnOK", ui::hidden, [this] { Close(); }};
     ui::Button btnNextYear{this, "btnNextYear", ui::hidden, [this] { CheckAllRetireAge(); }};
-    ui::Animator ani{this, "ani", {{"QualifyPKMsg_Open", 0.2F}}};
+    ui::Animator ani{
+        this,
+        "ani",
+        {{"QualifyPKMsg_Open", 0.2F}, {"QualifyPKMsg_Close", 0.15F, {{0.15F, [this] { SetActive(false); }}}}}};
 
-    ui::Dialog introduction{this, "introduction", ui::View{"RaceIntroduction"}};
-    ui::Text txIntroduce{&introduction, "txIntroduce"};
-    ui::Button btnBegin{&introduction, "btnOK", [this] { CloseIntroduction(); }};
+    RaceIntroduction& introduction;  // a sibling, since the race closes as it opens
 
     ui::Dialog finish{this, "finish", ui::View{"RaceFinish"}};
     ui::Button btnFinish{&finish, "btnOK", [this] { Finish(); }};

@@ -4,8 +4,10 @@ import QtQuick.Layouts
 View {
     id: view
 
+    readonly property bool closing: panel.ani.checked && panel.ani.state === "QualifyPKMsg_Close"
+
     // A tap outside closes the race whenever its OK would.
-    Scrim { onTapped: view.panel.btnOK.tap() }
+    Scrim { opacity: view.closing ? 1 - view.panel.ani.value : 1; onTapped: view.panel.btnOK.tap() }
     Card {
         // Under the game's top bar (128 high) and the title's plaque, so that the life's age and cash stay in sight.
         readonly property real highest: 128 + 44
@@ -16,7 +18,8 @@ View {
         height: Math.min(866, parent.height - highest - 14)
         color: Theme.paper
         border { color: Theme.ink; width: 3 }
-        scale: view.panel.ani.checked ? 0.9 + 0.1 * view.panel.ani.value : 1
+        scale: !view.panel.ani.checked ? 1 : view.closing ? 1 - 0.1 * view.panel.ani.value : 0.9 + 0.1 * view.panel.ani.value
+        opacity: view.closing ? 1 - view.panel.ani.value : 1
 
         MouseArea { anchors.fill: parent }
         Picture { part: view.panel.imgTabLU }

@@ -33,7 +33,10 @@ Routine CommitData(int age, double money, int curIntegral) {
 }  // namespace
 
 QualifyingSettlement::QualifyingSettlement(ui::Node* parent, std::string name) : Dialog(parent, std::move(name)) {
-    rewardCtrl.closed.Subscribe(*this, [this] { btnReward.SetActive(false); });
+    rewardCtrl.closed.Subscribe(*this, [this] {
+        btnReward.SetActive(false);
+        objBtnOk.SetActive(true);
+    });
 }
 
 void QualifyingSettlement::SubIntegralOnStarting() {
@@ -68,8 +71,11 @@ void QualifyingSettlement::SetMsg() {
 }
 
 void QualifyingSettlement::UpdateUI_Reward(int rankNum) {
+    objBtnOk.SetActive(true);
     const auto* box = QualifyingSettlementRewardDBModel::Find(rankNum, QualifyCtrl::Instance().curLv->bigLevel);
     if (!box) return;
+    // The box is seen before the settlement is left.
+    objBtnOk.SetActive(false);
     btnReward.SetActive(true);
     btnReward.SetSprite(QualifyingSettlementRewardCtrl::BoxPicture(rankNum));
     rewardCtrl.SetMsg(*box, rankNum);
@@ -102,10 +108,23 @@ void QualifyingSettlement::GameOverShare_Qualify() {
     ShareCtrl::Share(*this);
 }
 
+void QualifyingSettlement::ShowShareContent(bool shown) {
+    ShowButtons(!shown);
+    objShareContent.SetActive(shown);
+}
+
+void QualifyingSettlement::ShowButtons(bool shown) {
+    objBtnNormalShare.SetActive(shown);
+    objBtnOk.SetActive(shown && !btnReward.IsActive());  // a box that waits keeps OK away
+}
+
 void QualifyingSettlement::ShowLevelMsg() {
     SoundCtrl::Play(SoundType::Click);
     GameCtrl& game = *GameCtrl::instance;
     // The game-over screen has a way back to here; the level is counted only the first time.
     if (std::exchange(hasShownLevel, true)) return game.m_GameOverUIController->SetActive(true);
+    // Under the level display the settlement has no buttons; they are back for the way back from the game-over screen.
+    ShowButtons(false);
+    game.qualifyingSettlementLevelMsg->closed.Subscribe(*this, [this] { ShowButtons(true); });
     game.qualifyingSettlementLevelMsg->SetMsg(result.value(), tag_nextLv);
 }

@@ -21,14 +21,16 @@ public:
     void WriteTalentPointReward(int count);
     void WriteTalentPointReward();
 
-    // Around the screenshot of a share.
-    void BeforeShare() { objButtons.SetActive(false); }
-    void AfterShare() { objButtons.SetActive(true); }
+    // Around the screenshot of a share: the picture has no share or OK button, and the game's name instead.
+    void BeforeShare() { ShowShareContent(true); }
+    void AfterShare() { ShowShareContent(false); }
 
     bool tag_PlayFullGame = false;  // the life reached its retirement age
 
 private:
     void UpdateUI_Reward(int rankNum);
+    void ShowShareContent(bool shown);
+    void ShowButtons(bool shown);
     void SendMsgToServer();
     void GameOverShare_Qualify();
     void ShowLevelMsg();
@@ -41,9 +43,9 @@ private:
 
     ui::List<QualifyingSettlementPerson> rows{this, "rows"};
     ui::Text txTalentPoint{this, "txTalentPoint"};
-    ui::Node objButtons{this, "objButtons"};
-    ui::Button objBtnNormalShare{&objButtons, "objBtnNormalShare", [this] { GameOverShare_Qualify(); }};
-    ui::Button btnReward{&objButtons, "btnReward", ui::hidden, [this] { rewardCtrl.Show(); }};
-    ui::Button objBtnOk{&objButtons, "btnOK", [this] { ShowLevelMsg(); }};
+    ui::Button objBtnNormalShare{this, "objBtnNormalShare", [this] { GameOverShare_Qualify(); }};
+    ui::Button btnReward{this, "btnReward", ui::hidden, [this] { rewardCtrl.Show(); }};
+    ui::Button objBtnOk{this, "btnOK", [this] { ShowLevelMsg(); }};
+    ui::Node objShareContent{this, "objShareContent", ui::hidden};
     QualifyingSettlementRewardCtrl rewardCtrl{this, "box"};
 };

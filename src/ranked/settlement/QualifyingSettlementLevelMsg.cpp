@@ -91,5 +91,6 @@ void QualifyingSettlementLevelMsg::UpdateNewLvIcon() {
 void QualifyingSettlementLevelMsg::Close() {
     SoundCtrl::Play(SoundType::Click);
     SetActive(false);
+    closed();
     GameCtrl::instance->m_GameOverUIController->SetActive(true);
 }

@@ -10,6 +10,8 @@ public:
     using Dialog::Dialog;
     void SetMsg(const RaceResult& result, bool promoted);
 
+    Event<> closed;
+
 private:
     Routine CountGrade(const QualifyingSmallLevel* formerSmallLv, int formerIntegral);
     Routine Count(const QualifyingSmallLevel* level, int from, int to, float seconds);

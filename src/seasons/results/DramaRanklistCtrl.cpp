@@ -1,5 +1,7 @@
 #include "seasons/results/DramaRanklistCtrl.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "foundation/player/GameDataController.h"
 #include "foundation/startup/SceneLoadingCtrl.h"
@@ -16,28 +18,36 @@ void DramaRanklistCtrl::ShowTab_HasReward(Drama_Season season, bool leaveEarly) 
     Open(season);
     objResult.SetActive(true);
     if (isSettled) return;
-    isSettled = !leaveEarly;
     btnClose.SetActive(leaveEarly);
 
     const double value = GameCtrl::instance->dramaCtrl->GetEndValue();
     txResultTitle.SetText(DramaResult::Title(season, value));
     if (leaveEarly) {
+        // The player may still close this and play on, so the run ends, and is reported, only when he leaves.
         txPlayerReward.SetText(Util::ToLanguageText(DramaSeasonDataDBModel::Of(season).leaveEarlyTx));
-    } else if (GameCtrl::instance->dramaCtrl->dramaSeason_S4->dramaBuyGoodWarning_S4.tag_resultPriceOverLimit) {
+        if (!IsOnItsWay(season)) Request(season, std::nullopt);
+        return;
+    }
+    isSettled = true;
+    if (GameCtrl::instance->dramaCtrl->dramaSeason_S4->dramaBuyGoodWarning_S4.tag_resultPriceOverLimit) {
         txPlayerReward.SetText(Util::ToLanguageText("tx_code_dramaResultTx_3_S4"));
     } else {
         PayReward(season, value);
     }
     DramaResult::UploadStatsValue(season, value);
-    Request(season, leaveEarly ? std::nullopt : std::optional(value));
+    Request(season, value);
 }
 
 void DramaRanklistCtrl::ShowTab_NoReward(Drama_Season season) {
     Open(season);
     objResult.SetActive(false);
+    if (loader.IsWaitingFor(GameServer::ScenarioReply(static_cast<int>(season)))) return Log::Debug("正在接收");
+    if (!IsOnItsWay(season)) Request(season, std::nullopt);
+}
+
+bool DramaRanklistCtrl::IsOnItsWay(Drama_Season season) const {
     const std::string reply = GameServer::ScenarioReply(static_cast<int>(season));
-    if (loader.IsWaitingFor(reply)) return Log::Debug("正在接收");
-    if (!loader.HasLoaded(reply)) Request(season, std::nullopt);
+    return loader.IsWaitingFor(reply) || loader.HasLoaded(reply);
 }
 
 void DramaRanklistCtrl::Open(Drama_Season season) {
@@ -68,6 +78,9 @@ void DramaRanklistCtrl::ShowRows(const RankingListNationalData& list) {
 
 void DramaRanklistCtrl::Gameover() {
     SoundCtrl::Play(SoundType::Click);
+    const Drama_Season season = GameDataController::Instance().drama_season;
+    if (!std::exchange(isSettled, true))
+        DramaResult::UploadStatsValue(season, GameCtrl::instance->dramaCtrl->GetEndValue());
     GameDataController::GameOver();
     GameOverUIController::ResetData();
     SceneLoadingCtrl::Instance().LoadScene(SceneType::Main);

@@ -12,18 +12,21 @@ class DramaRanklistCtrl : public ui::Dialog {
 public:
     using Dialog::Dialog;
 
-    // A run that is left early earns nothing, and the player may still go back to it.
+    // A run that is left early earns nothing, and the player may still go back to it. A run ends once: the first end
+    // that is not left early, or the leaving of one that was.
     void ShowTab_HasReward(Drama_Season season, bool leaveEarly);
     void ShowTab_NoReward(Drama_Season season);
 
 private:
     void Open(Drama_Season season);
+    // Whether that list is being fetched or has come, and so need not be asked for again.
+    bool IsOnItsWay(Drama_Season season) const;
     void PayReward(Drama_Season season, double value);
     void Request(Drama_Season season, std::optional<double> value);
     void ShowRows(const RankingListNationalData& list);
     void Gameover();
 
-    bool isSettled = false;
+    bool isSettled = false;  // the run has ended and been reported
 
     ui::Text txName{this, "txName"};
     ui::Image icon{this, "icon"};

@@ -12,13 +12,15 @@
 namespace {
 
 constexpr int kFirstWithRibbon = 2;
+constexpr int kLastWithRibbon = 5;
 constexpr const char* cornerSprites[] = {"shop_corner_0", "shop_corner_1", "shop_corner_2"};
 
 }  // namespace
 
 StoreItemTicket::StoreItemTicket(ui::Node* parent, std::string name, const StoreData& data, Choose choose)
     : StoreItem(parent, std::move(name), data, std::move(choose)) {
-    if (data.index < kFirstWithRibbon) return;
+    // The last ribbon serves two offers; past them a card keeps the plain corner of its template.
+    if (data.index < kFirstWithRibbon || data.index > kLastWithRibbon) return;
     const auto ribbon = std::min<std::size_t>(data.index - kFirstWithRibbon, std::size(cornerSprites) - 1);
     imgCorner.SetSprite(Util::ToLanguageImg(cornerSprites[ribbon]));
 }
