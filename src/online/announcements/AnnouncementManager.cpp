@@ -30,6 +30,10 @@ std::array<int, 3> ReadVersion(const std::string& version) {
 Routine AnnouncementManager::GetVisonMsg() {
     WebCall call({.url = ChannelConfig::Get(ChannelConfigType::version_url)});
     co_await call.Finish();
+    if (!call.Response().Succeeded()) {
+        Log::Debug("the server's version is unknown: " + call.Response().error);
+        co_return;
+    }
     try {
         Net_version = BoundedJson::Parse(call.Response().body).at("version").get<std::string>();
     } catch (const nlohmann::json::exception&) {
