@@ -686,8 +686,8 @@ TEST_F(WebReplies, AnEndlessReplyToARequestWithABodyIsHeldNoLongerThanAGetsIs) {
     }
 }
 
-// A head, or interim answers, that come as fast as the game reads: once the exchange is given up the game reads the
-// connection no longer.
+// A head, or interim answers, that come as fast as the game reads: they are given up by their size, and then the game
+// reads the connection no longer.
 TEST_F(WebReplies, AHeadIsGivenUpHoweverFastItComes) {
     const auto pour = [](std::string start, std::string more) {
         return [=](HostileWeb::Talk& talk) {
@@ -712,11 +712,11 @@ TEST_F(WebReplies, AHeadIsGivenUpHoweverFastItComes) {
         ASSERT_TRUE(response);
         EXPECT_EQ(response->status, 0);
     }
-    EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kExchangeMilliseconds + 3000));
+    EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kHeaderMilliseconds / 2)) << "by their size";
     for (const QDeadlineTimer hangUp(1000); !hangUp.hasExpired();) QThread::msleep(10);
     for (const HostileWeb* peer : peers) {
         EXPECT_TRUE(peer->over) << "the connection is still being read, " << peer->sent << " bytes so far";
-        EXPECT_LT(peer->sent, 256 << 20);
+        EXPECT_LT(peer->sent, 16 << 20) << "what the sockets hold, and no more";
     }
     EXPECT_LT(Memory::Peak() - before, kMostBytes);
 }

@@ -284,8 +284,10 @@ engine::Web::Cancel HttpClient::Send(const engine::WebRequest& request,
             },
             Qt::QueuedConnection);
     });
-    asio::post(worker_->context, [exchange] { exchange->Start(); });
-    return [this, id, weak = std::weak_ptr<Exchange>(exchange)] {
+    std::weak_ptr<Exchange> weak = exchange;
+    // From now on it is held on the client's thread alone, and ends there.
+    asio::post(worker_->context, [exchange = std::move(exchange)] { exchange->Start(); });
+    return [this, id, weak = std::move(weak)] {
         waiting_.erase(id);
         asio::post(worker_->context, [weak] {
             if (const auto exchange = weak.lock()) exchange->Abandon();
