@@ -132,6 +132,22 @@ TEST_F(Location, AsksByTheEncodedAddressAndKeepsTheLastGoodProvince) {
     EXPECT_EQ(LocationByIP::currentLocation, "浙江省");
 }
 
+// An answer that is not a success, such as a redirect that is not followed, tells nothing, however readable its body.
+TEST_F(Location, NeitherItNorTheServersVersionIsTakenFromAnAnswerThatIsNotASuccess) {
+    const std::string before = LocationByIP::currentLocation;
+    LocationByIP::Instance();
+    Frames(3);
+    web.Answer("/ip", {200, "1.2.3.4"});
+    Frames(2);
+    EXPECT_EQ(web.Answer("/location/ip", {302, R"({"content":{"address_detail":{"province":"浙江省"}}})"}), 1U);
+    runtime.Persistent().StartRoutine(AnnouncementManager::GetVisonMsg());
+    Frames(2);
+    EXPECT_EQ(web.Answer("/version", {302, R"({"version":"9.9.9"})"}), 1U);
+    Frames(2);
+    EXPECT_EQ(LocationByIP::currentLocation, before);
+    EXPECT_EQ(AnnouncementManager::Net_version, AnnouncementManager::kUnknownVersion);
+}
+
 class Announcements : public EngineTest {
 protected:
     void Open(int type, const std::string& reply) {

@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "online/account/AccountCtrl.h"
 #include "online/account/AuthController.h"
 #include "online/account/DataController.h"
+#include "online/account/SocialNetwork.h"
 #include "online/account/UserData.h"
 #include "online/announcements/AnnouncementManager.h"
 #include "online/net/Frame.h"
@@ -205,13 +207,28 @@ public:
             pollfd waiting{socket_, POLLRDHUP, 0};
             return ::poll(&waiting, 1, static_cast<int>(time.count())) == 0;
         }
+        // What comes within that time after the head, a request's body.
+        std::string Receive(std::chrono::milliseconds time) const {
+            std::string received;
+            std::array<char, 4096> bytes{};
+            for (pollfd waiting{socket_, POLLIN, 0}; ::poll(&waiting, 1, static_cast<int>(time.count())) == 1;) {
+                const ssize_t count = ::read(socket_, bytes.data(), bytes.size());
+                if (count <= 0) break;
+                received.append(bytes.data(), static_cast<std::size_t>(count));
+            }
+            return received;
+        }
 
         int socket_;
         std::atomic<std::int64_t>& sent_;
+        std::string head;  // of the request, with its names in lower case
     };
 
-    explicit HostileWeb(std::function<void(Talk&)> talk) : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    // On another loopback address, and on a port that another peer holds there, to stand for another host.
+    explicit HostileWeb(std::function<void(Talk&)> talk, const char* host = "127.0.0.1", std::uint16_t port = 0)
+        : host_(host), listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
+        ::inet_pton(AF_INET, host, &address.sin_addr);
         socklen_t size = sizeof address;
         auto* any = reinterpret_cast<sockaddr*>(&address);
         if (::bind(listener_, any, size) || ::listen(listener_, 4) || ::getsockname(listener_, any, &size))
@@ -220,10 +237,13 @@ public:
         thread_ = std::thread([this, talk = std::move(talk)] {
             connection_ = ::accept(listener_, nullptr, nullptr);
             if (connection_ < 0) return;
+            reached = true;
             std::string head;
-            for (char letter = 0; !head.ends_with("\r\n\r\n") && ::read(connection_, &letter, 1) == 1;) head += letter;
-            Talk connection{connection_, sent};
+            for (char letter = 0; !head.ends_with("\r\n\r\n") && ::read(connection_, &letter, 1) == 1;)
+                head += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+            Talk connection{connection_, sent, std::move(head)};
             talk(connection);
+            over = true;
         });
     }
     HostileWeb(const HostileWeb&) = delete;
@@ -236,11 +256,15 @@ public:
         ::close(listener_);
     }
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return "http://" + host_ + ":" + std::to_string(port_); }
+    std::uint16_t Port() const { return port_; }
 
     std::atomic<std::int64_t> sent = 0;
+    std::atomic<bool> reached = false;  // someone connected
+    std::atomic<bool> over = false;     // the talk has ended: the game hung up, or the most was sent
 
 private:
+    std::string host_;
     int listener_;
     std::atomic<int> connection_ = -1;
     std::uint16_t port_ = 0;
@@ -575,17 +599,79 @@ TEST_F(Peers, AnUploadAfterAFailedReadOverwritesNoCopy) {
     EXPECT_EQ(TextOf("dia_text"), "999");
 }
 
+// A server that sends the login, or the read of the cloud copy, to another host: the password and the token stay
+// with it, the login shows its no-answer notice and the read its failed one, and nothing is kept.
+TEST_F(Peers, ARedirectToAnotherHostTakesNeitherThePasswordNorTheTokenThere) {
+    const auto redirected = [this](const std::function<void(const std::string& url)>& send) {
+        std::atomic<std::uint16_t> port = 0;
+        const HostileWeb origin([&port](HostileWeb::Talk& talk) {
+            if (talk.Send("HTTP/1.1 307 -\r\nLocation: http://127.0.0.2:" + std::to_string(port) +
+                          "/\r\nContent-Length: 0\r\n\r\n"))
+                talk.Wait(std::chrono::seconds(10));
+        });
+        std::atomic<bool> told = false;
+        const HostileWeb elsewhere(
+            [&told](HostileWeb::Talk& talk) {
+                told = talk.head.find("authorization:") != std::string::npos ||
+                       talk.Receive(std::chrono::milliseconds(500)).find("word") != std::string::npos;
+                talk.Send(WebPeer::Reply(200, "stolen", R"("1")"));
+            },
+            "127.0.0.2", origin.Port());
+        port = elsewhere.Port();
+        web.passOnPart = origin.Url();
+        send(origin.Url());
+        EXPECT_FALSE(elsewhere.reached);
+        EXPECT_FALSE(told);
+    };
+    const auto hint = [](const char* name) {
+        return CleanHintText(Util::ToLanguageText(std::string("tx_code_account_") + name));
+    };
+
+    redirected([this, &hint](const std::string& url) {
+        OnlineConfig::Instance().social_url = url;
+        MainCtrl::instance->account->SetActive(true);
+        Tap("account/btnLogin");
+        Type("socialLogin/nameInput", "ann");
+        Type("socialLogin/passwordInput", "word");
+        Tap("socialLogin/btnOK");
+        PlayUntil([this] { return !TextOf("socialLogin/txProblem").empty(); });
+        EXPECT_EQ(TextOf("socialLogin/txProblem"), Util::ToLanguageText("tx_login_noAnswer"));
+        EXPECT_EQ(SocialNetwork::CurrentAccessToken(), "");
+        Tap("socialLogin/btnClose");
+        PlayUntil([this] { return IsVisible("objHint/txHint"); });
+        EXPECT_EQ(TextOf("objHint/txHint"), hint("loginError"));
+        Tap("objHint/btnOK");
+    });
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("redirects to another origin")));
+
+    web.passOnPart = "/users/";
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    PlayUntil([this] { return IsVisible("objHint/txHint"); });
+    Tap("objHint/btnOK");
+    redirected([this, &hint](const std::string& url) {
+        OnlineConfig::Instance().cloud_url = url;
+        Tap("account/btnRefresh");
+        PlayUntil([this] { return IsVisible("objHint/txHint"); });
+        EXPECT_EQ(TextOf("objHint/txHint"), hint("syncFailed"));
+        EXPECT_FALSE(DataController::NetUserData);
+        Tap("objHint/btnOK");
+    });
+}
+
 // The web client alone, against servers that send without end or without haste. The game's thread is as busy as at
 // start-up, where a frame may take a tenth of a second.
 class WebReplies : protected QtSide, public testing::Test {
 protected:
-    // Sends a request to each, and waits for all the answers, or the time.
+    // Sends the request to each, the path after its address, and waits for all the answers, or the time.
     std::vector<std::optional<engine::WebResponse>> Fetch(const std::vector<const HostileWeb*>& peers,
-                                                          std::chrono::seconds patience) {
+                                                          std::chrono::seconds patience,
+                                                          const engine::WebRequest& request = {"/notices"}) {
         std::vector<std::optional<engine::WebResponse>> responses(peers.size());
-        for (std::size_t i = 0; i < peers.size(); ++i)
-            http.Send({peers[i]->Url() + "/notices"},
-                      [&responses, i](engine::WebResponse answer) { responses[i] = std::move(answer); });
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            engine::WebRequest toPeer = request;
+            toPeer.url = peers[i]->Url() + request.url;
+            http.Send(toPeer, [&responses, i](engine::WebResponse answer) { responses[i] = std::move(answer); });
+        }
         const auto answered = [&] {
             return std::ranges::all_of(responses, [](const auto& r) { return r.has_value(); });
         };
@@ -633,6 +719,133 @@ TEST_F(WebReplies, AnExchangeIsGivenUpAtItsDeadlineHoweverSlowlyTheBytesCome) {
         EXPECT_EQ(response->status, 0) << response->body;
     }
     EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kExchangeMilliseconds + 3000));
+}
+
+TEST_F(WebReplies, AnEndlessReplyToARequestWithABodyIsHeldNoLongerThanAGetsIs) {
+    const struct {
+        const char* method;
+        const char* head;
+        std::string filler;
+    } cases[] = {
+        {"POST", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "10000\r\n" + std::string(1 << 16, 'a') + "\r\n"},
+        {"PUT", "HTTP/1.1 200 OK\r\n\r\n", std::string(1 << 16, 'a')},
+    };
+    for (const auto& reply : cases) {
+        const char* method = reply.method;
+        HostileWeb peer([&reply](HostileWeb::Talk& talk) {
+            if (talk.Send(reply.head))
+                while (talk.Send(reply.filler)) continue;
+        });
+        Memory::ResetPeak();
+        const std::int64_t before = Memory::Resident();
+        const auto responses =
+            Fetch({&peer}, std::chrono::seconds(20), {.url = "/social/login", .method = method, .body = "name=ann"});
+        ASSERT_TRUE(responses[0]) << method;
+        EXPECT_EQ(responses[0]->status, 0) << method;
+        EXPECT_LT(Memory::Peak() - before, kMostBytes) << method;
+        EXPECT_LT(peer.sent, 2 * platform::HttpClient::kMaxReplyBytes) << method;
+    }
+}
+
+// A head, or interim answers, that come as fast as the game reads: they are given up by their size, and then the game
+// reads the connection no longer.
+TEST_F(WebReplies, AHeadIsGivenUpHoweverFastItComes) {
+    const auto pour = [](std::string start, std::string more) {
+        return [=](HostileWeb::Talk& talk) {
+            if (talk.Send(start))
+                while (talk.Send(more)) continue;
+        };
+    };
+    const std::string pad(1 << 12, 'a');
+    const HostileWeb lines(pour("HTTP/1.1 200 OK\r\n", "X-Pad: " + pad + "\r\n"));
+    const HostileWeb line(pour("HTTP/1.1 200 OK\r\nX-Pad: ", pad));
+    std::string interims;
+    for (int i = 0; i < 64; ++i) interims += "HTTP/1.1 100 Continue\r\n\r\n";
+    const HostileWeb interim(pour({}, interims));
+    const std::vector<const HostileWeb*> peers{&lines, &line, &interim};
+
+    Memory::ResetPeak();
+    const std::int64_t before = Memory::Resident();
+    const auto start = std::chrono::steady_clock::now();
+    const auto responses = Fetch(peers, std::chrono::seconds(50));
+    const auto taken = std::chrono::steady_clock::now() - start;
+    for (const auto& response : responses) {
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, 0);
+    }
+    EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kHeaderMilliseconds / 2)) << "by their size";
+    for (const QDeadlineTimer hangUp(1000); !hangUp.hasExpired();) QThread::msleep(10);
+    for (const HostileWeb* peer : peers) {
+        EXPECT_TRUE(peer->over) << "the connection is still being read, " << peer->sent << " bytes so far";
+        EXPECT_LT(peer->sent, 16 << 20) << "what the sockets hold, and no more";
+    }
+    EXPECT_LT(Memory::Peak() - before, kMostBytes);
+}
+
+// A redirect to another origin takes neither the token nor the body there, and is answered as no answer.
+TEST_F(WebReplies, ARedirectIsFollowedOnlyWithinItsOrigin) {
+    const struct {
+        const char* method;
+        int status;
+        const char* scheme;
+        const char* host;
+        bool samePort;  // else another port
+    } cases[] = {{"GET", 302, "http", "127.0.0.2", true},
+                 {"POST", 307, "http", "127.0.0.2", true},
+                 {"PUT", 308, "http", "127.0.0.1", false},
+                 {"POST", 307, "https", "127.0.0.1", false}};
+    for (const auto& redirect : cases) {
+        const auto& [method, status, scheme, host, samePort] = redirect;
+        std::atomic<std::uint16_t> elsewherePort = 0;
+        HostileWeb origin([&redirect, &elsewherePort](HostileWeb::Talk& talk) {
+            const std::string location = std::string(redirect.scheme) + "://" + redirect.host + ":" +
+                                         std::to_string(elsewherePort) + "/users/ann";
+            if (talk.Send("HTTP/1.1 " + std::to_string(redirect.status) + " -\r\nLocation: " + location +
+                          "\r\nContent-Length: 0\r\n\r\n"))
+                talk.Wait(std::chrono::seconds(10));
+        });
+        std::atomic<bool> authorized = false;
+        std::atomic<bool> posted = false;
+        HostileWeb elsewhere(
+            [&](HostileWeb::Talk& talk) {
+                authorized = talk.head.find("authorization:") != std::string::npos;
+                posted = talk.Receive(std::chrono::milliseconds(500)).find("word") != std::string::npos;
+                talk.Send(WebPeer::Reply(200, "elsewhere"));
+            },
+            host, samePort ? origin.Port() : 0);
+        elsewherePort = elsewhere.Port();
+
+        const std::string body = std::string(method) == "GET" ? "" : "name=ann&password=word";
+        const auto responses = Fetch(
+            {&origin}, std::chrono::seconds(20),
+            {.url = "/users/ann", .method = method, .body = body, .headers = {{"Authorization", "Bearer secret"}}});
+        const std::string what = std::string(method) + " " + std::to_string(status) + " to " + elsewhere.Url();
+        ASSERT_TRUE(responses[0]) << what;
+        EXPECT_EQ(responses[0]->status, 0) << what;
+        EXPECT_EQ(responses[0]->body, "") << what;
+        EXPECT_FALSE(elsewhere.reached) << what;
+        EXPECT_FALSE(authorized) << what;
+        EXPECT_FALSE(posted) << what;
+    }
+
+    // Within its origin, a redirect takes the request there whole.
+    WebPeer peer;
+    peer.answer = [&peer](const WebPeer::Request& request) {
+        if (request.path == "/login")
+            return "HTTP/1.1 307 -\r\nLocation: " + peer.Url() + "/there\r\nContent-Length: 0\r\n\r\n";
+        return WebPeer::Reply(200, request.path + " " + request.headers.at("authorization") + " " + request.body);
+    };
+    std::optional<engine::WebResponse> response;
+    http.Send({.url = peer.Url() + "/login",
+               .method = "POST",
+               .body = "name=ann",
+               .headers = {{"Authorization", "Bearer secret"}}},
+              [&response](engine::WebResponse answer) { response = std::move(answer); });
+    for (const QDeadlineTimer deadline(10'000); !response && !deadline.hasExpired();) Poll();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->body, "/there Bearer secret name=ann");
 }
 
 TEST_F(Peers, ACloudCopyLargerThanTheServiceKeepsIsRefusedUnreadAndAWideOneCostsLittle) {

@@ -123,6 +123,10 @@ bool AnnouncementManager::IsVersion(std::string_view version) {
 Routine AnnouncementManager::GetVisonMsg() {
     WebCall call({.url = ChannelConfig::Get(ChannelConfigType::version_url)});
     co_await call.Finish();
+    if (!call.Response().Succeeded()) {
+        Log::Debug("the server's version is unknown: " + call.Response().error);
+        co_return;
+    }
     try {
         const auto reply = BoundedJson::Parse(call.Response().body, BoundedJson::KeepOnly({{"version"}}));
         std::string version = reply.at("version").get<std::string>();

@@ -35,6 +35,10 @@ Routine LocationByIP::GetPlayerLocal() {
     WebCall location({.url = config.location_url + "/location/ip?ip=" + PercentEncode(ip) +
                              "&ak=" + PercentEncode(config.location_key) + "&coor=bd09ll"});
     co_await location.Finish();
+    if (!location.Response().Succeeded()) {
+        Log::Debug("no province: " + location.Response().error);
+        co_return;
+    }
     try {
         const auto localData = BoundedJson::Parse(location.Response().body,
                                                   BoundedJson::KeepOnly({{"content", "address_detail", "province"}}));

@@ -1,28 +1,36 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/Services.h"
 
-class QNetworkAccessManager;
+class QObject;
 
 namespace platform {
 
-// Web requests over Qt's network stack, which checks certificates on https.
+// Web requests over plain HTTP/1.1, each on a connection of its own, made and read on a thread of the client's own.
+// Every byte that a server sends is counted against a bound as it is read, and the connection is closed as soon as
+// one is passed, however fast the bytes come; answers are handed out on the thread that asked.
 class HttpClient : public engine::Web {
 public:
     // The largest reply that is taken: twice the largest cloud copy that the server accepts. A longer one is given up
-    // as it comes, and answers as no answer.
+    // as it comes, or by its announced length before it comes, and answers as no answer.
     static constexpr std::int64_t kMaxReplyBytes = 8 * 1024 * 1024;
-    // What Qt holds of a reply before it is taken out.
-    static constexpr std::int64_t kReadBufferBytes = 1024 * 1024;
-    // Qt reads a reply's header whole before it tells anything of it, so a header that never ends is bounded by time,
-    // from when the request has gone out.
+    // What is read from the connection at a time, and the longest line of a chunked body (a chunk's size and its
+    // extension, or the trailer).
+    static constexpr std::int64_t kReadBufferBytes = 64 * 1024;
+    // All the heads of one reply together, with the interim answers (1xx) that precede it.
+    static constexpr std::int64_t kMaxHeadBytes = 16 * 1024;
+    // The heads, from when the request has gone out.
     static constexpr int kHeaderMilliseconds = 10'000;
-    // The whole exchange, from when the request is made to the reply's last byte, however slowly the bytes come and
-    // however many interim answers precede the reply: as long as the most patient caller waits.
+    // The whole exchange, from when the request is made to the reply's last byte, redirects included, however slowly
+    // or quickly the bytes come: as long as the most patient caller waits.
     static constexpr int kExchangeMilliseconds = 30'000;
+    // Redirects followed for one request, each to the same scheme, host and port as the request.
+    static constexpr int kMostRedirects = 5;
 
     HttpClient();
     ~HttpClient() override;
@@ -31,11 +39,17 @@ public:
     bool IsOnline() const override;
 
     // Whether a request is waiting for its answer.
-    bool IsBusy() const { return waiting_ > 0; }
+    bool IsBusy() const { return !waiting_.empty(); }
 
 private:
-    std::unique_ptr<QNetworkAccessManager> manager_;
-    int waiting_ = 0;
+    class Worker;
+
+    void Deliver(int id, engine::WebResponse response);
+
+    std::map<int, std::function<void(engine::WebResponse)>> waiting_;  // by request
+    int lastId_ = 0;
+    std::unique_ptr<QObject> receiver_;  // takes the answers on this thread
+    std::unique_ptr<Worker> worker_;
 };
 
 }  // namespace platform
