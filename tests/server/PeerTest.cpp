@@ -913,11 +913,24 @@ protected:
         Memory::ResetPeak();
         const std::int64_t before = Memory::Resident();
         ask();
-        PlayUntil(done, 60);
+        PlayInStep(done);
         Play(0.5);
         web.passOnPart = "/users/";
         web.passOn = &http;
         return Memory::Peak() - before;
+    }
+
+    // Game time passes no faster than the wall's, so that the game's own time-outs leave the peer and the web
+    // client's thread as much time as they would have in the game, however slow the build.
+    void PlayInStep(const std::function<bool()>& condition) {
+        constexpr auto kFrame = std::chrono::milliseconds(20);
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; !condition(); ++frame) {
+            ASSERT_LT(frame, 60 * 50) << "it did not come in time";
+            Frames();
+            Poll();
+            std::this_thread::sleep_until(start + frame * kFrame);
+        }
     }
 
     void AskVersion() {
@@ -1005,6 +1018,7 @@ TEST_F(Replies, AWideReplyCostsLittleAndItsValueIsStillRead) {
         "/version", R"({"version":"0.0.1"})", [this] { AskVersion(); },
         [] { return AnnouncementManager::Net_version == "0.0.1"; });
     for (const auto& [path, body, ask, read] : cases) {
+        SCOPED_TRACE(path);
         ASSERT_LT(body.size(), platform::HttpClient::kMaxReplyBytes);
         const std::int64_t cost = Answer(path, body, ask, read);
         EXPECT_LT(cost, kMostBytes) << path;
