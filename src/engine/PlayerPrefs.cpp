@@ -45,4 +45,8 @@ bool Save() {
     return Store().Flush();
 }
 
+std::optional<std::string> SetAsideAs() {
+    return Store().SetAsideAs();
+}
+
 }  // namespace PlayerPrefs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The key-value store that outlasts the process. What is set lasts from the next Save, pause or quit on.
@@ -18,5 +19,8 @@ void SetFloat(const std::string& key, float value);
 
 // Stores all changes or, with a logged error, none.
 bool Save();
+
+// Where the whole store was kept when it could not be read and this one was begun in its place.
+std::optional<std::string> SetAsideAs();
 
 }  // namespace PlayerPrefs

@@ -20,6 +20,8 @@ public:
     virtual void Set(const std::string& key, std::optional<std::string> value) = 0;
     // Stores all changes or none.
     virtual bool Flush() = 0;
+    // Where a store that could not be read was kept when this one was begun in its place.
+    virtual std::optional<std::string> SetAsideAs() const { return std::nullopt; }
 };
 
 // Different clips overlap; playing a clip that is sounding starts it again.

@@ -50,6 +50,18 @@ TEST_F(StartingUp, SaysOnceWhereASavedGameThatCannotBeReadWasKept) {
     EXPECT_FALSE(preferences.flushed.contains(PlayerPrfsTools::kSetAsideKey)) << "the next start says nothing";
 }
 
+// The platform kept a whole store that it could not read and began another; the player hears of it once.
+TEST_F(StartingUp, SaysOnceWhereAStoreThatCannotBeReadWasKept) {
+    preferences.setAsideAs = saveFolder.Path() + "/preferences.sqlite.unreadable-1";
+    StartUp();
+    WaitUntil([this] { return IsVisible("objHint/txHint"); });
+    EXPECT_EQ(TextOf("objHint/txHint"),
+              CleanHintText(Format(Util::ToLanguageText("tx_code_saveKept"), *preferences.setAsideAs)));
+    Tap("objHint/btnOK");
+    PlayerPrfsTools::GetUserData();  // as after a download
+    EXPECT_FALSE(PlayerPrefs::HasKey(PlayerPrfsTools::kSetAsideKey)) << "nothing more is said in this run";
+}
+
 TEST_F(FirstStart, BannedNamesAreRefusedWholeAndSequencesAnywhere) {
     for (const char* name : {"混蛋", " 混&蛋 ", "大賬房總之管家", "账&总&管"})
         EXPECT_FALSE(WriteName::CheckSensitiveWord(name)) << name;

@@ -68,11 +68,13 @@ TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
     for (const char* aside : {".unreadable-1", ".unreadable-2"}) {
         std::ofstream(file) << std::string(4096, '?');
         SqlitePreferences store(saveFolder.Path());
+        EXPECT_EQ(store.SetAsideAs(), file + aside);
         store.Set("a", "1");
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(std::filesystem::file_size(file + aside), 4096U);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
     }
+    EXPECT_EQ(SqlitePreferences(saveFolder.Path()).SetAsideAs(), std::nullopt) << "a sound store stays where it is";
 }
 
 TEST_F(PreferenceStore, WithoutAFolderToWriteInItWorksFromMemory) {

@@ -23,9 +23,11 @@ struct FakePreferences : engine::Preferences {
         flushed = values;
         return true;
     }
+    std::optional<std::string> SetAsideAs() const override { return setAsideAs; }
 
     std::map<std::string, std::string> values;
     std::map<std::string, std::string> flushed;
+    std::optional<std::string> setAsideAs;  // as if the store could not be read
 };
 
 struct FakeAudio : engine::Audio {

@@ -68,7 +68,8 @@ std::optional<Loaded<Record>> Decode(const std::string& text, const std::string&
 
 // What a load could not read goes into a folder of its own beside the store, made when first needed.
 std::optional<fs::path> keptIn;
-bool notKept = false;  // something that this load could not read is lost
+bool notKept = false;                    // something that this load could not read is lost
+std::optional<std::string> toldOfStore;  // the whole store that the platform kept, once the player is to hear of it
 
 fs::path NewAsideFolder() {
     fs::path folder;
@@ -138,7 +139,18 @@ void PlayerPrfsTools::GetUserData() {
     GameDataController::Instance().dicACMSave.clear();
     LoadUserData();
     LoadHeirloomData();
+    TellOfSetAsideStore();
     if (!PlayerPrefs::HasKey(kRefreshTimeKey)) SaveRefreshTime();
+}
+
+void PlayerPrfsTools::TellOfSetAsideStore() {
+    // The platform kept a whole store that it could not read, so the profile and all else began anew: the player hears
+    // of it as of a profile kept aside, once for the store that was begun in its place.
+    const auto aside = PlayerPrefs::SetAsideAs();
+    if (!aside || toldOfStore == aside) return;
+    toldOfStore = aside;
+    PlayerPrefs::SetString(kSetAsideKey, *aside);
+    PlayerPrefs::Save();
 }
 
 std::optional<std::string> PlayerPrfsTools::TakeSetAside() {

@@ -74,6 +74,7 @@ private:
 
     static void LoadUserData();
     static void LoadHeirloomData();
+    static void TellOfSetAsideStore();
     void Request(PendingWrite write);
     Routine DoSaveData();
     void EncodeNext();

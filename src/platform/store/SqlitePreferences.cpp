@@ -116,6 +116,7 @@ void SqlitePreferences::SetAside() {
         aside = file_.string() + ".unreadable-" + std::to_string(number);
     }
     fs::rename(file_, aside);
+    setAsideAs_ = aside;
     Log::Error("the preference store was unreadable and is kept as " + aside);
 }
 

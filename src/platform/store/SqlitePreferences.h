@@ -33,6 +33,7 @@ public:
     std::optional<std::string> Get(const std::string& key) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
+    std::optional<std::string> SetAsideAs() const override { return setAsideAs_; }
 
 private:
     void Open();
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<sqlite3> database_;
     std::map<std::string, std::string> values_;
     std::set<std::string> changed_;
+    std::optional<std::string> setAsideAs_;
 };
 
 }  // namespace platform
