@@ -417,6 +417,12 @@ protected:
         Tap("main/btnRanklist");
         Play(0.5);
     }
+    // Lets the peer take what the game has sent, without game time passing: the game server's client sends on a
+    // thread of its own, which a busy machine may keep waiting.
+    void AwaitHeard(const std::string& name, long count) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (game.Heard(name) < count && std::chrono::steady_clock::now() < end) Poll();
+    }
 
     GamePeer game;
     CloudPeer cloud;
@@ -432,6 +438,7 @@ TEST_F(Peers, ARankListWaitsOnlyWhileShownAndIsAskedForOnce) {
     Tap("ranklists/btnClose");
     Play(60);
     OpenRankLists();
+    AwaitHeard("get_user_ranklist_last", 2);
     EXPECT_EQ(game.Heard("get_user_ranklist"), 1);
     EXPECT_EQ(game.Heard("get_user_ranklist_last"), 2) << "the one that timed out is asked for again";
     Play(2.7);
