@@ -8,21 +8,6 @@
 namespace server {
 namespace {
 
-bool BreaksTheLine(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-// Characters that are not drawn but change how others are: joiners, zero-width spaces, soft hyphens, and the marks
-// that embed, override or isolate a direction or stand as a letter of one. A name with one in it would look like
-// another's.
-bool IsFormat(char32_t c) {
-    return QChar::category(c) == QChar::Other_Format;
-}
-
 // Spaces, marks that only sit on another character, and the letters that are drawn as nothing.
 bool IsBlank(char32_t c) {
     const auto category = QChar::category(c);
@@ -37,9 +22,9 @@ std::string CleanName(std::string_view text) {
     const QList<uint> characters = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
     std::u32string kept;
     for (const uint c : characters) {
-        if (BreaksTheLine(c)) {
+        if (OnlineNames::BreaksTheLine(c)) {
             kept += U' ';
-        } else if (!IsControl(c) && !IsFormat(c)) {
+        } else if (!OnlineNames::IsControl(c) && !OnlineNames::IsFormat(c)) {
             kept += static_cast<char32_t>(c);
         }
     }

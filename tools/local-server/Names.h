@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "online/Names.h"
+
 namespace server {
 
-// The longest name or province that the server keeps, in characters: one player's long name cannot crowd the others
-// out of a rank list.
-inline constexpr std::size_t kMaxNameCharacters = 32;
+// The longest name or province that the server keeps, in characters, as the game cuts them: one player's long name
+// cannot crowd the others out of a rank list.
+inline constexpr std::size_t kMaxNameCharacters = OnlineNames::kMaxCharacters;
 
 // A name as the server keeps it: on one line, without control characters or characters that are not drawn (such as
 // zero-width spaces and the marks that turn the direction of text), without white space at either end, and cut after

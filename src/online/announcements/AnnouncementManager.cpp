@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -116,7 +115,8 @@ private:
 bool AnnouncementManager::IsVersion(std::string_view version) {
     const std::vector<std::string> parts = utf8::Split(version, ".");
     return parts.size() >= 3 && parts.size() <= kMaxVersionParts && std::ranges::all_of(parts, [](const auto& part) {
-               return !part.empty() && part.size() <= kMaxVersionDigits && std::ranges::all_of(part, ::isdigit);
+               return !part.empty() && part.size() <= kMaxVersionDigits &&
+                      std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
            });
 }
 
