@@ -220,6 +220,18 @@ TEST_F(Children, APickBeyondTheCashGivesTheDearestWithinIt) {
     }
 }
 
+// What the naming chose is lowered to what the cash pays when the child joins the family and its row is set up.
+TEST_F(Children, ANewcomersOptionStepsDownToTheCashAsItJoins) {
+    Life().money = 2'000'000;
+    GiveBirth(5);
+    Tap("newborns/0/listTg/3/btn");
+    const std::shared_ptr<ChildEntity> newborn = parent->listChild_Borning.back();
+    ASSERT_EQ(newborn->growUpType, 3U);
+    Life().money = 1'999'999;
+    Tap("childSetName/btnOK");
+    EXPECT_EQ(newborn->growUpType, 2U);
+}
+
 TEST_F(Children, AnOptionInUseOutlivesTheCashUntilTheYearsUpkeep) {
     ChildEntity& child = NamedChild();
     Game().familyCtrl->ShowChildren();
