@@ -220,6 +220,18 @@ TEST_F(Children, APickBeyondTheCashGivesTheDearestWithinIt) {
     }
 }
 
+// What the naming chose is lowered to what the cash pays when the child joins the family and its row is set up.
+TEST_F(Children, ANewcomersOptionStepsDownToTheCashAsItJoins) {
+    Life().money = 2'000'000;
+    GiveBirth(5);
+    Tap("newborns/0/listTg/3/btn");
+    const std::shared_ptr<ChildEntity> newborn = parent->listChild_Borning.back();
+    ASSERT_EQ(newborn->growUpType, 3U);
+    Life().money = 1'999'999;
+    Tap("childSetName/btnOK");
+    EXPECT_EQ(newborn->growUpType, 2U);
+}
+
 TEST_F(Children, AnOptionInUseOutlivesTheCashUntilTheYearsUpkeep) {
     ChildEntity& child = NamedChild();
     Game().familyCtrl->ShowChildren();
@@ -272,6 +284,37 @@ TEST_F(Children, ABankManagersSwayReadsAsItActsOnItsRowAndInTheSummary) {
     Game().familyCtrl->ShowChildren();
     Tap("childShow/rows/0/btn");
     EXPECT_EQ(TextOf("rows/0/txShare"), "-12%");
+}
+
+// Every text writes the change that the risk takes, rounded once at the end: a coefficient of 0.137 takes 8.22 % off,
+// where its whole hundredths would write 7.8, and one of -0.101 adds 6.06 %, where they would write 6.6.
+TEST_F(Children, ABankManagersSwayIsWrittenAsTheRiskTakesIt) {
+    BankArea_Main& bank = Game().bankCtrl->bankArea_Main;
+    Life().money = 1e10;
+    bank.Build();
+    ChildEntity& child = Adult({1, 1, 1, 500});
+    child.AsHost_Bank(bank);
+    const struct {
+        double draws[2];  // their sum, less the merchant's 500, is a thousand times the coefficient
+        const char* shown;
+    } cases[] = {{{150, 213}, "-8.2"}, {{300, 301}, "+6.1"}};
+    for (const auto& [draws, shown] : cases) {
+        Random::Force({draws[0], draws[1]});
+        child.NextYear();
+        EXPECT_NEAR(BankArea_Main::ManagedRisk(50, child.hostCoefficient_Bank) / 50 - 1, std::stod(shown) / 100, 5e-4);
+        EXPECT_THAT(Hints().ChildHintList.back().strWords, HasSubstr(std::string(shown) + "%"));
+
+        Game().familyCtrl->ShowChildren();
+        if (!IsVisible("rows/0/txShare")) Tap("childShow/rows/0/btn");
+        EXPECT_EQ(TextOf("rows/0/txShare"), std::string(shown) + "%");
+
+        Game().ShowPage(TabType_Normal::Bank);
+        Tap("bankArea_Main/btnDetail");
+        Tap("bankAreaDetail_Main/btnFindHost");
+        EXPECT_THAT(TextOf("bankChangeHost/txTitle"), HasSubstr(std::string(" ") + shown + "（"));
+        Tap("bankChangeHost/btnClose");
+        Tap("bankAreaDetail_Main/btnClose");
+    }
 }
 
 TEST_F(Children, ATraitIsDrawnAnewOnlyAsOftenAsAllowedAndNeverLow) {

@@ -5,6 +5,16 @@
 
 namespace {
 
+// A spouse who, when a pastime asks whether it appears, notes what the player has seen and heard by then.
+class Listener : public FerePerson<Listener> {
+public:
+    explicit Listener(std::function<void()> note) : note_(std::move(note)) {}
+    void CheckAppearCondition() override { note_(); }
+
+private:
+    std::function<void()> note_;
+};
+
 class EntertainmentTest : public FamilyTest {
 protected:
     EntertainmentTest() {
@@ -60,6 +70,21 @@ TEST_F(EntertainmentTest, ASpouseMetAtATalkIsAnnouncedAfterItsResult) {
     EXPECT_FALSE(IsVisible("fereEncounter"));
     Tap("m_tip/btnClose");
     EXPECT_TRUE(IsVisible("fereEncounter"));
+}
+
+// The talk tells its result, then lets the Taoist hear of it, and only then burns its incense.
+TEST_F(EntertainmentTest, ATalkShowsItsResultBeforeTheTaoistHearsAndBurnsIncenseAfter) {
+    bool tipShown = false;
+    bool incenseBurnt = true;
+    Dating().ferePs_2003 = std::make_shared<Listener>([&] {
+        tipShown = IsVisible("m_tip");
+        incenseBurnt = std::ranges::count(audio.played, "Sound/BurnedIncense") > 0;
+    });
+    Tap("btnTalk");
+    Tap("btnCost");
+    EXPECT_TRUE(tipShown);
+    EXPECT_FALSE(incenseBurnt);
+    EXPECT_THAT(audio.played, testing::Contains("Sound/BurnedIncense"));
 }
 
 TEST_F(EntertainmentTest, ABetIsWonUpToTheOddsAndOnlyWinsAreRecorded) {

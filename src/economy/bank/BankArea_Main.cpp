@@ -48,8 +48,16 @@ void FileSummaryLine(const std::string& text, double income, std::string_view la
 }
 }  // namespace
 
+float BankArea_Main::ManagerRiskFactor(double coefficient) {
+    return 1 - kManagerSway * static_cast<float>(coefficient);
+}
+
+double BankArea_Main::ManagerSway(double coefficient) {
+    return Round((static_cast<double>(ManagerRiskFactor(coefficient)) - 1) * 1000) / 10;
+}
+
 float BankArea_Main::ManagedRisk(float risk, double coefficient) {
-    return std::clamp(risk * (1 - kManagerSway * static_cast<float>(coefficient)), kLeastRisk, kMostRisk);
+    return std::clamp(risk * ManagerRiskFactor(coefficient), kLeastRisk, kMostRisk);
 }
 
 double BankArea_Main::YearResult(double deposits, double badDebt) {

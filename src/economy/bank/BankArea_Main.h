@@ -16,7 +16,11 @@ public:
     static constexpr int brokenReputationDecLow = -200;    // for paying a storm's deficit
     static constexpr int brokenReputationDecHigh = -2000;  // for a break-up
 
-    // The risk in percent under a manager whose coefficient is -1 (dreadful) to 1 (brilliant).
+    // What a manager whose coefficient is -1 (dreadful) to 1 (brilliant) multiplies the risk by: 1.6 to 0.4.
+    static float ManagerRiskFactor(double coefficient);
+    // The same, as the change of the risk in per cent rounded once to a tenth: what every text writes.
+    static double ManagerSway(double coefficient);
+    // The risk in percent under such a manager.
     static float ManagedRisk(float risk, double coefficient);
     // A year's interest less its bad debt, which is a fraction of the deposits.
     static double YearResult(double deposits, double badDebt);

@@ -129,7 +129,7 @@ void BankAreaDetail_Main::Seal() {
 }
 
 void BankChangeHost::Init(const std::string& managerName, double coefficient) {
-    const std::string sway = CommonTools::ValuePlusOrMinus(ChildEntity::BankRiskSway(coefficient));
+    const std::string sway = CommonTools::ValuePlusOrMinus(BankArea_Main::ManagerSway(coefficient));
     txTitle.SetText(Util::ToLanguageText("tx_code_bankExchangHostAsk", ui::Literal(managerName), sway));
     SetActive(true);
 }

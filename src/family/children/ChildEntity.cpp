@@ -25,8 +25,7 @@ namespace {
 using enum ChildPropertyType;
 
 constexpr double payBackMoneyRate = 0.3;
-constexpr int kTutorAge = 3;            // a child of this age lets the player meet the tutor
-constexpr double kRiskPerSkill = -0.6;  // what a manager's coefficient does to the bank's risk
+constexpr int kTutorAge = 3;  // a child of this age lets the player meet the tutor
 
 float Score(double property) {
     return std::min(1.0f, static_cast<float>(std::log(property / 100 + 1) / std::log(15.0)));
@@ -117,10 +116,6 @@ double ChildEntity::SalaryRaise(double property, int age) {
     return std::clamp((property - 35 * (age - adultAge)) / 2200, 0.02, 0.3);
 }
 
-double ChildEntity::BankRiskSway(double coefficient) {
-    return std::floor(100 * coefficient) * kRiskPerSkill;
-}
-
 void ChildEntity::RaiseSalary() {
     annualSalary *= 1 + SalaryRaise(GetValue(curJobData->propertyType), age);
 }
@@ -148,7 +143,7 @@ void ChildEntity::PayBack() {
     } else if (lifeMode == ChildLifeMode::Host_Bank) {
         hostData_bank->RecordFormerRiskRate();
         hostCoefficient_Bank = DrawHostCoefficient(Merchant);
-        recordSway("tx_code_ChildDecDangerRate", BankRiskSway(hostCoefficient_Bank));
+        recordSway("tx_code_ChildDecDangerRate", BankArea_Main::ManagerSway(hostCoefficient_Bank));
     }
 }
 

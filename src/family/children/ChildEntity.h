@@ -43,8 +43,6 @@ public:
     double PayBackMoney() const;
     // The share by which a salary rises in a year.
     static double SalaryRaise(double property, int age);
-    // By how many per cent a manager with that coefficient moves the bank's risk, as every view writes it.
-    static double BankRiskSway(double coefficient);
 
     // What a grown child does. Each first leaves the post it has.
     void GoToWork();

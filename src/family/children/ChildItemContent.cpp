@@ -71,7 +71,7 @@ void ChildItemContent::UpdateUI_Post() {
     if (entity->lifeMode == ChildLifeMode::Host_Bank) {
         txPost.SetText(Util::ToLanguageText("tx_code_childTabAsHostTitle", entity->hostData_bank->GetTitle()));
         show(txShareTitle, "tx_ui_childRiskSway", txShare,
-             SignedPerCent(ChildEntity::BankRiskSway(entity->hostCoefficient_Bank)));
+             SignedPerCent(BankArea_Main::ManagerSway(entity->hostCoefficient_Bank)));
     } else if (entity->lifeMode == ChildLifeMode::Host_Industry) {
         const IndustryData& business = *entity->hostData_industry->GetData();
         txPost.SetText(Util::ToLanguageText("tx_code_childTabAsHostTitle", Util::ToLanguageText(business.name)));
