@@ -162,7 +162,7 @@ TEST_F(GameOverTest, EachLifeHasItsPairOfButtonsWhichOnlyAShareHides) {
         EXPECT_FALSE(IsVisible("Ok_Button") || IsVisible("Share_Button")) << honours;
         EXPECT_TRUE(CanTap("btnDetail")) << honours;
         Wait(2);
-        Tap("hint_UI/btnClose");  // where the picture is
+        Tap("hint_UI/btnClose");  // what became of the picture
         EXPECT_TRUE(CanTap(pair + "Share_Button")) << honours;
         Tap(pair + "Ok_Button");
         WaitUntil([] { return GameDataController::sceneType == SceneType::Main; });
