@@ -1,4 +1,6 @@
 #include "FamilyTest.h"
+#include "economy/market/GoodsData.h"
+#include "economy/market/GoodsItem_Pack.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "family/spouses/FamilyRules.h"
@@ -130,6 +132,24 @@ TEST_F(Spouses, YearlyMoneyReachesThePurseAndTheSummary) {
         }
         fere->Divorce();
     }
+}
+
+// One spouse brings five tea a year and another adds ten rooms; the first married goes first, yet the tea finds the
+// rooms.
+TEST_F(Spouses, TheYearsRoomsAreInBeforeItsGoods) {
+    constexpr int kTea = 1008;
+    StartLife();
+    auto& goods = GameDataController::itemMidDatas;
+    if (!goods.contains(kTea)) goods[kTea] = std::make_shared<GoodsData>(*GoodsDataDBModel::Instance().Get(kTea));
+    Wed(1001);
+    Wed(1002);
+    Life().item_MaxCount = Life().item_CurrentCount;
+
+    NextYear();
+    const auto tea = std::ranges::find(Life().m_Items, goods.at(kTea), &GoodsItem_Pack::data);
+    ASSERT_NE(tea, Life().m_Items.end());
+    EXPECT_EQ((*tea)->count, 5);
+    EXPECT_EQ(Life().GetFreeRooms(), 5);
 }
 
 TEST_F(Spouses, TheGamblersLuckLastsOneYear) {

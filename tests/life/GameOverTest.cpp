@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "family/dating/DateCtrl.h"
@@ -159,10 +162,39 @@ TEST_F(GameOverTest, EachLifeHasItsPairOfButtonsWhichOnlyAShareHides) {
         EXPECT_FALSE(IsVisible("Ok_Button") || IsVisible("Share_Button")) << honours;
         EXPECT_TRUE(CanTap("btnDetail")) << honours;
         Wait(2);
+        Tap("hint_UI/btnClose");  // what became of the picture
         EXPECT_TRUE(CanTap(pair + "Share_Button")) << honours;
         Tap(pair + "Ok_Button");
         WaitUntil([] { return GameDataController::sceneType == SceneType::Main; });
     }
+}
+
+// Whatever the desktop does with the picture, which may be nothing at all, the game tells whether it was kept, and
+// where.
+TEST_F(GameOverTest, AShareTellsWhereItsPictureWasKept) {
+    const std::filesystem::path cache = std::filesystem::path(saveFolder.Path()) / "cache";
+    const std::string kept = Util::ToLanguageText("tx_share_kept", (cache / "shared img.png").string());
+    const std::string lost = Util::ToLanguageText("tx_share_notKept");
+    const struct {
+        const char* screen;
+        bool cacheIsAFile;
+        const std::string& told;
+    } cases[] = {{"picture", false, kept}, {"", false, lost}, {"picture", true, lost}};
+    Retire();
+    SkipTyping();
+    Tap("award/objBtn_GetAtOnce");
+    for (const auto& c : cases) {
+        device.screen = c.screen;
+        std::filesystem::remove_all(cache);
+        if (c.cacheIsAFile) std::ofstream(cache) << "not a folder";
+        Tap("objBtns_NoACM/Share_Button");
+        Wait(2);
+        EXPECT_EQ(TextOf("hint_UI/text"), CleanHintText(c.told)) << c.screen << c.cacheIsAFile;
+        EXPECT_EQ(TakeErrors().size(), c.cacheIsAFile ? 1U : 0U);
+        Tap("hint_UI/btnClose");
+        EXPECT_TRUE(CanTap("objBtns_NoACM/Share_Button"));
+    }
+    EXPECT_EQ(device.openedUrls.size(), 1U);
 }
 
 TEST_F(GameOverTest, TheFirstLifeIsGuidedOutWithoutOffersOrSharing) {

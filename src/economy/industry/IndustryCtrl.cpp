@@ -53,9 +53,10 @@ void IndustryCtrl::BuyOneLand(std::int64_t costMoney) {
     Player& player = Player::Instance();
     GameHintCtrl& hints = *GameHintCtrl::instance;
     const auto cost = static_cast<double>(costMoney);
+    // A plot that nothing could use is refused whatever the cash, as the dialog refuses it.
+    if (curLand && EveryKindHasAPlot()) return hints.ShowError(Util::ToLanguageText("tx_code_noKindForLand"));
     if (player.money < cost) return hints.ShowError(Util::ToLanguageText("tx_code_NotEnoughMoney_tip"));
     if (!curLand) return hints.ShowError(Util::ToLanguageText("tx_code_maxLands"));
-    if (EveryKindHasAPlot()) return hints.ShowError(Util::ToLanguageText("tx_code_noKindForLand"));
 
     if (!HeirloomSkill::ActEquipImdSkill(HeirloomSkill::kFreeLand)) player.money -= cost;
     AddLand();

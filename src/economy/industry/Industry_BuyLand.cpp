@@ -13,13 +13,19 @@
 void Industry_BuyLand::Init(std::int64_t price) {
     using NumConverFunTool::UnitConverMOB;
     costMoney = price;
+    SetActive(true);
+    // A plot that no business could stand on is refused before any sum is named, so that nobody saves up for it.
+    if (IndustryCtrl::EveryKindHasAPlot()) {
+        txContent.SetText(Util::ToLanguageText("tx_code_noKindForLand"));
+        btnBuy.SetActive(false);
+        return;
+    }
     const auto cost = static_cast<double>(price);
     const double lacking = cost - std::trunc(Player::Instance().money);
     txContent.SetText(lacking > 0 ? Util::ToLanguageText("tx_code_cantbuyLand", IndustryCtrl::GetLandCount() + 1,
                                                          UnitConverMOB(lacking))
                                   : Util::ToLanguageText("tx_code_canbuyLand", UnitConverMOB(cost)));
     btnBuy.SetActive(lacking <= 0);
-    SetActive(true);
 }
 
 void Industry_BuyLand::OnClickBuyLand() {

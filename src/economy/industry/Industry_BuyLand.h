@@ -5,7 +5,7 @@
 #include "engine/Ui.h"
 #include "foundation/widgets/CloseButton.h"
 
-// Asks before the next plot is bought, or says how much is lacking.
+// Asks before the next plot is bought, or says how much is lacking, or that no business could use it.
 class Industry_BuyLand : public ui::Dialog {
 public:
     using Dialog::Dialog;

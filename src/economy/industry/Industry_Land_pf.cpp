@@ -22,7 +22,8 @@ void Industry_Land_pf::RefeshUI() {
 }
 
 void Industry_Land_pf::OnUpdate() {
-    unlock_btn.SetGrey(Player::Instance().money < static_cast<double>(unlockPrice));
+    unlock_btn.SetGrey(Player::Instance().money < static_cast<double>(unlockPrice) ||
+                       IndustryCtrl::EveryKindHasAPlot());
 }
 
 void Industry_Land_pf::OnClickBuyLand() {

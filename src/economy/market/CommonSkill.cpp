@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "economy/market/GoodsItem_Pack.h"
 #include "economy/market/GoodsPack.h"
@@ -27,11 +28,24 @@ void StoreFreeGoods(const std::shared_ptr<GoodsData>& good, int units) {
     }
 }
 
+struct Gift {
+    std::shared_ptr<GoodsData> good;
+    int units;
+};
+
+bool holding = false;    // goods given now wait for the rooms of the step that gives them
+std::vector<Gift> held;  // in the order given
+
 }  // namespace
 
 void CommonSkill::AddShopItem(int goodID, int Num, bool /*ifShowHint*/) {
     if (GameDataController::itemMidDatas.contains(goodID)) {
-        StoreFreeGoods(GameDataController::itemMidDatas.at(goodID), Num);
+        const std::shared_ptr<GoodsData>& good = GameDataController::itemMidDatas.at(goodID);
+        if (holding) {
+            held.push_back({good, Num});
+        } else {
+            StoreFreeGoods(good, Num);
+        }
         return;
     }
     const double payout = Num * kPayoutPerUnit;
@@ -46,6 +60,25 @@ void CommonSkill::AddShopItem(int goodID, int Num, bool /*ifShowHint*/) {
 void CommonSkill::AddRoom(std::int64_t count, double price) {
     Player::Instance().BuyPackRoom(count, price);
     if (GameCtrl::instance) GameCtrl::instance->goodsPack->UpdatePackCount();
+}
+
+void CommonSkill::GiveRoomsBeforeGoods(const std::function<void()>& step) {
+    struct Holding {
+        Holding() { holding = true; }
+        ~Holding() {
+            holding = false;
+            held.clear();  // a step that failed gives nothing that it held
+        }
+        Holding(const Holding&) = delete;
+        Holding& operator=(const Holding&) = delete;
+    };
+    std::vector<Gift> gifts;
+    {
+        const Holding whileStepRuns;
+        step();
+        gifts.swap(held);
+    }
+    for (const Gift& gift : gifts) StoreFreeGoods(gift.good, gift.units);
 }
 
 void CommonSkill::IncreseRollFereRate(float rate) {

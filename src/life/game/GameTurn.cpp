@@ -5,6 +5,7 @@
 #include "economy/bank/BankCtrl.h"
 #include "economy/house/HouseCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
+#include "economy/market/CommonSkill.h"
 #include "economy/market/GoodsShop.h"
 #include "economy/salt/BBCController.h"
 #include "family/children/ChildCtrl.h"
@@ -86,8 +87,10 @@ void GameCtrl::PlayYear() {
 
     childCtrl->NextYear();
 
+    // The house's rooms come before the spouses' skills, and the rooms that a spouse adds before the goods that
+    // another brings, whoever was married first.
     houseCtrl->houseSkill.ActEachYearSkill();
-    ExtraAppointmentEventForEveryYear();
+    CommonSkill::GiveRoomsBeforeGoods([this] { ExtraAppointmentEventForEveryYear(); });
 
     goodsShop->UpdateShop(false);
     goodsPack->UpdatePackUI();

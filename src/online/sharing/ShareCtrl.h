@@ -2,7 +2,8 @@
 
 #include "engine/Singleton.h"
 
-// Saves a picture of a life's last screen and hands it to the desktop. Sharing grants nothing.
+// Saves a picture of a life's last screen, hands it to the desktop and tells the player where it was kept. Sharing
+// grants nothing.
 class ShareCtrl : public SingletonMono<ShareCtrl> {
 public:
     using SingletonMono::SingletonMono;

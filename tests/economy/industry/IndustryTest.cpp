@@ -160,6 +160,26 @@ TEST_F(IndustryTest, NoPlotIsSoldOnceEveryKindThatMayBeBuiltHasOne) {
     EXPECT_EQ(plots(), open + 1);
 }
 
+// Whatever his cash, the player learns first that the plot could hold nothing, and is asked for no money.
+TEST_F(IndustryTest, APlotThatNothingCouldUseIsRefusedBeforeItsPriceIsNamed) {
+    const auto open = std::ranges::count_if(IndustryDataDBModel::Instance().GetList(), &IndustryData::tag_show);
+    while (std::ssize(IndustryCtrl::GetIndustryList()) < open) Map().BuyOneLand(0);
+    Map().UpdateLandUI();
+    DismissPopups();
+    for (const double cash : {0.0, 1e12}) {
+        Life().money = cash;
+        Tap("unlock_btn");
+        EXPECT_EQ(TextOf("m_BuyLand_ctrl/txContent"), Util::ToLanguageText("tx_code_noKindForLand")) << cash;
+        EXPECT_FALSE(CanTap("m_BuyLand_ctrl/btnBuy")) << cash;
+        Tap("m_BuyLand_ctrl/btnClose");
+
+        Map().BuyOneLand(1000);
+        EXPECT_EQ(TextOf("hint_UI/text"), Util::ToLanguageText("tx_code_noKindForLand")) << cash;
+        EXPECT_EQ(Life().money, cash);
+        Tap("hint_UI/btnClose");
+    }
+}
+
 TEST_F(IndustryTest, TheChooserRefusesLockedKindsAndThoseThatStand) {
     Map().BuyOneLand(0);
     Tap("tf_Content/0/btnChoose");
