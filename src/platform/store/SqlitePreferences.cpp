@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/Disk.h"
 #include "engine/Log.h"
 
 namespace platform {
@@ -111,11 +112,8 @@ void SqlitePreferences::Open() {
 }
 
 void SqlitePreferences::SetAside() {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = file_.string() + ".unreadable-" + std::to_string(number);
-    }
-    fs::rename(file_, aside);
+    const std::string aside = Disk::UnreadableName(file_).string();
+    Disk::Rename(file_, aside);
     setAsideAs_ = aside;
     Log::Error("the preference store was unreadable and is kept as " + aside);
 }

@@ -22,8 +22,8 @@ struct FolderInUse : std::runtime_error {
 void KeepPrivate(const std::filesystem::path& folder);
 
 // The preference store: one SQLite file in the save folder, read whole when opened and changed a flush at a time.
-// A file that is not a sound store is set aside under another name. When nothing can be written the game still runs,
-// and every flush logs an error.
+// A file that is not a sound store is set aside under another name, which is on the disk before a new store is begun.
+// When nothing can be written the game still runs, and every flush logs an error.
 class SqlitePreferences : public engine::Preferences {
 public:
     // Keeps the folder private. Throws FolderInUse.
