@@ -87,6 +87,16 @@ TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
     EXPECT_EQ(SqlitePreferences(saveFolder.Path()).SetAsideAs(), std::nullopt) << "a sound store stays where it is";
 }
 
+// The log, kept in the folder, tells of what opening the store found.
+TEST(SaveFolder, ItsLogTellsOfAStoreThatWasSetAside) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() + "/preferences.sqlite") << std::string(4096, '?');
+    const SqlitePreferences store(folder.Path(), "game.log");
+    std::ifstream log(folder.Path() + "/game.log");
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}),
+                HasSubstr("kept as " + folder.Path() + "/preferences.sqlite.unreadable-1"));
+}
+
 TEST_F(PreferenceStore, WithoutAFolderToWriteInItWorksFromMemory) {
     SqlitePreferences store("/proc/no-such-folder");
     store.Set("a", "1");

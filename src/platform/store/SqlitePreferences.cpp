@@ -70,13 +70,15 @@ void KeepPrivate(const fs::path& folder) {
     }
 }
 
-SqlitePreferences::SqlitePreferences(const fs::path& folder) : file_(folder / "preferences.sqlite") {
+SqlitePreferences::SqlitePreferences(const fs::path& folder, const std::string& logFile)
+    : file_(folder / "preferences.sqlite") {
     KeepPrivate(folder);
     folderLock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(folderLock_);
         throw FolderInUse("The game is already running on " + folder.string() + ".");
     }
+    if (!logFile.empty()) Log::WriteToFile((folder / logFile).string());
 
     Log::Guard("cannot open " + file_.string(), [this] {
         try {

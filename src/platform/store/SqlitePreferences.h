@@ -26,8 +26,9 @@ void KeepPrivate(const std::filesystem::path& folder);
 // When nothing can be written the game still runs, and every flush logs an error.
 class SqlitePreferences : public engine::Preferences {
 public:
-    // Keeps the folder private. Throws FolderInUse.
-    explicit SqlitePreferences(const std::filesystem::path& folder);
+    // Keeps the folder private. With a log file named, the log is kept in the folder from before the store is opened,
+    // so that it tells what opening the store found. Throws FolderInUse.
+    explicit SqlitePreferences(const std::filesystem::path& folder, const std::string& logFile = {});
     ~SqlitePreferences() override;
 
     std::optional<std::string> Get(const std::string& key) const override;
