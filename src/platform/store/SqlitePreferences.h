@@ -35,6 +35,7 @@ public:
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
     std::optional<std::string> SetAsideAs() const override { return setAsideAs_; }
+    std::string Path() const override { return file_.string(); }
 
 private:
     void Open();
