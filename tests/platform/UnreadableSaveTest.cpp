@@ -81,7 +81,7 @@ protected:
         return Saves::TakeSetAside().value();
     }
 
-    // The first step from that one on that is the one given, or a commit that holds the text.
+    // The first step from that one on that is the one given.
     std::size_t At(const std::string& step, std::size_t from = 0) {
         for (std::size_t index = from; index < steps.size(); ++index) {
             if (steps[index] == step) return index;
@@ -89,8 +89,9 @@ protected:
         ADD_FAILURE() << "no step " << step << " among\n" << testing::PrintToString(steps);
         return steps.size();
     }
-    std::size_t CommitWith(const std::string& change, std::size_t from = 0) {
-        for (std::size_t index = from; index < steps.size(); ++index) {
+    // The first commit that makes the change.
+    std::size_t CommitWith(const std::string& change) {
+        for (std::size_t index = 0; index < steps.size(); ++index) {
             if (steps[index].starts_with("commit") && steps[index].find(change) != std::string::npos) return index;
         }
         ADD_FAILURE() << "no commit with " << change << " among\n" << testing::PrintToString(steps);
