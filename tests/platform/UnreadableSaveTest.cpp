@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +15,7 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "platform/store/SqlitePreferences.h"
 #include "support/BareGame.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -175,6 +179,26 @@ TEST_F(UnreadableSave, ACopyThatCannotBeFinishedIsKeptInTheStoreAndTheRestInTheF
     EXPECT_THAT(told, ElementsAre(Saves::KeptText{Saves::uSaveKey, (kept / Saves::uSaveKey).string(), ""},
                                   Saves::KeptText{Saves::uBackUpKey, (kept / Saves::uBackUpKey).string(), ""},
                                   Saves::KeptText{Saves::hSaveKey, "", "saved-game.unreadable-1/LocalHeirloomData"}));
+}
+
+// On a disk that takes not a byte more, neither a copy nor a commit can be made: the texts stay where they were, and
+// the next start with room keeps them.
+TEST_F(UnreadableSave, AFullDiskDestroysNothing) {
+    EXPECT_TRUE(Process([this] {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit full{0, RLIM_INFINITY};
+                    setrlimit(RLIMIT_FSIZE, &full);
+                    Start(folder);
+                    return true;
+                }).Succeeds());
+    for (const auto& [key, text] : damaged) EXPECT_EQ(OnDisk(key), text) << key;
+    EXPECT_FALSE(fs::exists(kept / Saves::uSaveKey));
+
+    Start(folder);
+    for (const auto& [key, text] : damaged) {
+        EXPECT_EQ(Contents(folder / "saved-game.unreadable-2" / key), text) << key;
+        EXPECT_NE(OnDisk(key), text) << key;
+    }
 }
 
 }  // namespace
