@@ -57,8 +57,7 @@ void ShowInPortrait(QQuickView& view) {
 
 int Play(const std::string& saveFolder) {
     const std::string content = (QGuiApplication::applicationDirPath() + "/../share/ledger-of-years").toStdString();
-    platform::SqlitePreferences preferences(saveFolder);
-    Log::WriteToFile(saveFolder + "/game.log");
+    platform::SqlitePreferences preferences(saveFolder, "game.log");
     platform::Speakers speakers(content);
     platform::HttpClient web;
     platform::SystemClock clock;

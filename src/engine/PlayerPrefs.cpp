@@ -49,4 +49,8 @@ std::optional<std::string> SetAsideAs() {
     return Store().SetAsideAs();
 }
 
+std::string Path() {
+    return Store().Path();
+}
+
 }  // namespace PlayerPrefs

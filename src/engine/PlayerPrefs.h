@@ -22,5 +22,7 @@ bool Save();
 
 // Where the whole store was kept when it could not be read and this one was begun in its place.
 std::optional<std::string> SetAsideAs();
+// The file that holds the store; empty when it is no file.
+std::string Path();
 
 }  // namespace PlayerPrefs

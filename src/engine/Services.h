@@ -22,6 +22,8 @@ public:
     virtual bool Flush() = 0;
     // Where a store that could not be read was kept when this one was begun in its place.
     virtual std::optional<std::string> SetAsideAs() const { return std::nullopt; }
+    // The file that holds the store, so that the player can be told; empty when it is no file.
+    virtual std::string Path() const { return {}; }
 };
 
 // Different clips overlap; playing a clip that is sounding starts it again.

@@ -186,31 +186,43 @@ TEST_F(Profile, WhatNeitherTheRecordNorItsBackupCanReadIsKeptAsItWas) {
     EXPECT_EQ(Contents(kept / Saves::uBackUpKey), "AAAAAAAA");
     EXPECT_EQ(Contents(kept / Saves::hSaveKey), "not Base64!");
     EXPECT_FALSE(std::filesystem::exists(kept / Saves::hBackUpKey)) << "there was none";
-    EXPECT_EQ(preferences.flushed[Saves::kSetAsideKey], kept.string()) << "stored with the deletions";
+    EXPECT_TRUE(preferences.flushed.contains(Saves::kSetAsideKey)) << "stored with the deletions";
     EXPECT_FALSE(preferences.flushed.contains(Saves::uSaveKey));
     Frames(2);
     EXPECT_EQ(Stored().talentPoint, 180);
     EXPECT_EQ(Stored<HeirloomSaveList>(Saves::hSaveKey).curCount(), 0);
 
-    EXPECT_EQ(Saves::TakeSetAside(), kept.string());
+    const auto copy = [&](const char* key) { return Saves::KeptText{key, (kept / key).string(), ""}; };
+    EXPECT_EQ(Saves::TakeSetAside(),
+              (std::vector{copy(Saves::uSaveKey), copy(Saves::uBackUpKey), copy(Saves::hSaveKey)}));
     EXPECT_EQ(Saves::TakeSetAside(), std::nullopt);
     EXPECT_FALSE(preferences.flushed.contains(Saves::kSetAsideKey));
     preferences.values = preferences.flushed;
     Restart();
     EXPECT_EQ(Saves::TakeSetAside(), std::nullopt);
 
-    // Later damage does not touch what was kept before, and a copy that cannot be written is not said to be kept.
+    // Later damage does not touch what was kept before. Where no copy can be written, the store keeps the texts
+    // under names of their own, and again without touching what it kept before.
     preferences.values[Saves::uSaveKey] = preferences.values[Saves::uBackUpKey] = "AAAA";
     Restart();
     EXPECT_EQ(Contents(folder / "saved-game.unreadable-2" / Saves::uSaveKey), "AAAA");
     EXPECT_EQ(Contents(kept / Saves::uSaveKey), damaged);
-    preferences.values[Saves::uSaveKey] = preferences.values[Saves::uBackUpKey] = "AAAA";
     std::filesystem::remove_all(folder);
     std::ofstream(folder) << "a file where the folder was";
-    Restart();
-    EXPECT_THAT(TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr("kept in"), testing::HasSubstr("cannot be kept")));
-    EXPECT_EQ(Saves::TakeSetAside(), "");
+    for (const char* name : {"saved-game.unreadable-1/", "saved-game.unreadable-2/"}) {
+        preferences.values[Saves::uSaveKey] = "BBBB";
+        preferences.values[Saves::uBackUpKey] = name;
+        Restart();
+        EXPECT_EQ(preferences.flushed[name + std::string(Saves::uSaveKey)], "BBBB");
+        EXPECT_EQ(preferences.flushed[name + std::string(Saves::uBackUpKey)], name);
+        EXPECT_EQ(Stored().talentPoint, 180) << "a new profile takes the old one's place";
+        EXPECT_EQ(Saves::TakeSetAside(),
+                  (std::vector<Saves::KeptText>{{Saves::uSaveKey, "", name + std::string(Saves::uSaveKey)},
+                                                {Saves::uBackUpKey, "", name + std::string(Saves::uBackUpKey)}}));
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("kept in"),
+                                                   testing::HasSubstr("kept in the store as saved-game.unreadable-1"),
+                                                   testing::HasSubstr("kept in the store as saved-game.unreadable-2")));
 }
 
 TEST_F(Profile, ALargeProfileIsKeptAndAnImpossibleOneLeavesTheLastAlone) {

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/Disk.h"
 #include "engine/Format.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/menu/MainCtrl.h"
@@ -45,9 +46,35 @@ TEST_F(StartingUp, SaysOnceWhereASavedGameThatCannotBeReadWasKept) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("kept in")));
     WaitUntil([this] { return IsVisible("objHint/txHint"); });
     const std::string folder = saveFolder.Path() + "/saved-game.unreadable-1";
-    EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Format(Util::ToLanguageText("tx_code_saveKept"), folder)));
+    EXPECT_EQ(TextOf("objHint/txHint"),
+              CleanHintText(Util::ToLanguageText("tx_code_saveKeptHead") + "\n" +
+                            Util::ToLanguageText("tx_code_saveKeptInFolder", "賬冊、賬冊的備份", folder) + "\n" +
+                            Util::ToLanguageText("tx_code_saveKeptTail")));
     Tap("objHint/btnOK");
     EXPECT_FALSE(preferences.flushed.contains(PlayerPrfsTools::kSetAsideKey)) << "the next start says nothing";
+}
+
+// The profile's copies were written and the collection's could not be: the player hears where each is.
+TEST_F(StartingUp, SaysWhatOfASavedGameWasCopiedAndWhatTheStoreKept) {
+    preferences.values[PlayerPrfsTools::uSaveKey] = preferences.values[PlayerPrfsTools::hSaveKey] = "AAAA";
+    preferences.path = "/games/preferences.sqlite";
+    Disk::Watch([](std::string_view step, const std::filesystem::path& path) {
+        if (step == "write" && path.filename() == PlayerPrfsTools::hSaveKey) throw std::runtime_error("disk full");
+    });
+    StartUp();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("kept in"),
+                                                   testing::HasSubstr("kept in the store as saved-game.unreadable-1/"
+                                                                      "LocalHeirloomData, since no copy could be "
+                                                                      "written: disk full")));
+    WaitUntil([this] { return IsVisible("objHint/txHint"); });
+    EXPECT_EQ(TextOf("objHint/txHint"),
+              CleanHintText(Util::ToLanguageText("tx_code_saveKeptHead") + "\n" +
+                            Util::ToLanguageText("tx_code_saveKeptInFolder", "賬冊",
+                                                 saveFolder.Path() + "/saved-game.unreadable-1") +
+                            "\n" +
+                            Util::ToLanguageText("tx_code_saveKeptInStore", "傳家寶名錄", preferences.path,
+                                                 "saved-game.unreadable-1/LocalHeirloomData") +
+                            "\n" + Util::ToLanguageText("tx_code_saveKeptTail")));
 }
 
 // The platform kept a whole store that it could not read and began another; the player hears of it once.

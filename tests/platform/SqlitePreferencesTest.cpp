@@ -3,10 +3,12 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/Disk.h"
 #include "platform/store/SqlitePreferences.h"
 #include "support/EngineTest.h"
 
 using platform::SqlitePreferences;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class PreferenceStore : public EngineTest {
@@ -63,18 +65,36 @@ TEST_F(PreferenceStore, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
     EXPECT_EQ(SqlitePreferences(folder).Get("a"), "new");
 }
 
+// Its new name is on the disk before a new store is begun under the old one.
 TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
     const std::string file = saveFolder.Path() + "/preferences.sqlite";
+    std::vector<std::string> steps;
+    Disk::Watch([&](std::string_view step, const std::filesystem::path& path) {
+        steps.push_back(std::string(step) + " " + path.string() + (std::filesystem::exists(file) ? " (store)" : ""));
+    });
     for (const char* aside : {".unreadable-1", ".unreadable-2"}) {
         std::ofstream(file) << std::string(4096, '?');
+        steps.clear();
         SqlitePreferences store(saveFolder.Path());
+        EXPECT_THAT(steps, ElementsAre("rename " + file + " (store)", "fsync " + saveFolder.Path()));
         EXPECT_EQ(store.SetAsideAs(), file + aside);
         store.Set("a", "1");
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(std::filesystem::file_size(file + aside), 4096U);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
     }
+    Disk::Watch({});
     EXPECT_EQ(SqlitePreferences(saveFolder.Path()).SetAsideAs(), std::nullopt) << "a sound store stays where it is";
+}
+
+// The log, kept in the folder, tells of what opening the store found.
+TEST(SaveFolder, ItsLogTellsOfAStoreThatWasSetAside) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() + "/preferences.sqlite") << std::string(4096, '?');
+    const SqlitePreferences store(folder.Path(), "game.log");
+    std::ifstream log(folder.Path() + "/game.log");
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}),
+                HasSubstr("kept as " + folder.Path() + "/preferences.sqlite.unreadable-1"));
 }
 
 TEST_F(PreferenceStore, WithoutAFolderToWriteInItWorksFromMemory) {

@@ -24,10 +24,12 @@ struct FakePreferences : engine::Preferences {
         return true;
     }
     std::optional<std::string> SetAsideAs() const override { return setAsideAs; }
+    std::string Path() const override { return path; }
 
     std::map<std::string, std::string> values;
     std::map<std::string, std::string> flushed;
     std::optional<std::string> setAsideAs;  // as if the store could not be read
+    std::string path;
 };
 
 struct FakeAudio : engine::Audio {

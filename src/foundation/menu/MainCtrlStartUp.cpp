@@ -1,5 +1,7 @@
 // MainCtrl's start-up: what happens once in a process, and what happens whenever the menu is entered.
 
+#include <filesystem>
+
 #include "engine/App.h"
 #include "engine/DateTime.h"
 #include "engine/Format.h"
@@ -53,13 +55,45 @@ void ReportLogin() {
     Track::UserSet({{"current_grooveCount", 1}});
 }
 
+// The names of the texts, as the player knows them.
+std::string Names(const std::vector<const PlayerPrfsTools::KeptText*>& kept) {
+    std::string names;
+    for (const auto* text : kept) {
+        names += (names.empty() ? "" : "、") + Util::ToLanguageText("tx_code_kept_" + text->key);
+    }
+    return names;
+}
+
+// Says of each text that was kept where it is: the folder of its copy, or its key in the store. The copies of one
+// start share a folder.
+std::string DescribeKept(const std::vector<PlayerPrfsTools::KeptText>& kept) {
+    if (kept.empty()) return Util::ToLanguageText("tx_code_saveNotKept");
+    if (kept.front().key.empty()) return Format(Util::ToLanguageText("tx_code_saveKept"), kept.front().file);
+
+    std::vector<const PlayerPrfsTools::KeptText*> inFolder;
+    std::vector<const PlayerPrfsTools::KeptText*> inStore;
+    std::string keys;
+    for (const auto& text : kept) {
+        (text.file.empty() ? inStore : inFolder).push_back(&text);
+        if (text.file.empty()) keys += (keys.empty() ? "" : "\n") + text.storeKey;
+    }
+    std::string said = Util::ToLanguageText("tx_code_saveKeptHead");
+    if (!inFolder.empty()) {
+        const std::string folder = std::filesystem::path(inFolder.front()->file).parent_path().string();
+        said += "\n" + Format(Util::ToLanguageText("tx_code_saveKeptInFolder"), Names(inFolder), folder);
+    }
+    if (!inStore.empty()) {
+        said +=
+            "\n" + Format(Util::ToLanguageText("tx_code_saveKeptInStore"), Names(inStore), PlayerPrefs::Path(), keys);
+    }
+    return said + "\n" + Util::ToLanguageText("tx_code_saveKeptTail");
+}
+
 // A saved game that could not be read has been kept aside, and a new one begun.
 void TellOfSetAside() {
-    const auto folder = PlayerPrfsTools::TakeSetAside();
-    if (!folder) return;
-    const std::string text = folder->empty() ? Util::ToLanguageText("tx_code_saveNotKept")
-                                             : Format(Util::ToLanguageText("tx_code_saveKept"), *folder);
-    MainHintCtrl::instance->ShowMainOtherHint(text, SoundType::PopTab, true, HintType_MainOther::Common);
+    const auto kept = PlayerPrfsTools::TakeSetAside();
+    if (!kept) return;
+    MainHintCtrl::instance->ShowMainOtherHint(DescribeKept(*kept), SoundType::PopTab, true, HintType_MainOther::Common);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "engine/App.h"
+#include "engine/Disk.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/menu/MainCtrl.h"
@@ -66,42 +68,119 @@ std::optional<Loaded<Record>> Decode(const std::string& text, const std::string&
     }
 }
 
-// What a load could not read goes into a folder of its own beside the store, made when first needed.
-std::optional<fs::path> keptIn;
-bool notKept = false;                    // something that this load could not read is lost
+// What a load could not read goes into a folder of its own beside the store, made when first needed. What cannot be
+// written there stays in the store, under the folder's name and its own key.
+struct Aside {
+    fs::path folder;
+    bool made = false;
+    std::string whyNotMade{};
+    std::vector<PlayerPrfsTools::KeptText> kept{};
+};
+constexpr std::array kSlotKeys{PlayerPrfsTools::uSaveKey, PlayerPrfsTools::uBackUpKey, PlayerPrfsTools::hSaveKey,
+                               PlayerPrfsTools::hBackUpKey};
+std::optional<Aside> aside;
 std::optional<std::string> toldOfStore;  // the whole store that the platform kept, once the player is to hear of it
 
-fs::path NewAsideFolder() {
-    fs::path folder;
-    for (int number = 1; folder.empty() || fs::exists(folder); ++number) {
-        folder = fs::path(App::SavePath()) / ("saved-game.unreadable-" + std::to_string(number));
+std::string StoreKey(const fs::path& folder, const char* key) {
+    return folder.filename().string() + "/" + key;
+}
+
+// An earlier load's texts that only the store could keep.
+bool KeptInStore(const fs::path& folder) {
+    return std::ranges::any_of(kSlotKeys, [&](const char* key) { return PlayerPrefs::HasKey(StoreKey(folder, key)); });
+}
+
+// One line for each text: its key, its file and its key in the store. A whole store that the platform kept is its
+// file's path alone; an older build kept a folder's path so, or an empty text when it could keep nothing.
+std::string Describe(const std::vector<PlayerPrfsTools::KeptText>& kept) {
+    std::string lines;
+    for (const auto& text : kept) lines += text.key + '\t' + text.file + '\t' + text.storeKey + '\n';
+    return lines;
+}
+
+std::vector<PlayerPrfsTools::KeptText> ReadDescription(const std::string& lines) {
+    if (lines.find('\t') == std::string::npos) {
+        if (lines.empty()) return {};
+        return {{.key = {}, .file = lines, .storeKey = {}}};
     }
-    fs::create_directory(folder);
-    return folder;
+    std::vector<PlayerPrfsTools::KeptText> kept;
+    std::istringstream stream(lines);
+    for (std::string line; std::getline(stream, line);) {
+        PlayerPrfsTools::KeptText& text = kept.emplace_back();
+        std::istringstream fields(line);
+        std::getline(fields, text.key, '\t');
+        std::getline(fields, text.file, '\t');
+        std::getline(fields, text.storeKey);
+    }
+    return kept;
+}
+
+// Copies the texts into the folder, which is made first. Only the copies that are on the disk, with their names, are
+// returned: a power cut a moment later leaves them.
+std::vector<std::string> CopyOut(Aside& into, const std::vector<std::pair<const char*, std::string>>& texts,
+                                 std::string& failures) {
+    std::vector<std::string> copied;
+    if (!into.made && into.whyNotMade.empty()) {
+        try {
+            Disk::MakeFolder(into.folder);
+            into.made = true;
+        } catch (const std::exception& error) {
+            into.whyNotMade = error.what();
+        }
+    }
+    if (!into.made) {
+        failures = into.whyNotMade;
+        return copied;
+    }
+    for (const auto& [key, text] : texts) {
+        try {
+            Disk::WriteFile(into.folder / key, text);
+            copied.emplace_back(key);
+        } catch (const std::exception& error) {
+            failures += std::string(failures.empty() ? "" : "; ") + error.what();
+        }
+    }
+    try {
+        if (!copied.empty()) Disk::Sync(into.folder);
+    } catch (const std::exception& error) {
+        failures += std::string(failures.empty() ? "" : "; ") + error.what();
+        copied.clear();
+    }
+    return copied;
 }
 
 // Neither text of the slot reads. Both are kept as they were, under their keys' names, before a new record is written
-// over them, and the next menu tells the player where.
+// over them, and the next menu tells the player where: in files when they can be written, in the store when not. The
+// copies are on the disk before the store lets the texts go, and what the store keeps goes with the same commit.
 void SetAside(const Slot& slot) {
-    std::vector<const char*> damaged;
+    std::vector<std::pair<const char*, std::string>> damaged;
     for (const char* key : {slot.saveKey, slot.backUpKey}) {
-        if (!PlayerPrefs::GetString(key).empty()) damaged.push_back(key);
+        if (std::string text = PlayerPrefs::GetString(key); !text.empty()) damaged.emplace_back(key, std::move(text));
     }
     if (damaged.empty()) return;
-    try {
-        if (!keptIn) keptIn = NewAsideFolder();
-        for (const char* key : damaged) {
-            const fs::path file = *keptIn / key;
-            if (!(std::ofstream(file, std::ios::binary) << PlayerPrefs::GetString(key) << std::flush))
-                throw std::runtime_error("cannot write " + file.string());
+    if (!aside) aside = Aside{Disk::UnreadableName(fs::path(App::SavePath()) / "saved-game", KeptInStore)};
+
+    std::string failures;
+    const std::vector<std::string> copied = CopyOut(*aside, damaged, failures);
+    std::string inStore;
+    for (const auto& [key, text] : damaged) {
+        if (std::ranges::find(copied, key) != copied.end()) {
+            aside->kept.push_back({.key = key, .file = (aside->folder / key).string(), .storeKey = {}});
+        } else {
+            const std::string storeKey = StoreKey(aside->folder, key);
+            PlayerPrefs::SetString(storeKey, text);
+            aside->kept.push_back({.key = key, .file = {}, .storeKey = storeKey});
+            inStore += (inStore.empty() ? "" : ", ") + storeKey;
         }
-        for (const char* key : damaged) PlayerPrefs::DeleteKey(key);
-        Log::Error("the saved game was unreadable and is kept in " + keptIn->string());
-    } catch (const std::exception& error) {
-        notKept = true;
-        Log::Error(std::string("the saved game was unreadable and cannot be kept: ") + error.what());
+        PlayerPrefs::DeleteKey(key);
     }
-    PlayerPrefs::SetString(PlayerPrfsTools::kSetAsideKey, notKept ? std::string() : keptIn->string());
+    if (inStore.empty()) {
+        Log::Error("the saved game was unreadable and is kept in " + aside->folder.string());
+    } else {
+        Log::Error("the saved game was unreadable and is kept in the store as " + inStore +
+                   ", since no copy could be written: " + failures);
+    }
+    PlayerPrefs::SetString(PlayerPrfsTools::kSetAsideKey, Describe(aside->kept));
     PlayerPrefs::Save();
 }
 
@@ -134,8 +213,7 @@ DateTime RegisterTime() {
 
 void PlayerPrfsTools::GetUserData() {
     Instance().awaitingReload = false;
-    keptIn.reset();
-    notKept = false;
+    aside.reset();
     GameDataController::Instance().dicACMSave.clear();
     LoadUserData();
     LoadHeirloomData();
@@ -146,19 +224,19 @@ void PlayerPrfsTools::GetUserData() {
 void PlayerPrfsTools::TellOfSetAsideStore() {
     // The platform kept a whole store that it could not read, so the profile and all else began anew: the player hears
     // of it as of a profile kept aside, once for the store that was begun in its place.
-    const auto aside = PlayerPrefs::SetAsideAs();
-    if (!aside || toldOfStore == aside) return;
-    toldOfStore = aside;
-    PlayerPrefs::SetString(kSetAsideKey, *aside);
+    const auto store = PlayerPrefs::SetAsideAs();
+    if (!store || toldOfStore == store) return;
+    toldOfStore = store;
+    PlayerPrefs::SetString(kSetAsideKey, *store);
     PlayerPrefs::Save();
 }
 
-std::optional<std::string> PlayerPrfsTools::TakeSetAside() {
+std::optional<std::vector<PlayerPrfsTools::KeptText>> PlayerPrfsTools::TakeSetAside() {
     if (!PlayerPrefs::HasKey(kSetAsideKey)) return std::nullopt;
-    const std::string folder = PlayerPrefs::GetString(kSetAsideKey);
+    auto kept = ReadDescription(PlayerPrefs::GetString(kSetAsideKey));
     PlayerPrefs::DeleteKey(kSetAsideKey);
     PlayerPrefs::Save();
-    return folder;
+    return kept;
 }
 
 void PlayerPrfsTools::LoadUserData() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/DateTime.h"
 #include "engine/Routine.h"
@@ -24,12 +25,21 @@ public:
     static constexpr auto kRefreshTimeKey = "RefreshTimeRecord";
     static constexpr auto kSetAsideKey = "UnreadableSaveKept";
 
+    // One stored text that could not be read, and where it was kept: in a file, or under a key of the store itself
+    // when no file could be written. A whole store that the platform kept has no key, only its file.
+    struct KeptText {
+        std::string key;
+        std::string file;
+        std::string storeKey;
+        bool operator==(const KeptText&) const = default;
+    };
+
     // Loads the profile and the collection at start-up.
     static void GetUserData();
-    // Where the profile or the collection was kept when neither it nor its backup could be read, before a new one was
-    // written over them: a folder, or an empty text when no copy could be kept. Only the first call after the damage
-    // was found has it, and until then it outlasts the process.
-    static std::optional<std::string> TakeSetAside();
+    // What was kept of the profile or the collection when neither it nor its backup could be read, before a new one
+    // was written over them; empty when an older build could keep nothing. Only the first call after the damage was
+    // found has it, and until then it outlasts the process.
+    static std::optional<std::vector<KeptText>> TakeSetAside();
 
     // Each asks for a write, which happens two frames later. The profile is written as it is now, the collection as it
     // is a frame later.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/Disk.h"
 #include "engine/Log.h"
 
 namespace platform {
@@ -69,13 +70,15 @@ void KeepPrivate(const fs::path& folder) {
     }
 }
 
-SqlitePreferences::SqlitePreferences(const fs::path& folder) : file_(folder / "preferences.sqlite") {
+SqlitePreferences::SqlitePreferences(const fs::path& folder, const std::string& logFile)
+    : file_(folder / "preferences.sqlite") {
     KeepPrivate(folder);
     folderLock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderLock_ >= 0 && flock(folderLock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(folderLock_);
         throw FolderInUse("The game is already running on " + folder.string() + ".");
     }
+    if (!logFile.empty()) Log::WriteToFile((folder / logFile).string());
 
     Log::Guard("cannot open " + file_.string(), [this] {
         try {
@@ -111,11 +114,8 @@ void SqlitePreferences::Open() {
 }
 
 void SqlitePreferences::SetAside() {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = file_.string() + ".unreadable-" + std::to_string(number);
-    }
-    fs::rename(file_, aside);
+    const std::string aside = Disk::UnreadableName(file_).string();
+    Disk::Rename(file_, aside);
     setAsideAs_ = aside;
     Log::Error("the preference store was unreadable and is kept as " + aside);
 }

@@ -22,18 +22,20 @@ struct FolderInUse : std::runtime_error {
 void KeepPrivate(const std::filesystem::path& folder);
 
 // The preference store: one SQLite file in the save folder, read whole when opened and changed a flush at a time.
-// A file that is not a sound store is set aside under another name. When nothing can be written the game still runs,
-// and every flush logs an error.
+// A file that is not a sound store is set aside under another name, which is on the disk before a new store is begun.
+// When nothing can be written the game still runs, and every flush logs an error.
 class SqlitePreferences : public engine::Preferences {
 public:
-    // Keeps the folder private. Throws FolderInUse.
-    explicit SqlitePreferences(const std::filesystem::path& folder);
+    // Keeps the folder private. With a log file named, the log is kept in the folder from before the store is opened,
+    // so that it tells what opening the store found. Throws FolderInUse.
+    explicit SqlitePreferences(const std::filesystem::path& folder, const std::string& logFile = {});
     ~SqlitePreferences() override;
 
     std::optional<std::string> Get(const std::string& key) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
     std::optional<std::string> SetAsideAs() const override { return setAsideAs_; }
+    std::string Path() const override { return file_.string(); }
 
 private:
     void Open();
