@@ -1,0 +1,219 @@
+#include "platform/services/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "support/WebPeers.h"
+
+namespace {
+
+// The web client alone, against servers that send without end or without haste. The game's thread is as busy as at
+// start-up, where a frame may take a tenth of a second.
+class WebReplies : public testing::Test {
+protected:
+    WebReplies() {
+        Log::Redirect([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) ADD_FAILURE() << line;
+            logged.emplace_back(line);
+        });
+    }
+    ~WebReplies() override { Log::Redirect({}); }
+
+    // Sends the request to each, the path after its address, and waits for all the answers, or the time.
+    std::vector<std::optional<engine::WebResponse>> Fetch(const std::vector<const HostileWeb*>& peers,
+                                                          std::chrono::seconds patience,
+                                                          const engine::WebRequest& request = {"/notices"}) {
+        std::vector<std::optional<engine::WebResponse>> responses(peers.size());
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            engine::WebRequest toPeer = request;
+            toPeer.url = peers[i]->Url() + request.url;
+            http.Send(toPeer, [&responses, i](engine::WebResponse answer) { responses[i] = std::move(answer); });
+        }
+        const auto answered = [&] {
+            return std::ranges::all_of(responses, [](const auto& r) { return r.has_value(); });
+        };
+        for (const QDeadlineTimer deadline(patience); !answered() && !deadline.hasExpired();) {
+            QThread::msleep(100);
+            Poll();
+        }
+        return responses;
+    }
+    int argc = 0;
+    QCoreApplication application{argc, nullptr};
+    platform::HttpClient http;
+    std::vector<std::string> logged;
+    Watchdog watchdog{1LL << 30};
+};
+
+TEST_F(WebReplies, AnEndlessReplyIsHeldNoLongerThanTheLargestThatIsTaken) {
+    HostileWeb peer([](HostileWeb::Talk& talk) {
+        const std::string filler(1 << 16, 'a');
+        if (talk.Send("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n"))
+            while (talk.Send(filler)) continue;
+    });
+    Memory::ResetPeak();
+    const std::int64_t before = Memory::Resident();
+    const auto responses = Fetch({&peer}, std::chrono::seconds(20));
+    ASSERT_TRUE(responses[0]);
+    EXPECT_EQ(responses[0]->status, 0);
+    EXPECT_LT(Memory::Peak() - before, kMostBytes);
+    EXPECT_LT(peer.sent, 2 * platform::HttpClient::kMaxReplyBytes);
+}
+
+TEST_F(WebReplies, AnExchangeIsGivenUpAtItsDeadlineHoweverSlowlyTheBytesCome) {
+    const auto trickle = [](std::string start, std::string more, std::chrono::milliseconds every) {
+        return [=](HostileWeb::Talk& talk) {
+            if (talk.Send(start))
+                while (talk.Wait(every) && talk.Send(more)) continue;
+        };
+    };
+    const HostileWeb head(trickle("HTTP/1.1 200 OK\r\n", "X-Pad: a\r\n", std::chrono::milliseconds(500)));
+    const HostileWeb interim(trickle({}, "HTTP/1.1 100 Continue\r\n\r\n", std::chrono::milliseconds(5)));
+    const HostileWeb body(
+        trickle("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", "a", std::chrono::milliseconds(500)));
+    const auto start = std::chrono::steady_clock::now();
+    const auto responses = Fetch({&head, &interim, &body}, std::chrono::seconds(50));
+    const auto taken = std::chrono::steady_clock::now() - start;
+    for (const auto& response : responses) {
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, 0) << response->body;
+    }
+    EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kExchangeMilliseconds + 3000));
+}
+
+TEST_F(WebReplies, AnEndlessReplyToARequestWithABodyIsHeldNoLongerThanAGetsIs) {
+    const struct {
+        const char* method;
+        const char* head;
+        std::string filler;
+    } cases[] = {
+        {"POST", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "10000\r\n" + std::string(1 << 16, 'a') + "\r\n"},
+        {"PUT", "HTTP/1.1 200 OK\r\n\r\n", std::string(1 << 16, 'a')},
+    };
+    for (const auto& reply : cases) {
+        const char* method = reply.method;
+        HostileWeb peer([&reply](HostileWeb::Talk& talk) {
+            if (talk.Send(reply.head))
+                while (talk.Send(reply.filler)) continue;
+        });
+        Memory::ResetPeak();
+        const std::int64_t before = Memory::Resident();
+        const auto responses =
+            Fetch({&peer}, std::chrono::seconds(20), {.url = "/social/login", .method = method, .body = "name=ann"});
+        ASSERT_TRUE(responses[0]) << method;
+        EXPECT_EQ(responses[0]->status, 0) << method;
+        EXPECT_LT(Memory::Peak() - before, kMostBytes) << method;
+        EXPECT_LT(peer.sent, 2 * platform::HttpClient::kMaxReplyBytes) << method;
+    }
+}
+
+// A head, or interim answers, that come as fast as the game reads: they are given up by their size, and then the game
+// reads the connection no longer.
+TEST_F(WebReplies, AHeadIsGivenUpHoweverFastItComes) {
+    const auto pour = [](std::string start, std::string more) {
+        return [=](HostileWeb::Talk& talk) {
+            if (talk.Send(start))
+                while (talk.Send(more)) continue;
+        };
+    };
+    const std::string pad(1 << 12, 'a');
+    const HostileWeb lines(pour("HTTP/1.1 200 OK\r\n", "X-Pad: " + pad + "\r\n"));
+    const HostileWeb line(pour("HTTP/1.1 200 OK\r\nX-Pad: ", pad));
+    std::string interims;
+    for (int i = 0; i < 64; ++i) interims += "HTTP/1.1 100 Continue\r\n\r\n";
+    const HostileWeb interim(pour({}, interims));
+    const std::vector<const HostileWeb*> peers{&lines, &line, &interim};
+
+    Memory::ResetPeak();
+    const std::int64_t before = Memory::Resident();
+    const auto start = std::chrono::steady_clock::now();
+    const auto responses = Fetch(peers, std::chrono::seconds(50));
+    const auto taken = std::chrono::steady_clock::now() - start;
+    for (const auto& response : responses) {
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, 0);
+    }
+    EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kHeaderMilliseconds / 2)) << "by their size";
+    for (const QDeadlineTimer hangUp(1000); !hangUp.hasExpired();) QThread::msleep(10);
+    for (const HostileWeb* peer : peers) {
+        EXPECT_TRUE(peer->over) << "the connection is still being read, " << peer->sent << " bytes so far";
+        EXPECT_LT(peer->sent, 16 << 20) << "what the sockets hold, and no more";
+    }
+    EXPECT_LT(Memory::Peak() - before, kMostBytes);
+}
+
+// A redirect to another origin takes neither the token nor the body there, and is answered as no answer.
+TEST_F(WebReplies, ARedirectIsFollowedOnlyWithinItsOrigin) {
+    const struct {
+        const char* method;
+        int status;
+        const char* scheme;
+        const char* host;
+        bool samePort;  // else another port
+    } cases[] = {{"GET", 302, "http", "127.0.0.2", true},
+                 {"POST", 307, "http", "127.0.0.2", true},
+                 {"PUT", 308, "http", "127.0.0.1", false},
+                 {"POST", 307, "https", "127.0.0.1", false}};
+    for (const auto& redirect : cases) {
+        const auto& [method, status, scheme, host, samePort] = redirect;
+        std::atomic<std::uint16_t> elsewherePort = 0;
+        HostileWeb origin([&redirect, &elsewherePort](HostileWeb::Talk& talk) {
+            const std::string location = std::string(redirect.scheme) + "://" + redirect.host + ":" +
+                                         std::to_string(elsewherePort) + "/users/ann";
+            if (talk.Send("HTTP/1.1 " + std::to_string(redirect.status) + " -\r\nLocation: " + location +
+                          "\r\nContent-Length: 0\r\n\r\n"))
+                talk.Wait(std::chrono::seconds(10));
+        });
+        std::atomic<bool> authorized = false;
+        std::atomic<bool> posted = false;
+        HostileWeb elsewhere(
+            [&](HostileWeb::Talk& talk) {
+                authorized = talk.head.find("authorization:") != std::string::npos;
+                posted = talk.Receive(std::chrono::milliseconds(500)).find("word") != std::string::npos;
+                talk.Send(WebPeer::Reply(200, "elsewhere"));
+            },
+            host, samePort ? origin.Port() : 0);
+        elsewherePort = elsewhere.Port();
+
+        const std::string body = std::string(method) == "GET" ? "" : "name=ann&password=word";
+        const auto responses = Fetch(
+            {&origin}, std::chrono::seconds(20),
+            {.url = "/users/ann", .method = method, .body = body, .headers = {{"Authorization", "Bearer secret"}}});
+        const std::string what = std::string(method) + " " + std::to_string(status) + " to " + elsewhere.Url();
+        ASSERT_TRUE(responses[0]) << what;
+        EXPECT_EQ(responses[0]->status, 0) << what;
+        EXPECT_EQ(responses[0]->body, "") << what;
+        EXPECT_FALSE(elsewhere.reached) << what;
+        EXPECT_FALSE(authorized) << what;
+        EXPECT_FALSE(posted) << what;
+    }
+
+    // Within its origin, a redirect takes the request there whole.
+    WebPeer peer;
+    peer.answer = [&peer](const WebPeer::Request& request) {
+        if (request.path == "/login")
+            return "HTTP/1.1 307 -\r\nLocation: " + peer.Url() + "/there\r\nContent-Length: 0\r\n\r\n";
+        return WebPeer::Reply(200, request.path + " " + request.headers.at("authorization") + " " + request.body);
+    };
+    std::optional<engine::WebResponse> response;
+    http.Send({.url = peer.Url() + "/login",
+               .method = "POST",
+               .body = "name=ann",
+               .headers = {{"Authorization", "Bearer secret"}}},
+              [&response](engine::WebResponse answer) { response = std::move(answer); });
+    for (const QDeadlineTimer deadline(10'000); !response && !deadline.hasExpired();) Poll();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->body, "/there Bearer secret name=ann");
+}
+
+}  // namespace
