@@ -1,5 +1,6 @@
 #include "platform/services/HttpClient.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include "support/WebPeers.h"
 
 namespace {
+
+using testing::HasSubstr;
 
 // The web client alone, against servers that send without end or without haste. The game's thread is as busy as at
 // start-up, where a frame may take a tenth of a second.
@@ -214,6 +217,46 @@ TEST_F(WebReplies, ARedirectIsFollowedOnlyWithinItsOrigin) {
     ASSERT_TRUE(response);
     EXPECT_EQ(response->status, 200);
     EXPECT_EQ(response->body, "/there Bearer secret name=ann");
+}
+
+// The client writes the host and the body's length itself, and a header that is no token or holds a control would
+// change the head: none of them goes out, nor the request, whose reason the log tells. What a head may hold goes out
+// as it was given.
+TEST_F(WebReplies, AHeaderThatCannotStandInTheHeadAsItIsKeepsTheRequestFromGoingOut) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"X A", "1"},
+        {"", "1"},
+        {"X:A", "1"},
+        {"X-\xE5\x90\x8D", "1"},
+        {"Host", "elsewhere"},
+        {"host", "elsewhere"},
+        {"Content-Length", "5"},
+        {"Transfer-Encoding", "chunked"},
+        {"X-A", "1\r\nX-B: 2"},
+        {"X-A", "a\tb"},
+        {"X-A", "a\x7F"},
+    };
+    for (const auto& [name, value] : refused) {
+        const std::string what = "'" + name + ": " + value + "'";
+        const HostileWeb peer([](HostileWeb::Talk& talk) { talk.Send(WebPeer::Reply(200, "reached")); });
+        logged.clear();
+        const auto responses = Fetch({&peer}, std::chrono::seconds(10), {.url = "/a", .headers = {{name, value}}});
+        ASSERT_TRUE(responses[0]) << what;
+        EXPECT_EQ(responses[0]->status, 0) << what;
+        EXPECT_FALSE(peer.reached) << what;
+        EXPECT_THAT(logged, testing::Contains(HasSubstr("a header that cannot be sent: " + name))) << what;
+    }
+
+    std::atomic<bool> verbatim = false;
+    const HostileWeb peer([&verbatim](HostileWeb::Talk& talk) {
+        verbatim = talk.head.find("\r\nx-a!#$%&'*+-.^_`|~1: a b \"c\"\r\n") != std::string::npos;
+        talk.Send(WebPeer::Reply(200, "reached"));
+    });
+    const auto responses =
+        Fetch({&peer}, std::chrono::seconds(10), {.url = "/a", .headers = {{"X-A!#$%&'*+-.^_`|~1", "a b \"c\""}}});
+    ASSERT_TRUE(responses[0]);
+    EXPECT_EQ(responses[0]->body, "reached");
+    EXPECT_TRUE(verbatim);
 }
 
 }  // namespace
