@@ -82,6 +82,7 @@ private:
         ++attempt_;
         Arm(end_);
         // A request that cannot go out as it was made goes nowhere.
+        if (!url.isValid()) return Refuse("not a valid address: " + request_.url);
         if (url.scheme() != "http" || url.host().isEmpty()) return Refuse("not an http address: " + request_.url);
         const auto isMethod = [](unsigned char c) { return c >= 'A' && c <= 'Z'; };
         if (request_.method.empty() || !std::ranges::all_of(request_.method, isMethod))

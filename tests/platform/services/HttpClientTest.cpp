@@ -49,6 +49,14 @@ protected:
         }
         return responses;
     }
+    // Sends the request as it is and waits for its answer, or the time.
+    std::optional<engine::WebResponse> Ask(const engine::WebRequest& request, std::chrono::seconds patience) {
+        std::optional<engine::WebResponse> response;
+        http.Send(request, [&response](engine::WebResponse answer) { response = std::move(answer); });
+        for (const QDeadlineTimer deadline(patience); !response && !deadline.hasExpired();) Poll();
+        return response;
+    }
+
     int argc = 0;
     QCoreApplication application{argc, nullptr};
     platform::HttpClient http;
@@ -257,6 +265,21 @@ TEST_F(WebReplies, AHeaderThatCannotStandInTheHeadAsItIsKeepsTheRequestFromGoing
     ASSERT_TRUE(responses[0]);
     EXPECT_EQ(responses[0]->body, "reached");
     EXPECT_TRUE(verbatim);
+}
+
+// An address that does not read as one goes nowhere, neither to the port that it seems to name nor to another.
+TEST_F(WebReplies, AnInvalidAddressIsRefusedWithItsReason) {
+    const HostileWeb peer([](HostileWeb::Talk& talk) { talk.Send(WebPeer::Reply(200, "reached")); });
+    const std::string port = std::to_string(peer.Port());
+    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(peer.Port() + 65536) + "/a",
+                                   "http://127.0.0.1:" + port + "x/a", "http://127.0.0.1:-" + port + "/a"}) {
+        logged.clear();
+        const auto response = Ask({.url = url}, std::chrono::seconds(10));
+        ASSERT_TRUE(response) << url;
+        EXPECT_EQ(response->status, 0) << url;
+        EXPECT_THAT(logged, testing::Contains(HasSubstr("not a valid address: " + url))) << url;
+    }
+    EXPECT_FALSE(peer.reached);
 }
 
 }  // namespace
