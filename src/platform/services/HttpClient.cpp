@@ -157,6 +157,7 @@ private:
     void OnHead() {
         const auto& head = reply_->get();
         const auto status = static_cast<int>(head.result_int());
+        if (status < 100 || status > 599) return Fail("a broken reply: status " + std::to_string(status));
         if (status == 101) return Fail("the server would switch protocols");
         if (status < 200) return ReadHead();  // an interim answer; the reply follows
         readingHeads_ = false;

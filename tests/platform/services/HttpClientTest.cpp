@@ -282,4 +282,25 @@ TEST_F(WebReplies, AnInvalidAddressIsRefusedWithItsReason) {
     EXPECT_FALSE(peer.reached);
 }
 
+// A status is three digits from 100 to 599; any other is a broken reply, never an interim answer or a reply of its own.
+TEST_F(WebReplies, AStatusOutsideWhatHttpKnowsIsABrokenReply) {
+    const std::string ok = WebPeer::Reply(200, "ok");
+    const struct {
+        std::string bytes;
+        int status;
+    } cases[] = {
+        {"HTTP/1.1 000 -\r\n\r\n" + ok, 0},          {"HTTP/1.1 099 -\r\n\r\n" + ok, 0},
+        {"HTTP/1.1 600 -\r\n\r\n" + ok, 0},          {WebPeer::Reply(999, "ok"), 0},
+        {"HTTP/1.1 100 Continue\r\n\r\n" + ok, 200}, {WebPeer::Reply(599, "ok"), 599},
+    };
+    for (const auto& reply : cases) {
+        const HostileWeb peer([&reply](HostileWeb::Talk& talk) {
+            if (talk.Send(reply.bytes)) talk.Wait(std::chrono::seconds(10));
+        });
+        const auto responses = Fetch({&peer}, std::chrono::seconds(10));
+        ASSERT_TRUE(responses[0]) << reply.bytes;
+        EXPECT_EQ(responses[0]->status, reply.status) << reply.bytes;
+    }
+}
+
 }  // namespace
