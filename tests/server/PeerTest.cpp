@@ -159,6 +159,19 @@ protected:
         }
     }
 
+    // Game time passes no faster than the wall's, so that the game's own time-outs leave the peer and the web
+    // client's thread as much time as they would have in the game, however slow the build.
+    void PlayInStep(const std::function<bool()>& condition) {
+        constexpr auto kFrame = std::chrono::milliseconds(20);
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; !condition(); ++frame) {
+            ASSERT_LT(frame, 60 * 50) << "it did not come in time";
+            Frames();
+            Poll();
+            std::this_thread::sleep_until(start + frame * kFrame);
+        }
+    }
+
     // Signs in as "ann" on the account panel, the login's and the account's replies given by the test.
     void SignIn() {
         MainCtrl::instance->account->SetActive(true);
@@ -448,7 +461,7 @@ TEST_F(Peers, ACloudCopyLargerThanTheServiceKeepsIsRefusedUnreadAndAWideOneCosts
         Memory::ResetPeak();
         const std::int64_t before = Memory::Resident();
         Tap("account/btnRefresh");
-        PlayUntil([this] { return IsVisible("objHint/txHint"); });
+        PlayInStep([this] { return IsVisible("objHint/txHint"); });
         const std::int64_t cost = Memory::Peak() - before;
         const std::string hint = TextOf("objHint/txHint");
         Tap("objHint/btnOK");
@@ -502,19 +515,6 @@ protected:
         web.passOnPart = "/users/";
         web.passOn = &http;
         return Memory::Peak() - before;
-    }
-
-    // Game time passes no faster than the wall's, so that the game's own time-outs leave the peer and the web
-    // client's thread as much time as they would have in the game, however slow the build.
-    void PlayInStep(const std::function<bool()>& condition) {
-        constexpr auto kFrame = std::chrono::milliseconds(20);
-        const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; !condition(); ++frame) {
-            ASSERT_LT(frame, 60 * 50) << "it did not come in time";
-            Frames();
-            Poll();
-            std::this_thread::sleep_until(start + frame * kFrame);
-        }
     }
 
     void AskVersion() {
