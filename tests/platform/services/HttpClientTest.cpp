@@ -267,7 +267,8 @@ TEST_F(WebReplies, AHeaderThatCannotStandInTheHeadAsItIsKeepsTheRequestFromGoing
     EXPECT_TRUE(verbatim);
 }
 
-// An address that does not read as one goes nowhere, neither to the port that it seems to name nor to another.
+// An address that does not read as one, such as one whose port is past 65535, is refused before any connection is
+// made, with its reason in the log.
 TEST_F(WebReplies, AnInvalidAddressIsRefusedWithItsReason) {
     const HostileWeb peer([](HostileWeb::Talk& talk) { talk.Send(WebPeer::Reply(200, "reached")); });
     const std::string port = std::to_string(peer.Port());
