@@ -39,8 +39,17 @@ struct WebRequest {
     std::string url;
     std::string method = "GET";
     std::string body{};
+    // Any but those that the web writes itself, the host and the body's length and coding.
     std::vector<std::pair<std::string, std::string>> headers{};
 };
+
+// Whether a text may stand in a request's head as a header's name: a token, neither empty nor holding a space, a
+// colon or a control.
+bool IsHeaderName(std::string_view name);
+// Whether a text may stand in a request's head as a header's value as it is: without a control character, since a line
+// break would end the header there and could begin another. A tab, which HTTP allows within a value, is in none of the
+// game's and is refused with the rest, so that a value read from a reply is held to what may be sent.
+bool IsHeaderValue(std::string_view value);
 
 struct WebResponse {
     bool Succeeded() const { return status >= 200 && status < 300; }

@@ -38,3 +38,16 @@ std::string engine::WebResponse::Header(std::string_view name) const {
     }
     return {};
 }
+
+bool engine::IsHeaderName(std::string_view name) {
+    const auto isTokenCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    };
+    return !name.empty() && std::ranges::all_of(name, isTokenCharacter);
+}
+
+bool engine::IsHeaderValue(std::string_view value) {
+    constexpr unsigned char kDelete = 0x7F;
+    return std::ranges::none_of(value, [](unsigned char c) { return c < ' ' || c == kDelete; });
+}

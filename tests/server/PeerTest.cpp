@@ -1,20 +1,9 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
-#include <array>
 #include <atomic>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/Time.h"
 #include "foundation/menu/MainCtrl.h"
@@ -37,30 +26,13 @@
 #include "online/services/LocationByIP.h"
 #include "platform/services/HttpClient.h"
 #include "support/GameTest.h"
+#include "support/WebPeers.h"
 
 // The game against servers of the test's own on free loopback ports: broken ones, and one standing in for another
 // device. Each is bounded in what it sends, and each test in time.
 namespace {
 
 using nlohmann::json;
-
-// Lets the peers, which work on this thread, and the game server client's own thread get on.
-void Poll() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QThread::usleep(100);
-}
-
-// Writes `chunk` as fast as the other side reads, up to a bound.
-void Pour(QTcpSocket* socket, QByteArray chunk, std::int64_t& poured) {
-    constexpr std::int64_t kMostBytes = 512LL << 20;
-    constexpr std::int64_t kQueuedBytes = 1 << 20;
-    const auto more = [socket, chunk, &poured] {
-        while (socket->bytesToWrite() < kQueuedBytes && poured < kMostBytes) poured += socket->write(chunk);
-    };
-    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
-    more();
-}
 
 // A game server that answers heartbeats, and the messages that the test gives replies for.
 class GamePeer {
@@ -109,168 +81,6 @@ private:
     QTcpServer server_;
 };
 
-// A web service that answers each whole request as `answer` says, or, with `endless`, sends those bytes and then
-// filler without end.
-class WebPeer {
-public:
-    struct Request {
-        std::string method;
-        std::string path;
-        std::map<std::string, std::string> headers;  // by lower-case name
-        std::string body;
-    };
-
-    WebPeer() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) Take(socket);
-        });
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
-
-    static std::string Reply(int status, const std::string& body = {}, const std::string& tag = {}) {
-        std::string reply =
-            "HTTP/1.1 " + std::to_string(status) + " -\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
-        if (!tag.empty()) reply += "ETag: " + tag + "\r\n";
-        return reply + "\r\n" + body;
-    }
-
-    std::function<std::string(const Request&)> answer;
-    std::optional<std::string> endless;
-    std::int64_t poured = 0;
-
-private:
-    void Take(QTcpSocket* socket) {
-        auto received = std::make_shared<std::string>();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
-            *received += socket->readAll().toStdString();
-            while (const auto request = Next(*received)) {
-                if (!endless) {
-                    socket->write(QByteArray::fromStdString(answer(*request)));
-                    continue;
-                }
-                socket->write(QByteArray::fromStdString(*endless));
-                Pour(socket, QByteArray(1 << 16, 'a'), poured);
-            }
-        });
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    }
-
-    // Takes a whole request from the front of what was received.
-    static std::optional<Request> Next(std::string& received) {
-        const std::size_t headEnd = received.find("\r\n\r\n");
-        if (headEnd == std::string::npos) return std::nullopt;
-        std::istringstream head(received.substr(0, headEnd));
-        Request request;
-        std::string line;
-        head >> request.method >> request.path;
-        std::getline(head, line);
-        while (std::getline(head, line)) {
-            const std::size_t colon = line.find(':');
-            std::string name = line.substr(0, colon);
-            std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (line.ends_with('\r')) line.pop_back();
-            request.headers[name] = line.substr(colon + 2);
-        }
-        const std::size_t length =
-            request.headers.contains("content-length") ? std::stoul(request.headers["content-length"]) : 0;
-        if (received.size() < headEnd + 4 + length) return std::nullopt;
-        request.body = received.substr(headEnd + 4, length);
-        received.erase(0, headEnd + 4 + length);
-        return request;
-    }
-
-    QTcpServer server_;
-};
-
-// A web service on a thread of its own, so that it goes on sending while the game's thread is busy. It reads the
-// head of one request and then talks as `talk` says, on a blocking socket, until the talk ends, the game hangs up or
-// the test is over.
-class HostileWeb {
-public:
-    class Talk {
-    public:
-        // False once the game has hung up, or the most that one peer sends has gone.
-        bool Send(std::string_view bytes) {
-            constexpr std::int64_t kMostBytes = 512LL << 20;
-            while (!bytes.empty() && sent_ < kMostBytes) {
-                const ssize_t count = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-                if (count <= 0) return false;
-                sent_ += count;
-                bytes.remove_prefix(static_cast<std::size_t>(count));
-            }
-            return bytes.empty();
-        }
-        // Waits so long, and false if the game hangs up meanwhile.
-        bool Wait(std::chrono::milliseconds time) const {
-            pollfd waiting{socket_, POLLRDHUP, 0};
-            return ::poll(&waiting, 1, static_cast<int>(time.count())) == 0;
-        }
-        // What comes within that time after the head, a request's body.
-        std::string Receive(std::chrono::milliseconds time) const {
-            std::string received;
-            std::array<char, 4096> bytes{};
-            for (pollfd waiting{socket_, POLLIN, 0}; ::poll(&waiting, 1, static_cast<int>(time.count())) == 1;) {
-                const ssize_t count = ::read(socket_, bytes.data(), bytes.size());
-                if (count <= 0) break;
-                received.append(bytes.data(), static_cast<std::size_t>(count));
-            }
-            return received;
-        }
-
-        int socket_;
-        std::atomic<std::int64_t>& sent_;
-        std::string head;  // of the request, with its names in lower case
-    };
-
-    // On another loopback address, and on a port that another peer holds there, to stand for another host.
-    explicit HostileWeb(std::function<void(Talk&)> talk, const char* host = "127.0.0.1", std::uint16_t port = 0)
-        : host_(host), listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
-        ::inet_pton(AF_INET, host, &address.sin_addr);
-        socklen_t size = sizeof address;
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if (::bind(listener_, any, size) || ::listen(listener_, 4) || ::getsockname(listener_, any, &size))
-            throw std::runtime_error("no loopback port");
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this, talk = std::move(talk)] {
-            connection_ = ::accept(listener_, nullptr, nullptr);
-            if (connection_ < 0) return;
-            reached = true;
-            std::string head;
-            for (char letter = 0; !head.ends_with("\r\n\r\n") && ::read(connection_, &letter, 1) == 1;)
-                head += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-            Talk connection{connection_, sent, std::move(head)};
-            talk(connection);
-            over = true;
-        });
-    }
-    HostileWeb(const HostileWeb&) = delete;
-    HostileWeb& operator=(const HostileWeb&) = delete;
-    ~HostileWeb() {
-        ::shutdown(listener_, SHUT_RDWR);
-        ::shutdown(connection_, SHUT_RDWR);  // ends a send or a wait
-        thread_.join();
-        ::close(connection_);
-        ::close(listener_);
-    }
-
-    std::string Url() const { return "http://" + host_ + ":" + std::to_string(port_); }
-    std::uint16_t Port() const { return port_; }
-
-    std::atomic<std::int64_t> sent = 0;
-    std::atomic<bool> reached = false;  // someone connected
-    std::atomic<bool> over = false;     // the talk has ended: the game hung up, or the most was sent
-
-private:
-    std::string host_;
-    int listener_;
-    std::atomic<int> connection_ = -1;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
-};
-
 // Sends each request to another service, by the same path: a server of the test's own in place of the one that the
 // game's settings name.
 struct Reroute : engine::Web {
@@ -284,49 +94,6 @@ struct Reroute : engine::Web {
 
     std::string to;
     engine::Web* next = nullptr;
-};
-
-// What one reply may cost the game, with the sanitizers' own share.
-constexpr std::int64_t kMostBytes = 64 << 20;
-
-// Memory of this process, from /proc: its resident size now, and its peak since the last Reset.
-struct Memory {
-    static std::int64_t Field(const char* name) {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with(name)) return std::stoll(line.substr(std::strlen(name))) << 10;
-        return 0;
-    }
-    static std::int64_t Resident() { return Field("VmRSS:"); }
-    static std::int64_t Peak() { return Field("VmHWM:"); }
-    static void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-};
-
-// Ends this test's process should it grow past a bound, so that a probe that fails cannot take the machine's memory.
-class Watchdog {
-public:
-    explicit Watchdog(std::int64_t mostBytes) {
-        thread_ = std::thread([this, mostBytes] {
-            while (!over_) {
-                if (Memory::Resident() > mostBytes) {
-                    std::fprintf(stderr, "the watchdog ends the test past %lld bytes\n",
-                                 static_cast<long long>(mostBytes));
-                    std::_Exit(3);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        });
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-    ~Watchdog() {
-        over_ = true;
-        thread_.join();
-    }
-
-private:
-    std::atomic<bool> over_ = false;
-    std::thread thread_;
 };
 
 // The cloud's record of one account, written as HTTP does it: only over the copy that the writer names.
@@ -389,6 +156,19 @@ protected:
             ASSERT_LT(frame, seconds * 50) << "it did not come in time";
             Frames();
             Poll();
+        }
+    }
+
+    // Game time passes no faster than the wall's, so that the game's own time-outs leave the peer and the web
+    // client's thread as much time as they would have in the game, however slow the build.
+    void PlayInStep(const std::function<bool()>& condition) {
+        constexpr auto kFrame = std::chrono::milliseconds(20);
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; !condition(); ++frame) {
+            ASSERT_LT(frame, 60 * 50) << "it did not come in time";
+            Frames();
+            Poll();
+            std::this_thread::sleep_until(start + frame * kFrame);
         }
     }
 
@@ -665,196 +445,6 @@ TEST_F(Peers, ARedirectToAnotherHostTakesNeitherThePasswordNorTheTokenThere) {
     });
 }
 
-// The web client alone, against servers that send without end or without haste. The game's thread is as busy as at
-// start-up, where a frame may take a tenth of a second.
-class WebReplies : protected QtSide, public testing::Test {
-protected:
-    // Sends the request to each, the path after its address, and waits for all the answers, or the time.
-    std::vector<std::optional<engine::WebResponse>> Fetch(const std::vector<const HostileWeb*>& peers,
-                                                          std::chrono::seconds patience,
-                                                          const engine::WebRequest& request = {"/notices"}) {
-        std::vector<std::optional<engine::WebResponse>> responses(peers.size());
-        for (std::size_t i = 0; i < peers.size(); ++i) {
-            engine::WebRequest toPeer = request;
-            toPeer.url = peers[i]->Url() + request.url;
-            http.Send(toPeer, [&responses, i](engine::WebResponse answer) { responses[i] = std::move(answer); });
-        }
-        const auto answered = [&] {
-            return std::ranges::all_of(responses, [](const auto& r) { return r.has_value(); });
-        };
-        for (const QDeadlineTimer deadline(patience); !answered() && !deadline.hasExpired();) {
-            QThread::msleep(100);
-            Poll();
-        }
-        return responses;
-    }
-
-    Watchdog watchdog{1LL << 30};
-};
-
-TEST_F(WebReplies, AnEndlessReplyIsHeldNoLongerThanTheLargestThatIsTaken) {
-    HostileWeb peer([](HostileWeb::Talk& talk) {
-        const std::string filler(1 << 16, 'a');
-        if (talk.Send("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n"))
-            while (talk.Send(filler)) continue;
-    });
-    Memory::ResetPeak();
-    const std::int64_t before = Memory::Resident();
-    const auto responses = Fetch({&peer}, std::chrono::seconds(20));
-    ASSERT_TRUE(responses[0]);
-    EXPECT_EQ(responses[0]->status, 0);
-    EXPECT_LT(Memory::Peak() - before, kMostBytes);
-    EXPECT_LT(peer.sent, 2 * platform::HttpClient::kMaxReplyBytes);
-}
-
-TEST_F(WebReplies, AnExchangeIsGivenUpAtItsDeadlineHoweverSlowlyTheBytesCome) {
-    const auto trickle = [](std::string start, std::string more, std::chrono::milliseconds every) {
-        return [=](HostileWeb::Talk& talk) {
-            if (talk.Send(start))
-                while (talk.Wait(every) && talk.Send(more)) continue;
-        };
-    };
-    const HostileWeb head(trickle("HTTP/1.1 200 OK\r\n", "X-Pad: a\r\n", std::chrono::milliseconds(500)));
-    const HostileWeb interim(trickle({}, "HTTP/1.1 100 Continue\r\n\r\n", std::chrono::milliseconds(5)));
-    const HostileWeb body(
-        trickle("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", "a", std::chrono::milliseconds(500)));
-    const auto start = std::chrono::steady_clock::now();
-    const auto responses = Fetch({&head, &interim, &body}, std::chrono::seconds(50));
-    const auto taken = std::chrono::steady_clock::now() - start;
-    for (const auto& response : responses) {
-        ASSERT_TRUE(response);
-        EXPECT_EQ(response->status, 0) << response->body;
-    }
-    EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kExchangeMilliseconds + 3000));
-}
-
-TEST_F(WebReplies, AnEndlessReplyToARequestWithABodyIsHeldNoLongerThanAGetsIs) {
-    const struct {
-        const char* method;
-        const char* head;
-        std::string filler;
-    } cases[] = {
-        {"POST", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
-         "10000\r\n" + std::string(1 << 16, 'a') + "\r\n"},
-        {"PUT", "HTTP/1.1 200 OK\r\n\r\n", std::string(1 << 16, 'a')},
-    };
-    for (const auto& reply : cases) {
-        const char* method = reply.method;
-        HostileWeb peer([&reply](HostileWeb::Talk& talk) {
-            if (talk.Send(reply.head))
-                while (talk.Send(reply.filler)) continue;
-        });
-        Memory::ResetPeak();
-        const std::int64_t before = Memory::Resident();
-        const auto responses =
-            Fetch({&peer}, std::chrono::seconds(20), {.url = "/social/login", .method = method, .body = "name=ann"});
-        ASSERT_TRUE(responses[0]) << method;
-        EXPECT_EQ(responses[0]->status, 0) << method;
-        EXPECT_LT(Memory::Peak() - before, kMostBytes) << method;
-        EXPECT_LT(peer.sent, 2 * platform::HttpClient::kMaxReplyBytes) << method;
-    }
-}
-
-// A head, or interim answers, that come as fast as the game reads: they are given up by their size, and then the game
-// reads the connection no longer.
-TEST_F(WebReplies, AHeadIsGivenUpHoweverFastItComes) {
-    const auto pour = [](std::string start, std::string more) {
-        return [=](HostileWeb::Talk& talk) {
-            if (talk.Send(start))
-                while (talk.Send(more)) continue;
-        };
-    };
-    const std::string pad(1 << 12, 'a');
-    const HostileWeb lines(pour("HTTP/1.1 200 OK\r\n", "X-Pad: " + pad + "\r\n"));
-    const HostileWeb line(pour("HTTP/1.1 200 OK\r\nX-Pad: ", pad));
-    std::string interims;
-    for (int i = 0; i < 64; ++i) interims += "HTTP/1.1 100 Continue\r\n\r\n";
-    const HostileWeb interim(pour({}, interims));
-    const std::vector<const HostileWeb*> peers{&lines, &line, &interim};
-
-    Memory::ResetPeak();
-    const std::int64_t before = Memory::Resident();
-    const auto start = std::chrono::steady_clock::now();
-    const auto responses = Fetch(peers, std::chrono::seconds(50));
-    const auto taken = std::chrono::steady_clock::now() - start;
-    for (const auto& response : responses) {
-        ASSERT_TRUE(response);
-        EXPECT_EQ(response->status, 0);
-    }
-    EXPECT_LT(taken, std::chrono::milliseconds(platform::HttpClient::kHeaderMilliseconds / 2)) << "by their size";
-    for (const QDeadlineTimer hangUp(1000); !hangUp.hasExpired();) QThread::msleep(10);
-    for (const HostileWeb* peer : peers) {
-        EXPECT_TRUE(peer->over) << "the connection is still being read, " << peer->sent << " bytes so far";
-        EXPECT_LT(peer->sent, 16 << 20) << "what the sockets hold, and no more";
-    }
-    EXPECT_LT(Memory::Peak() - before, kMostBytes);
-}
-
-// A redirect to another origin takes neither the token nor the body there, and is answered as no answer.
-TEST_F(WebReplies, ARedirectIsFollowedOnlyWithinItsOrigin) {
-    const struct {
-        const char* method;
-        int status;
-        const char* scheme;
-        const char* host;
-        bool samePort;  // else another port
-    } cases[] = {{"GET", 302, "http", "127.0.0.2", true},
-                 {"POST", 307, "http", "127.0.0.2", true},
-                 {"PUT", 308, "http", "127.0.0.1", false},
-                 {"POST", 307, "https", "127.0.0.1", false}};
-    for (const auto& redirect : cases) {
-        const auto& [method, status, scheme, host, samePort] = redirect;
-        std::atomic<std::uint16_t> elsewherePort = 0;
-        HostileWeb origin([&redirect, &elsewherePort](HostileWeb::Talk& talk) {
-            const std::string location = std::string(redirect.scheme) + "://" + redirect.host + ":" +
-                                         std::to_string(elsewherePort) + "/users/ann";
-            if (talk.Send("HTTP/1.1 " + std::to_string(redirect.status) + " -\r\nLocation: " + location +
-                          "\r\nContent-Length: 0\r\n\r\n"))
-                talk.Wait(std::chrono::seconds(10));
-        });
-        std::atomic<bool> authorized = false;
-        std::atomic<bool> posted = false;
-        HostileWeb elsewhere(
-            [&](HostileWeb::Talk& talk) {
-                authorized = talk.head.find("authorization:") != std::string::npos;
-                posted = talk.Receive(std::chrono::milliseconds(500)).find("word") != std::string::npos;
-                talk.Send(WebPeer::Reply(200, "elsewhere"));
-            },
-            host, samePort ? origin.Port() : 0);
-        elsewherePort = elsewhere.Port();
-
-        const std::string body = std::string(method) == "GET" ? "" : "name=ann&password=word";
-        const auto responses = Fetch(
-            {&origin}, std::chrono::seconds(20),
-            {.url = "/users/ann", .method = method, .body = body, .headers = {{"Authorization", "Bearer secret"}}});
-        const std::string what = std::string(method) + " " + std::to_string(status) + " to " + elsewhere.Url();
-        ASSERT_TRUE(responses[0]) << what;
-        EXPECT_EQ(responses[0]->status, 0) << what;
-        EXPECT_EQ(responses[0]->body, "") << what;
-        EXPECT_FALSE(elsewhere.reached) << what;
-        EXPECT_FALSE(authorized) << what;
-        EXPECT_FALSE(posted) << what;
-    }
-
-    // Within its origin, a redirect takes the request there whole.
-    WebPeer peer;
-    peer.answer = [&peer](const WebPeer::Request& request) {
-        if (request.path == "/login")
-            return "HTTP/1.1 307 -\r\nLocation: " + peer.Url() + "/there\r\nContent-Length: 0\r\n\r\n";
-        return WebPeer::Reply(200, request.path + " " + request.headers.at("authorization") + " " + request.body);
-    };
-    std::optional<engine::WebResponse> response;
-    http.Send({.url = peer.Url() + "/login",
-               .method = "POST",
-               .body = "name=ann",
-               .headers = {{"Authorization", "Bearer secret"}}},
-              [&response](engine::WebResponse answer) { response = std::move(answer); });
-    for (const QDeadlineTimer deadline(10'000); !response && !deadline.hasExpired();) Poll();
-    ASSERT_TRUE(response);
-    EXPECT_EQ(response->status, 200);
-    EXPECT_EQ(response->body, "/there Bearer secret name=ann");
-}
-
 TEST_F(Peers, ACloudCopyLargerThanTheServiceKeepsIsRefusedUnreadAndAWideOneCostsLittle) {
     const Watchdog watchdog(1LL << 30);
     ASSERT_NO_FATAL_FAILURE(SignIn());
@@ -871,7 +461,7 @@ TEST_F(Peers, ACloudCopyLargerThanTheServiceKeepsIsRefusedUnreadAndAWideOneCosts
         Memory::ResetPeak();
         const std::int64_t before = Memory::Resident();
         Tap("account/btnRefresh");
-        PlayUntil([this] { return IsVisible("objHint/txHint"); });
+        PlayInStep([this] { return IsVisible("objHint/txHint"); });
         const std::int64_t cost = Memory::Peak() - before;
         const std::string hint = TextOf("objHint/txHint");
         Tap("objHint/btnOK");
@@ -925,19 +515,6 @@ protected:
         web.passOnPart = "/users/";
         web.passOn = &http;
         return Memory::Peak() - before;
-    }
-
-    // Game time passes no faster than the wall's, so that the game's own time-outs leave the peer and the web
-    // client's thread as much time as they would have in the game, however slow the build.
-    void PlayInStep(const std::function<bool()>& condition) {
-        constexpr auto kFrame = std::chrono::milliseconds(20);
-        const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; !condition(); ++frame) {
-            ASSERT_LT(frame, 60 * 50) << "it did not come in time";
-            Frames();
-            Poll();
-            std::this_thread::sleep_until(start + frame * kFrame);
-        }
     }
 
     void AskVersion() {

@@ -1,7 +1,5 @@
 #include "online/account/CloudService.h"
 
-#include <algorithm>
-
 #include "foundation/util/BoundedJson.h"
 #include "online/JsonFields.h"
 #include "online/Names.h"
@@ -30,9 +28,7 @@ bool IsAvailable() {
 }
 
 bool IsHeaderValue(std::string_view value) {
-    constexpr unsigned char kDelete = 0x7F;
-    return value.size() <= kMaxHeaderValueBytes &&
-           std::ranges::none_of(value, [](unsigned char c) { return c < ' ' || c == kDelete; });
+    return value.size() <= kMaxHeaderValueBytes && engine::IsHeaderValue(value);
 }
 
 engine::WebRequest SignIn(const std::string& accessToken) {

@@ -26,9 +26,8 @@ inline constexpr std::size_t kMaxRecordBytes = 4 << 20;
 
 bool IsAvailable();
 
-// Whether a value from a reply, a token or a tag, may go into the head of later requests: short, and without a control
-// character, since a line break would end the header there and could begin another. The ids that the game keeps and
-// sends again are held to the same.
+// Whether a value from a reply, a token or a tag, may go into the head of later requests: short, and such as a
+// request's head may hold (engine::IsHeaderValue). The ids that the game keeps and sends again are held to the same.
 inline constexpr std::size_t kMaxHeaderValueBytes = 256;
 bool IsHeaderValue(std::string_view value);
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -11,6 +12,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <optional>
@@ -38,10 +40,13 @@ bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-// Whether the text can stand in a request's head as it is: no line breaks, no other controls.
-bool IsHeadText(std::string_view text) {
-    constexpr unsigned char kDelete = 0x7F;
-    return std::ranges::none_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == kDelete; });
+// Whether a caller may give the header: any that can stand in a head but those that the client writes itself, which
+// would go out beside its own.
+bool IsCallersHeader(const std::string& name, const std::string& value) {
+    const auto ownHeader = [&name](http::field own) { return boost::beast::iequals(name, http::to_string(own)); };
+    return engine::IsHeaderName(name) && engine::IsHeaderValue(value) &&
+           std::ranges::none_of(
+               std::array{http::field::host, http::field::content_length, http::field::transfer_encoding}, ownHeader);
 }
 
 bool IsSameOrigin(const QUrl& one, const QUrl& other) {
@@ -76,13 +81,14 @@ private:
         url_ = url;
         ++attempt_;
         Arm(end_);
-        if (url.scheme() != "http" || url.host().isEmpty()) return Fail("not an http address: " + request_.url);
+        // A request that cannot go out as it was made goes nowhere.
+        if (!url.isValid()) return Refuse("not a valid address: " + request_.url);
+        if (url.scheme() != "http" || url.host().isEmpty()) return Refuse("not an http address: " + request_.url);
         const auto isMethod = [](unsigned char c) { return c >= 'A' && c <= 'Z'; };
         if (request_.method.empty() || !std::ranges::all_of(request_.method, isMethod))
-            return Fail("not a method: " + request_.method);
+            return Refuse("not a method: " + request_.method);
         for (const auto& [name, value] : request_.headers)
-            if (!IsHeadText(name) || !IsHeadText(value) || name.find(':') != std::string::npos)
-                return Fail("a header that cannot be sent: " + name);
+            if (!IsCallersHeader(name, value)) return Refuse("a header that cannot be sent: " + name);
 
         resolver_.async_resolve(url.host().toStdString(), std::to_string(url.port(kDefaultPort)),
                                 [self = shared_from_this(), attempt = attempt_](
@@ -151,6 +157,7 @@ private:
     void OnHead() {
         const auto& head = reply_->get();
         const auto status = static_cast<int>(head.result_int());
+        if (status < 100 || status > 599) return Fail("a broken reply: status " + std::to_string(status));
         if (status == 101) return Fail("the server would switch protocols");
         if (status < 200) return ReadHead();  // an interim answer; the reply follows
         readingHeads_ = false;
@@ -204,6 +211,8 @@ private:
     }
 
     void Fail(const std::string& why) { Finish({{0, {}, why}, {}}); }
+    // The game's own mistake, which only the log tells.
+    void Refuse(const std::string& why) { Finish({{0, {}, why}, "web: " + why}); }
 
     void Finish(Outcome outcome) {
         Close();

@@ -13,7 +13,9 @@ namespace platform {
 
 // Web requests over plain HTTP/1.1, each on a connection of its own, made and read on a thread of the client's own.
 // Every byte that a server sends is counted against a bound as it is read, and the connection is closed as soon as
-// one is passed, however fast the bytes come; answers are handed out on the thread that asked.
+// one is passed, however fast the bytes come; answers are handed out on the thread that asked. A request that cannot go
+// out as it was made, to an address that is no valid http one or with a header that cannot stand in the head, goes
+// nowhere and answers as no answer, with its reason in the log.
 class HttpClient : public engine::Web {
 public:
     // The largest reply that is taken: twice the largest cloud copy that the server accepts. A longer one is given up
