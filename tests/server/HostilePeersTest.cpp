@@ -608,6 +608,33 @@ TEST_F(HostilePeers, AConnectionHoldsOneLoginInFlightHoweverManyItSends) {
     EXPECT_EQ(guesser.Receive(12), "HTTP/1.1 403");
 }
 
+TEST_F(HostilePeers, NamesThatLookAlikeAreOneAccountAndOneRow) {
+    const Login bob = LogIn(server.webPort, "bob", "two");
+    const auto logInStatus = [&](const std::string& name, const std::string& password) {
+        return Http(server.webPort, "POST", "/social/login", {}, json{{"name", name}, {"password", password}}.dump())
+            .status;
+    };
+    for (const char* alike :
+         {"\u3164bob", "bob\u2800", "\uFFA0b\u115Fo\u1160b", "\u00A0bob\u3000", "b\u200Dob\uFE0F"}) {
+        SCOPED_TRACE(alike);
+        const Login login = LogIn(server.webPort, alike, "two");
+        EXPECT_EQ(login.path, bob.path);
+        EXPECT_EQ(json::parse(Http(server.webPort, "GET", "/account", {login.authorization}).body).at("name"), "bob");
+        // Under a password of its own, it is the wrong password for bob's account, not a second account.
+        EXPECT_EQ(logInStatus(alike, "mine"), 403);
+    }
+    for (const char* blank : {"\u3164", "\u2800", "\u0301", "\u115F\u1160\uFFA0", "\u00A0\u3000"}) {
+        EXPECT_EQ(logInStatus(blank, "x"), 403) << blank;
+    }
+
+    Peer game(server.gamePort);
+    const json report = {{"openid", "other"}, {"name", "\u3164bob"}, {"age", 30}, {"money", 5}};
+    ASSERT_TRUE(game.Send(EncodeFrame(json::array({"report_user_data_qualifying_plat", report}).dump())));
+    ASSERT_TRUE(game.Send(EncodeFrame(json::array({"get_user_ranklist", {{"openid", "other"}}}).dump())));
+    const json list = json::parse(ReceiveFrame(game)).at(1);
+    EXPECT_EQ(list.at("ranklist").at(0).at("name"), "bob");
+}
+
 // A season's national list as many players have left it, made before the server starts.
 class HostilePeersOnALongList : public testing::Test {
 protected:
