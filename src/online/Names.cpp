@@ -13,15 +13,16 @@ using Ranges = std::pair<char32_t, char32_t>;
 
 // The characters that are drawn as nothing, first and last, in order, as Unicode 15.0 gives them: its format
 // characters (joiners, zero-width spaces, soft hyphens, the marks that embed, override or isolate a direction), those
-// that it says to ignore where they cannot be shown (variation selectors, the Hangul fillers, the tags), and the blank
-// braille pattern, which is a letter but draws nothing. A name with one in it would look like another's.
-constexpr std::array<Ranges, 26> kNotDrawn{{
+// that it says to ignore where they cannot be shown (variation selectors, the Hangul fillers, the tags), and two
+// symbols that draw nothing, the blank braille pattern and the music's null notehead. A name with one in it would look
+// like another's.
+constexpr std::array<Ranges, 27> kNotDrawn{{
     {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
     {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
     {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F},   {0x2800, 0x2800},
     {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},
-    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
-    {0xE0000, 0xE0FFF},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D159, 0x1D159},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 }};
 
 // The marks that sit on the character before them (Unicode 15.0's nonspacing and enclosing marks), without those that

@@ -51,10 +51,11 @@ TEST(Names, KeepOnlyWhatIsDrawnOnOneLineTrimmedAndCut) {
 // Whatever their kind, they go wherever they are: a name with one of them reads as the name without it.
 TEST(Names, DropEveryCharacterThatIsDrawnAsNothing) {
     const char* invisible[] = {
-        "\u00AD", "\u034F", "\u061C",     "\u115F",     "\u1160",     "\u17B4",     "\u180B",     "\u180E",
-        "\u200B", "\u200C", "\u200D",     "\u200E",     "\u200F",     "\u202A",     "\u202E",     "\u2060",
-        "\u2064", "\u2066", "\u2069",     "\u206F",     "\u2800",     "\u3164",     "\uFE00",     "\uFE0F",
-        "\uFEFF", "\uFFA0", "\U0001BCA0", "\U0001D173", "\U000E0001", "\U000E0041", "\U000E0100", "\U000E01EF",
+        "\u00AD",     "\u034F",     "\u061C",     "\u115F",     "\u1160",     "\u17B4",     "\u180B",
+        "\u180E",     "\u200B",     "\u200C",     "\u200D",     "\u200E",     "\u200F",     "\u202A",
+        "\u202E",     "\u2060",     "\u2064",     "\u2066",     "\u2069",     "\u206F",     "\u2800",
+        "\u3164",     "\uFE00",     "\uFE0F",     "\uFEFF",     "\uFFA0",     "\U0001BCA0", "\U0001D159",
+        "\U0001D173", "\U000E0001", "\U000E0041", "\U000E0100", "\U000E01EF",
     };
     for (const std::string c : invisible) {
         SCOPED_TRACE(testing::Message() << std::hex << std::showbase
