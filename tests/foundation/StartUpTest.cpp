@@ -126,6 +126,31 @@ TEST_F(MainMenu, ANameKeepsToWhatTheTypefaceDraws) {
     }
 }
 
+// As the game server and the cloud keep it: the player sees the name that others see.
+TEST_F(MainMenu, ANameOfBlanksIsNoneAndWhatIsDrawnAsNothingGoes) {
+    // It hides no banned word from the check.
+    Profile().name = "钱二";
+    MainCtrl::instance->writeName->ShowRewriteName();
+    Type("writeName/inF", "混\u200B蛋");
+    Tap("writeName/btnOK");
+    ASSERT_EQ(Profile().name, "钱二");
+    EXPECT_EQ(TextOf("writeName/inF"), Util::ToLanguageText("tx_code_canWriteSensitiveName"));
+    Tap("writeName/btnClose");
+    for (const char* blank : {"\u3164", "\u2800", "\u0301", "\u3000\u00A0", "\u115F\u200B"}) {
+        Profile().name = "钱二";
+        MainCtrl::instance->writeName->ShowRewriteName();
+        Type("writeName/inF", blank);
+        Tap("writeName/btnOK");
+        EXPECT_EQ(Profile().name, "钱二") << blank;
+        EXPECT_EQ(TextOf("writeName/inF"), Util::ToLanguageText("tx_code_nameNone")) << blank;
+        Tap("writeName/btnClose");
+    }
+    MainCtrl::instance->writeName->ShowRewriteName();
+    Type("writeName/inF", "\u3164沈\u2800万三\u3000");
+    Tap("writeName/btnOK");
+    EXPECT_EQ(Profile().name, "沈万三");
+}
+
 TEST_F(MainMenu, HintsComeOneByOne) {
     MainHintCtrl::instance->ShowMainOtherHint("first", SoundType::PopTab, true, HintType_MainOther::Common);
     MainHintCtrl::instance->Tell("second");

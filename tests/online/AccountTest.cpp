@@ -197,6 +197,30 @@ TEST_F(Account, AValueFromAReplyThatCannotGoIntoARequestsHeadIsRefusedWhereItIsR
     EXPECT_FALSE(AutoUploads());
 }
 
+// The name goes as the server keeps it: one of blanks is no name, and what is drawn as nothing is left out.
+TEST_F(Account, ALoginSendsItsNameAsTheServerKeepsIt) {
+    const auto logins = [this] {
+        std::vector<std::string> names;
+        for (const auto& waiting : web.pending) {
+            if (waiting.request.url.ends_with("/social/login"))
+                names.push_back(nlohmann::json::parse(waiting.request.body).at("name"));
+        }
+        return names;
+    };
+    MainCtrl::instance->account->SetActive(true);
+    Tap("account/btnLogin");
+    Type("socialLogin/passwordInput", "word");
+    for (const char* blank : {"\u3164", "\u2800 \u0301", "\u3000"}) {
+        Type("socialLogin/nameInput", blank);
+        Tap("socialLogin/btnOK");
+        EXPECT_EQ(TextOf("socialLogin/txProblem"), Util::ToLanguageText("tx_login_incomplete")) << blank;
+    }
+    EXPECT_THAT(logins(), testing::IsEmpty());
+    Type("socialLogin/nameInput", "\u3164ann\u00A0");
+    Tap("socialLogin/btnOK");
+    EXPECT_THAT(logins(), testing::ElementsAre("ann"));
+}
+
 TEST_F(Account, TheLoginDialogStopsTheGamesTimeUntilItIsGivenUp) {
     MainCtrl::instance->account->SetActive(true);
     Tap("account/btnLogin");

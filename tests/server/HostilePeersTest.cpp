@@ -22,6 +22,9 @@
 #include <sstream>
 #include <thread>
 
+#include <QCryptographicHash>
+
+#include "local-server/Accounts.h"
 #include "local-server/LocalServer.h"
 #include "online/net/Frame.h"
 #include "support/Folders.h"
@@ -163,6 +166,10 @@ Login LogIn(std::uint16_t port, const std::string& name, const std::string& pass
     const json account = json::parse(Http(port, "GET", "/account", {login.authorization}).body);
     login.path = "/users/" + account.at("id").get<std::string>();
     return login;
+}
+
+int LogInStatus(std::uint16_t port, const std::string& name, const std::string& password) {
+    return Http(port, "POST", "/social/login", {}, json{{"name", name}, {"password", password}}.dump()).status;
 }
 
 // The body of the next frame, or none.
@@ -606,6 +613,81 @@ TEST_F(HostilePeers, AConnectionHoldsOneLoginInFlightHoweverManyItSends) {
     const std::string login = json{{"name", "bob"}, {"password", "three"}}.dump();
     EXPECT_EQ(Http(server.webPort, "POST", "/social/login", {}, login).status, 200);
     EXPECT_EQ(guesser.Receive(12), "HTTP/1.1 403");
+}
+
+TEST_F(HostilePeers, NamesThatLookAlikeAreOneAccountAndOneRow) {
+    const Login bob = LogIn(server.webPort, "bob", "two");
+    for (const char* alike :
+         {"\u3164bob", "bob\u2800", "\uFFA0b\u115Fo\u1160b", "\u00A0bob\u3000", "b\u200Dob\uFE0F"}) {
+        SCOPED_TRACE(alike);
+        const Login login = LogIn(server.webPort, alike, "two");
+        EXPECT_EQ(login.path, bob.path);
+        EXPECT_EQ(json::parse(Http(server.webPort, "GET", "/account", {login.authorization}).body).at("name"), "bob");
+        // Under a password of its own, it is the wrong password for bob's account, not a second account.
+        EXPECT_EQ(LogInStatus(server.webPort, alike, "mine"), 403);
+    }
+    for (const char* blank : {"\u3164", "\u2800", "\u0301", "\u115F\u1160\uFFA0", "\u00A0\u3000"}) {
+        EXPECT_EQ(LogInStatus(server.webPort, blank, "x"), 403) << blank;
+    }
+
+    Peer game(server.gamePort);
+    const json report = {{"openid", "other"}, {"name", "\u3164bob"}, {"age", 30}, {"money", 5}};
+    ASSERT_TRUE(game.Send(EncodeFrame(json::array({"report_user_data_qualifying_plat", report}).dump())));
+    ASSERT_TRUE(game.Send(EncodeFrame(json::array({"get_user_ranklist", {{"openid", "other"}}}).dump())));
+    const json list = json::parse(ReceiveFrame(game)).at(1);
+    EXPECT_EQ(list.at("ranklist").at(0).at("name"), "bob");
+}
+
+// Accounts that an older server opened under names that it kept as they came, before the server starts.
+class HostilePeersOfAnOlderServer : public testing::Test {
+protected:
+    struct Opened {
+        std::string id, name, password;
+    };
+    static constexpr std::string_view kTokenOfTheAlike = "a token of the older server's";
+
+    static bool Open(const std::string& folder) {
+        server::Database database(folder + "/server.sqlite");
+        // The tables as that server left them.
+        database.Run("CREATE TABLE accounts (id TEXT PRIMARY KEY, name TEXT UNIQUE, password TEXT)");
+        database.Run("CREATE TABLE tokens (hash TEXT PRIMARY KEY, account TEXT, issued INTEGER)");
+        database.Run("CREATE TABLE records (account TEXT PRIMARY KEY, record TEXT)");
+        const Opened opened[] = {{"carol", "\u3164carol", "three"},
+                                 {"bob", "bob", "two"},
+                                 {"alike", "\u3164bob", "four"},
+                                 {"blank", "\u2800", "five"}};
+        for (const auto& [id, name, password] : opened) {
+            database.Run("INSERT INTO accounts VALUES (?, ?, ?)",
+                         {id, name, server::Accounts::PasswordHash(password, id)});
+        }
+        database.Run("INSERT INTO records VALUES ('carol', '{\"userName\":\"carol\"}')");
+        const auto now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+        const QByteArray hash = QCryptographicHash::hash(QByteArray(kTokenOfTheAlike.data(), kTokenOfTheAlike.size()),
+                                                         QCryptographicHash::Sha256);
+        database.Run("INSERT INTO tokens VALUES (?, 'alike', ?)", {hash.toHex().toStdString(), now.count()});
+        return true;
+    }
+
+    TemporaryFolder folder;
+    bool opened = Open(folder.Path());
+    ServerProcess server{folder.Path()};
+};
+
+TEST_F(HostilePeersOfAnOlderServer, AnAccountUnderAnUncleanNameIsFoundByItsCleanNameUnlessThatIsAnothers) {
+    for (const char* name : {"carol", "\u3164carol"}) {
+        const Login carol = LogIn(server.webPort, name, "three");
+        EXPECT_EQ(carol.path, "/users/carol");
+        EXPECT_EQ(Http(server.webPort, "GET", carol.path, {carol.authorization}).body, R"({"userName":"carol"})");
+    }
+    EXPECT_EQ(LogInStatus(server.webPort, "\u3164carol", "x"), 403);
+
+    // Bob's name was clean already: a login under either name is his, and the other account is opened by its tokens
+    // alone.
+    EXPECT_EQ(LogIn(server.webPort, "\u3164bob", "two").path, "/users/bob");
+    EXPECT_EQ(LogInStatus(server.webPort, "\u3164bob", "four"), 403);
+    const std::string authorization = "Authorization: Bearer " + std::string(kTokenOfTheAlike);
+    EXPECT_EQ(Http(server.webPort, "GET", "/users/alike", {authorization}).status, 200);
 }
 
 // A season's national list as many players have left it, made before the server starts.

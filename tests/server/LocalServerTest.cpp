@@ -6,6 +6,7 @@
 
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "local-server/LocalServer.h"
+#include "online/Names.h"
 #include "online/OnlineConfig.h"
 #include "online/net/Frame.h"
 #include "online/net/GameServer.h"
@@ -84,21 +85,32 @@ TEST_F(RankLists, HoldAHundredRowsOrWhatFitsAFrame) {
                 testing::AllOf(testing::Gt(50U), testing::Lt(100U)));
 }
 
+// What each name keeps is the game's own cleaning of names, which its own test proves.
 TEST_F(RankLists, KeepNamesOnOneLineWithoutControlsOrTurnsAndCutAfterWholeCharacters) {
     std::string clefs;
-    for (int i = 0; i < 32; ++i) clefs += "𝄞";
-    const std::pair<std::string, std::string> names[] = {
-        {"沈\n万三", "沈 万三"},        {"\u202Eevil\u200F\u2066", "evil"},
-        {" \t ann\x01\x7f\r\n", "ann"}, {"a\u2028b\u0085c", "a b c"},
-        {clefs + "𝄞", clefs},           {"zw\u200Bsp\u00AD\uFEFF", "zwsp"},
-        {"\u3164\u200B \u0301", ""},
+    for (int i = 0; i < 33; ++i) clefs += "𝄞";
+    const std::string names[] = {
+        "沈\n万三",
+        "\u202Eevil\u200F\u2066",
+        " \t ann\x01\x7f\r\n",
+        "a\u2028b\u0085c",
+        clefs,
+        "zw\u200Bsp\u00AD\uFEFF",
+        "\u3164\u200B \u0301",
+        "\u3164bob",
+        "\u00A0cy\u2800\u3000",
     };
-    for (std::size_t i = 0; i < std::size(names); ++i) Report(names[i].first, 100.0 - i);
+    for (std::size_t i = 0; i < std::size(names); ++i) Report(names[i], 100.0 - i);
     Names expected;
-    for (const auto& [given, kept] : names) expected.push_back(kept);
-    const auto list = Ask(lists, "get_user_ranklist", {{"openid", "x"}});
-    EXPECT_EQ(NamesIn(list), expected);
-    EXPECT_EQ(list.ranklist.at(0).province, "沈 万三");
+    for (const std::string& given : names) expected.push_back(OnlineNames::Clean(given));
+    // As the server sends them, before the game cleans them again.
+    const json reply =
+        json::parse(lists.Answer(JsonTools::JsonDataToJson("get_user_ranklist", {{"openid", "x"}})).value());
+    Names sent;
+    for (const json& row : reply.at(1).at("ranklist")) sent.push_back(row.at("name"));
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(sent.at(7), "bob");
+    EXPECT_EQ(reply.at(1).at("ranklist").at(0).at("province"), "沈 万三");
 }
 
 TEST_F(RankLists, RefuseAnAgeThatTheGameCannotRead) {

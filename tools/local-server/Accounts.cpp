@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kPasswordRounds = 100'000;
 constexpr int kHashBytes = 32;
+// The cleaning of names that accounts are keyed by: raised whenever that cleaning changes what it keeps, so that the
+// accounts are keyed again at the next start.
+constexpr std::int64_t kNamesCleaning = 1;
 
 std::string RandomHex() {
     std::array<quint32, 4> words{};
@@ -42,6 +45,34 @@ Accounts::Accounts(Database& database, std::function<std::int64_t()> unixMillise
     // So that forgetting the expired ones at each login does not read them all.
     database_.Run("CREATE INDEX IF NOT EXISTS tokens_by_login ON tokens (issued)");
     database_.Run("CREATE TABLE IF NOT EXISTS records (account TEXT PRIMARY KEY, record TEXT)");
+    KeyByCleanNames();
+}
+
+void Accounts::KeyByCleanNames() {
+    // Which cleaning of names the accounts' names were last keyed by. Accounts that are opened later go by clean names
+    // already, so that this is done once for each cleaning rather than at every start.
+    database_.Run("CREATE TABLE IF NOT EXISTS account_names (cleaning INTEGER)");
+    const auto done = database_.Run("SELECT cleaning FROM account_names");
+    if (!done.empty() && std::get<std::int64_t>(done[0][0]) >= kNamesCleaning) return;
+
+    // A page at a time, so that many accounts are never all held at once.
+    constexpr std::int64_t kPage = 1000;
+    for (std::int64_t after = 0;;) {
+        const auto rows = database_.Run("SELECT rowid, id, name FROM accounts WHERE rowid > ? ORDER BY rowid LIMIT ?",
+                                        {after, kPage});
+        for (const Database::Row& row : rows) {
+            const auto& name = std::get<std::string>(row[2]);
+            const std::string cleaned = CleanName(name);
+            // Where the name is another's already, the account keeps the name that it had.
+            if (!cleaned.empty() && cleaned != name) {
+                database_.Run("UPDATE OR IGNORE accounts SET name = ? WHERE id = ?", {cleaned, row[1]});
+            }
+        }
+        if (rows.size() < static_cast<std::size_t>(kPage)) break;
+        after = std::get<std::int64_t>(rows.back()[0]);
+    }
+    database_.Run("DELETE FROM account_names");
+    database_.Run("INSERT INTO account_names VALUES (?)", {kNamesCleaning});
 }
 
 std::optional<Accounts::Attempt> Accounts::BeginLogIn(const std::string& name, const std::string& password) {

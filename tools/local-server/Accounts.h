@@ -47,6 +47,13 @@ public:
     void SetRecord(const Account& account, const std::string& record);
 
 private:
+    // An older server kept names that the cleaning of names now changes (a Hangul filler before a name, say), so that
+    // two accounts could read as one name. Once for each cleaning, each such account goes by its name as it is cleaned
+    // now, which its owner's login finds whichever way he types it, unless another account has that name already: then
+    // the older account keeps the name that it had, and only its tokens open it, since a login under either name is
+    // the other's.
+    void KeyByCleanNames();
+
     // The earliest time of login of a token that is still good.
     std::int64_t OldestValidLogin() const;
 

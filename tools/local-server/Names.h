@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <string_view>
 
 #include "online/Names.h"
 
@@ -12,9 +10,8 @@ namespace server {
 // cannot crowd the others out of a rank list.
 inline constexpr std::size_t kMaxNameCharacters = OnlineNames::kMaxCharacters;
 
-// A name as the server keeps it: on one line, without control characters or characters that are not drawn (such as
-// zero-width spaces and the marks that turn the direction of text), without white space at either end, and cut after
-// whole characters. Empty when nothing visible is left.
-std::string CleanName(std::string_view text);
+// A name as the server keeps it, looks it up and answers it is a name as the game cleans it, by the very same function:
+// an account's name, and the names and provinces of rank lists.
+inline constexpr auto CleanName = &OnlineNames::Clean;
 
 }  // namespace server

@@ -13,6 +13,7 @@
 #include "foundation/util/Util.h"
 #include "life/hints/MainHintCtrl.h"
 #include "life/menu/SelfSummary.h"
+#include "online/Names.h"
 #include "online/analytics/Track.h"
 
 namespace {
@@ -72,7 +73,8 @@ void WriteName::OnClickClose() {
 
 void WriteName::ActWriteName() {
     SoundCtrl::Play(SoundType::Click);
-    const std::string name = utf8::Trim(inF.GetText());
+    // Kept as the game server and the cloud keep it, so that the name that shows is the one that others see.
+    const std::string name = OnlineNames::Clean(inF.GetText());
     if (name.empty()) return Refuse("tx_code_nameNone");
     if (!Typeface::CanDraw(name)) return Refuse("tx_code_nameUndrawable");
     if (!CheckSensitiveWord(name)) return Refuse("tx_code_canWriteSensitiveName");

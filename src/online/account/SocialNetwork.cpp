@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/Utf8.h"
 #include "engine/WebCall.h"
 #include "foundation/sound/SoundCtrl.h"
 #include "foundation/util/Util.h"
+#include "online/Names.h"
 #include "online/OnlineConfig.h"
 #include "online/account/CloudService.h"
 
@@ -49,7 +49,8 @@ void SocialLogin::Open(Callback callback) {
 
 void SocialLogin::OnClickOK() {
     SoundCtrl::Play(SoundType::Click);
-    const std::string name = utf8::Trim(nameInput.GetText());
+    // The server finds the account by the name as both sides clean it.
+    const std::string name = OnlineNames::Clean(nameInput.GetText());
     const bool complete = !name.empty() && !passwordInput.GetText().empty();
     txProblem.SetText(complete ? "" : Util::ToLanguageText("tx_login_incomplete"));
     if (complete) StartRoutine(Submit(name, passwordInput.GetText()));
