@@ -4,13 +4,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
-install_packages tools/packages.txt tools/packages-long.txt
-watch_sanitizers
 
 : "${LEDGER_KILLS:=1000}" "${LEDGER_SEEDS:=100}" "${LEDGER_TAPS:=10000}" "${LEDGER_FUZZ_SECONDS:=600}"
 
+# build PRESET [TARGET...] with a job for each core, but no more than the memory that is free now holds. The largest
+# file takes the compiler some 600 MB with the sanitizers on, and a link less; JOB_MEGABYTES leaves room to spare.
+JOB_MEGABYTES=1000
+build_within_memory() {
+    local free jobs
+    free=$(awk '$1 == "MemAvailable:" { print int($2 / 1024) }' /proc/meminfo)
+    jobs=$((free / JOB_MEGABYTES))
+    [ "$jobs" -le "$(nproc)" ] || jobs=$(nproc)
+    [ "$jobs" -ge 1 ] || jobs=1
+    build "$1" -j "$jobs" "${@:2}"
+}
+
 run_kills() {
-    build check platform_tests
+    build_within_memory check platform_tests
     LEDGER_KILLS=$LEDGER_KILLS build/check/bin/platform_tests --gtest_filter='SaveSurvival.*'
 }
 
@@ -23,7 +33,7 @@ play_seed() {
 }
 
 run_random() {
-    build check playtest
+    build_within_memory check playtest
     export -f play_seed
     # Adds up the runs' figures. A panel is unseen if every run says so.
     seq "$LEDGER_SEEDS" | xargs -P "$(nproc)" -I{} bash -c "play_seed {} $LEDGER_TAPS" | awk '
@@ -38,7 +48,7 @@ run_random() {
 }
 
 run_fuzz() {
-    build fuzz fuzzers
+    build_within_memory fuzz fuzzers
     local name jobs=() failed=0
     for name in table storedtext profile frame reply; do
         mkdir -p "build/fuzz/corpus/$name"
@@ -58,9 +68,9 @@ run_fuzz() {
 
 run_arm() {
     tools/arm-libraries.sh
-    build arm
+    build_within_memory arm
     ctest --test-dir build/arm --parallel "$(nproc)" --output-on-failure --timeout 1800
-    build check replay
+    build_within_memory check replay
     for seed in 1 2 3 4 5; do
         build/check/bin/replay $seed 3 >build/arm/life-here.txt
         qemu-aarch64 -L build/arm-libraries build/arm/bin/replay $seed 3 >build/arm/life-on-arm.txt
@@ -70,4 +80,12 @@ run_arm() {
 }
 
 [ $# -gt 0 ] || set -- kills random fuzz arm
+# Only what the chosen runs need: a run that needs more than packages.txt lists it in packages-RUN.txt.
+lists=(tools/packages.txt)
+for run in "$@"; do
+    declare -F "run_$run" >/dev/null || { echo "no such run: $run; there are kills, random, fuzz and arm" >&2 && exit 2; }
+    [ ! -f "tools/packages-$run.txt" ] || lists+=("tools/packages-$run.txt")
+done
+install_packages "${lists[@]}"
+watch_sanitizers
 for run in "$@"; do "run_$run"; done

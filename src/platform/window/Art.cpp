@@ -1,19 +1,25 @@
 #include "platform/window/Art.h"
 
-#include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
 
 #include "platform/window/Pacing.h"
+#include "platform/window/Pictures.h"
 
 namespace platform {
 namespace {
 
-constexpr qsizetype kCacheBytes = 24 << 20;
+// Enough for the pictures of the last few panels that closed.
+constexpr qsizetype kSpareBytes = 4 << 20;
 
 QString contentFolder;
+
+Pictures& Cache() {
+    static Pictures pictures(kSpareBytes);
+    return pictures;
+}
 
 void Recolour(QImage& image, bool grey, const QColor& tint) {
     const QRgb factor = tint.isValid() ? tint.rgb() : qRgb(255, 255, 255);
@@ -35,15 +41,36 @@ Art::Art(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Art::widthChanged, this, &Art::polish);
     connect(this, &Art::heightChanged, this, &Art::polish);
     connect(this, &Art::visibleChanged, this, &Art::polish);
+    connect(this, &Art::visibleChanged, this, &Art::LetGoIfHidden);
+}
+
+Art::~Art() {
+    image_ = {};
+    Cache().Trim();
 }
 
 void Art::SetContentFolder(const QString& folder) {
     contentFolder = folder;
 }
 
+void Art::ForgetUnshownPictures() {
+    Cache().ForgetUnshown();
+}
+
+qsizetype Art::SparePictureBytes() {
+    return Cache().SpareBytes();
+}
+
+void Art::LetGoIfHidden() {
+    if (isVisible() || image_.isNull()) return;
+    // Its pixels stay in the cache while there is room for them, and the paint node lets go of its texture.
+    image_ = {};
+    update();
+    Cache().Trim();
+}
+
 void Art::updatePolish() {
     if (!isVisible()) return;
-    static QCache<QString, QImage> cache(kCacheBytes);
     const QSize pixels = (size() * density_).toSize();
     const QString key = QString("%1 %2 %3x%4 %5%6%7")
                             .arg(path_, tint_)
@@ -53,7 +80,7 @@ void Art::updatePolish() {
                             .arg(mirrored_)
                             .arg(cover_);
 
-    if (const QImage* cached = cache.object(key)) {
+    if (const QImage* cached = Cache().Find(key)) {
         image_ = *cached;
     } else if (!pacing::MayMake()) {
         pacing::Later(this, "redraw");  // what it showed stays until then
@@ -61,7 +88,7 @@ void Art::updatePolish() {
     } else {
         const pacing::Spending spending;
         image_ = Render(pixels);
-        cache.insert(key, new QImage(image_), image_.sizeInBytes() + key.size());
+        Cache().Insert(key, image_);
     }
     update();
 }

@@ -21,8 +21,13 @@ class Art : public QQuickItem {
 
 public:
     explicit Art(QQuickItem* parent = nullptr);
+    ~Art() override;
 
     static void SetContentFolder(const QString& folder);
+    // Lets go of the pictures that no item shows, as at a change of scene.
+    static void ForgetUnshownPictures();
+    // The bytes of the pictures that the cache keeps for no item.
+    static qsizetype SparePictureBytes();
 
 Q_SIGNALS:
     void changed();
@@ -33,6 +38,8 @@ protected:
 
 private:
     Q_INVOKABLE void redraw() { updatePolish(); }
+    // A hidden picture keeps no pixels of its own.
+    void LetGoIfHidden();
     QImage Render(QSize pixels) const;
 
     QString path_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Runtime.h"
+#include "platform/window/Art.h"
 #include "platform/window/Markup.h"
 #include "platform/window/Pacing.h"
 
@@ -31,6 +32,8 @@ Part* Bridge::PartOf(ui::Node& node) {
 }
 
 void Bridge::Sync() {
+    // The views of the scene that was left are gone by now, and its pictures with them.
+    if (std::exchange(sceneLeft_, false)) Art::ForgetUnshownPictures();
     pacing::StartFrame();
     SyncParts();
     pacing::SpendTheRest();
@@ -56,7 +59,9 @@ void Bridge::SyncParts() {
 
 void Bridge::SyncScene() {
     QList<Part*> panels;
-    if (const ui::Node* scene = runtime_.Scene()) {
+    const ui::Node* scene = runtime_.Scene();
+    if (std::exchange(syncedScene_, scene) != scene) sceneLeft_ = true;
+    if (scene) {
         for (ui::Node* node : scene->Children()) {
             if (node->IsScope() && !dynamic_cast<ui::Sheet*>(node)) panels.append(PartOf(*node));
         }

@@ -73,6 +73,9 @@ private:
     PartList scene_{this};
     PartList sheets_{this};
     std::uint64_t syncedRevision_ = 0;
+    const ui::Node* syncedScene_ = nullptr;
+    // A scene has been left since the last sync.
+    bool sceneLeft_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/window/Art.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/App.h"
+#include "platform/window/Bridge.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// A picture of 40 × 30 pixels in a window off the screen, drawn with the software renderer as the game draws.
+class ArtTest : public EngineTest {
+protected:
+    static constexpr qsizetype kPixels = 40 * 30 * 4;
+
+    ArtTest() {
+        std::filesystem::create_directory(content_.Path() + "/Art");
+        std::ofstream(content_.Path() + "/Art/square.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 3"><rect width="4" height="3" fill="#b5402f"/></svg>)";
+        platform::Art::SetContentFolder(QString::fromStdString(content_.Path()));
+        window_.resize(100, 100);
+        window_.show();
+        art.setProperty("path", "Art/square");
+        art.setSize({40, 30});
+    }
+
+    // Polishes and paints the window.
+    void Paint() { window_.grabWindow(); }
+
+    void ShowThenHide() {
+        art.setVisible(true);
+        Paint();
+        art.setVisible(false);
+        Paint();  // its paint node lets go too
+    }
+
+private:
+    static QGuiApplication& Application() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        static int argc = 1;
+        static char name[] = "platform_tests";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication application(argc, argv);
+        return application;
+    }
+
+    QGuiApplication& application_ = Application();
+    const TemporaryFolder content_;
+    QQuickWindow window_;
+
+protected:
+    platform::Art art{window_.contentItem()};
+};
+
+TEST_F(ArtTest, AHiddenPictureLeavesItsPixelsToTheCacheAndTakesThemBackWhenShown) {
+    Paint();
+    EXPECT_EQ(platform::Art::SparePictureBytes(), 0);
+
+    art.setVisible(false);
+    Paint();
+    EXPECT_EQ(platform::Art::SparePictureBytes(), kPixels);
+
+    art.setVisible(true);
+    Paint();
+    EXPECT_EQ(platform::Art::SparePictureBytes(), 0);
+}
+
+TEST_F(ArtTest, AChangeOfSceneLetsGoOfThePicturesThatNoItemShows) {
+    runtime.AddScene("First", [](ui::Node& /*scene*/) {});
+    runtime.AddScene("Second", [](ui::Node& /*scene*/) {});
+    platform::Bridge bridge(runtime, {});
+    Scenes::Load("First");
+    Frames();
+    bridge.Sync();
+    bridge.Sync();
+    ShowThenHide();
+    Frames();
+    bridge.Sync();
+    EXPECT_EQ(platform::Art::SparePictureBytes(), kPixels);  // kept while the scene lasts
+
+    Scenes::Load("Second");
+    Frames(2);
+    bridge.Sync();
+    bridge.Sync();  // once the views of the first scene are gone
+    EXPECT_EQ(platform::Art::SparePictureBytes(), 0);
+}
+
+}  // namespace
