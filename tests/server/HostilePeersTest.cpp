@@ -193,6 +193,15 @@ bool ReceivesAList(Peer& game, const std::string& openid = "bystander") {
            ReceiveFrame(game).starts_with(R"(["get_user_ranklist_rsp",{"err":"ok")");
 }
 
+std::string Report(const std::string& openid, const std::string& name, double money) {
+    const json report = {{"openid", openid}, {"name", name}, {"province", name}, {"age", 30}, {"money", money}};
+    return EncodeFrame(json::array({"report_user_data_qualifying_plat", report}).dump());
+}
+
+std::string AskForTheList(const std::string& openid) {
+    return EncodeFrame(json::array({"get_user_ranklist", {{"openid", openid}, {"plat", "android"}}}).dump());
+}
+
 // Another player, asking the game server and the web services in turns; it notes the longest wait for an answer.
 class Bystander {
 public:
@@ -557,6 +566,25 @@ TEST_F(HostilePeers, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
         dropped = glutton.IsDroppedWithin(10s);
     });
     EXPECT_TRUE(dropped);
+}
+
+TEST_F(HostilePeers, RowsOfTheLongestNamesLeaveEachOfTheBestHundredHisPlace) {
+    std::string wide;
+    for (int i = 0; i < 32; ++i) wide += "𝄞";
+    json reply;
+    ExpectHarmless([&] {
+        Peer reporter(server.gamePort);
+        for (int i = 0; i < 98; ++i) reporter.Send(Report("wide" + std::to_string(i), wide, 1e6 - i));
+        reporter.Send(Report("ann", "ann", 1000) + Report("last", wide, 1) + AskForTheList("ann"));
+        const std::string text = ReceiveFrame(reporter);
+        EXPECT_LE(EncodeFrame(text).size(), kMaxFrameBytes);
+        reply = json::parse(text);
+    });
+    const json& rows = reply.at(1).at("ranklist");
+    EXPECT_EQ(reply.at(1).at("userNo"), 99);
+    ASSERT_EQ(rows.size(), 100U);
+    EXPECT_EQ(rows[98].at("name"), "ann");
+    EXPECT_EQ(rows[99].at("province"), rows[0].at("name"));
 }
 
 TEST_F(HostilePeers, ThreeHundredIdleOrHalfSentPeersCostLittle) {

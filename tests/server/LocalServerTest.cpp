@@ -1,9 +1,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTcpSocket>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/Utf8.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "local-server/LocalServer.h"
 #include "online/Names.h"
@@ -73,28 +76,45 @@ TEST_F(RankLists, TheThirdScenarioRanksLowestFirstAndLookingStoresNothing) {
     }
 }
 
-TEST_F(RankLists, HoldAHundredRowsOrWhatFitsAFrame) {
+TEST_F(RankLists, HoldAHundredRowsOfTheWidestThatTheyKeepInAFrame) {
     for (int i = 0; i < 120; ++i) Report(std::to_string(i), i);
     EXPECT_EQ(Ask(lists, "get_user_ranklist", {{"openid", "0"}}).ranklist.size(), 100U);
 
-    // Cut to the longest name kept, these still take a frame's room before a hundred rows.
-    std::string wide;
-    for (int i = 0; i < 40; ++i) wide += "𝄞";
-    for (int i = 0; i < 120; ++i) Report(wide + std::to_string(i), 1000 + i);
-    EXPECT_THAT(Ask(lists, "get_user_ranklist", {{"openid", "0"}}).ranklist.size(),
-                testing::AllOf(testing::Gt(50U), testing::Lt(100U)));
+    // The longest numbers, and names and provinces as long as the server keeps them, of each kind of character.
+    std::string clefs, han, escaped;
+    for (int i = 0; i < 40; ++i) clefs += "𝄞", han += "漢", escaped += "\\\"";
+    const std::pair<std::string, std::size_t> names[] = {{clefs, 24}, {han, 32}, {escaped, 32}};
+    double value = std::numeric_limits<double>::lowest();  // first on the spendthrift's list
+    for (int i = 0; i < 120; ++i, value = std::nextafter(value, 0.0)) {
+        const std::string& name = names[i % std::size(names)].first;
+        const json report = {{"openid", "w" + std::to_string(i)},
+                             {"name", name},
+                             {"province", name},
+                             {"age", std::numeric_limits<std::int32_t>::min()},
+                             {"value", value}};
+        lists.Answer(json{"report_user_plat_s3", report}.dump());
+    }
+    const auto list = Ask(lists, "report_user_plat_s3", {{"openid", "w98"}});
+    ASSERT_EQ(list.ranklist.size(), 100U);
+    EXPECT_EQ(list.userNo, 99);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& [name, kept] = names[i];
+        EXPECT_EQ(list.ranklist[i].name, utf8::Substring(name, 0, kept));
+        EXPECT_EQ(list.ranklist[i].province, utf8::Substring(name, 0, kept));
+    }
 }
 
 // What each name keeps is the game's own cleaning of names, which its own test proves.
 TEST_F(RankLists, KeepNamesOnOneLineWithoutControlsOrTurnsAndCutAfterWholeCharacters) {
-    std::string clefs;
-    for (int i = 0; i < 33; ++i) clefs += "𝄞";
+    // Of three bytes each, so that a row holds all 32 that are kept.
+    std::string han;
+    for (int i = 0; i < 33; ++i) han += "漢";
     const std::string names[] = {
         "沈\n万三",
         "\u202Eevil\u200F\u2066",
         " \t ann\x01\x7f\r\n",
         "a\u2028b\u0085c",
-        clefs,
+        han,
         "zw\u200Bsp\u00AD\uFEFF",
         "\u3164\u200B \u0301",
         "\u3164bob",

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "Names.h"
 #include "online/net/Frame.h"
@@ -14,10 +15,32 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kMaxRows = 100;
+// A row's name and province are each kept to so many bytes, as JSON writes them, and cut after a whole character: the
+// 32 characters of Chinese script whole, of characters of four bytes 24. So the longest rows that the server keeps
+// still fit a hundred to a frame of the game's.
+constexpr std::size_t kMaxLabelBytes = 96;
+// The rest of the longest row and of the longest reply around the rows.
+constexpr std::string_view kWidestRowBesideLabels =
+    R"({"No":100,"age":-2147483648,"money":-1.7976931348623157e+308,"name":"","province":"","value":0},)";
+constexpr std::string_view kWidestReplyBesideRows =
+    R"(["get_user_ranklist_last_rsp",{"err":"ok","ranklist":[],"userNo":100}])";
+static_assert(kFrameHeaderBytes + kWidestReplyBesideRows.size() +
+                  kMaxRows * (kWidestRowBesideLabels.size() + 2 * kMaxLabelBytes) <=
+              kMaxFrameBytes);
 constexpr int kScenarioCount = 7;
 constexpr int kSpendthriftScenario = 3;  // Won by ending with the least.
 std::string Label(const json& report, const char* field) {
     return CleanName(report.value(field, ""));
+}
+
+// Cut after whole characters to what a row holds of it.
+std::string Fitted(std::string label) {
+    while (json(label).dump().size() - 2 > kMaxLabelBytes) {
+        std::size_t end = label.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(label[end]) & 0xC0) == 0x80) --end;  // a character's first byte
+        label.resize(end);
+    }
+    return label;
 }
 
 // A score column: SQLite hands back a whole number that a statement has just written, as its RETURNING does, as an
@@ -79,6 +102,7 @@ RankLists::Row RankLists::RowOf(const Board& board, const Database::Row& columns
                  {"money", 0},
                  {"value", 0}};
     item[board.scoreField] = score;
+    for (const char* label : {"name", "province"}) item[label] = Fitted(item[label].get<std::string>());
     // All but its place, whose key comes first when the whole row is written with its keys in order of their names.
     return {score, std::get<std::int64_t>(columns[0]), std::get<std::string>(columns[1]), item.dump().substr(1)};
 }
@@ -138,8 +162,11 @@ void RankLists::Place(const Board& board, Row row) {
 std::string RankLists::List(const std::string& replyName, const Board& board, const json& request) {
     Ranking& ranking = rankings_[board.name];
     if (ranking.replyName != replyName) Build(replyName, ranking);
-    const auto asker = std::find(ranking.openids.begin(), ranking.openids.end(), request.value("openid", ""));
-    const auto place = asker == ranking.openids.end() ? -1 : asker - ranking.openids.begin() + 1;
+    // From the whole order, whatever the frame holds of it.
+    const std::string openid = request.value("openid", "");
+    const auto asker = std::find_if(ranking.best.begin(), ranking.best.end(),
+                                    [&openid](const Row& row) { return row.openid == openid; });
+    const auto place = asker == ranking.best.end() ? -1 : asker - ranking.best.begin() + 1;
     // The text that the whole reply would dump to, its keys in order of their names.
     return "[" + json(replyName).dump() + R"(,{"err":"ok","ranklist":)" + ranking.rows + R"(,"userNo":)" +
            std::to_string(place) + "}]";
@@ -153,14 +180,13 @@ void RankLists::Build(const std::string& replyName, Ranking& ranking) {
     ranking.replyName = replyName;
     ranking.rows.assign(1, '[');
     ranking.rows.reserve(kMaxFrameBytes);
-    ranking.openids.clear();
-    for (const Row& row : ranking.best) {
-        const std::string place = std::to_string(ranking.openids.size() + 1);
-        frameBytes += kPlace.size() + place.size() + 1 + row.text.size() + 1;
-        if (frameBytes > kMaxFrameBytes) break;
-        if (!ranking.openids.empty()) ranking.rows += ',';
-        ranking.rows.append(kPlace).append(place).append(1, ',').append(row.text);
-        ranking.openids.push_back(row.openid);
+    for (std::size_t shown = 0; shown < ranking.best.size(); ++shown) {
+        const std::string place = std::to_string(shown + 1);
+        const std::string& text = ranking.best[shown].text;
+        frameBytes += kPlace.size() + place.size() + 1 + text.size() + 1;
+        if (frameBytes > kMaxFrameBytes) break;  // never, with rows as they are kept
+        if (shown > 0) ranking.rows += ',';
+        ranking.rows.append(kPlace).append(place).append(1, ',').append(text);
     }
     ranking.rows += ']';
 }

@@ -43,7 +43,6 @@ private:
         // The list as it is sent, but for the asker's own place; made again after the rows change.
         std::string replyName;
         std::string rows;
-        std::vector<std::string> openids;  // in the order of the rows
     };
 
     static Board RankedBoard(int season);
