@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTcpSocket>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@
 #include "online/net/RankingListNationalData.h"
 #include "server/TestNetwork.h"
 #include "support/EngineTest.h"
+#include "support/Folders.h"
 
 using nlohmann::json;
 using testing::ElementsAre;
@@ -33,21 +36,48 @@ Names NamesIn(const RankingListNationalData& list) {
 
 }  // namespace
 
+// The rank lists, answering on the test's own thread.
 class RankLists : public testing::Test {
 protected:
-    void Report(const std::string& name, double money) {
-        const json body = {{"openid", name}, {"name", name}, {"province", name}, {"money", money}, {"age", 60}};
-        EXPECT_FALSE(lists.Answer(json{"report_user_data_qualifying_plat", body}.dump()));
+    using Reply = server::RankLists::Reply;
+
+    // Its reply comes with the next answer that is waited for: reports are written in the order in which they come.
+    void Send(server::RankLists& to, const std::string& message) {
+        ++awaited;
+        if (to.Answer(message, [this](const Reply&) { --awaited; })) --awaited;
     }
 
-    static RankingListNationalData Ask(server::RankLists& lists, const std::string& message, const json& body) {
-        const std::string reply = lists.Answer(JsonTools::JsonDataToJson(message, body)).value();
+    void Report(const std::string& name, double money) {
+        const json body = {{"openid", name}, {"name", name}, {"province", name}, {"money", money}, {"age", 60}};
+        Send(lists, json{"report_user_data_qualifying_plat", body}.dump());
+    }
+
+    // Takes the replies to all that was sent.
+    void Settle() {
+        while (awaited > 0) io.run_one();
+    }
+
+    // Once all that was sent before is answered.
+    Reply Answer(server::RankLists& to, const std::string& message) {
+        Settle();
+        std::optional<Reply> later;
+        const auto now = to.Answer(message, [&later](Reply reply) { later = std::move(reply); });
+        while (!now && !later) io.run_one();
+        return now ? *now : *later;
+    }
+
+    RankingListNationalData Ask(server::RankLists& to, const std::string& message, const json& body) {
+        const std::string reply = Answer(to, JsonTools::JsonDataToJson(message, body)).value();
         EXPECT_LE(EncodeFrame(reply).size(), kMaxFrameBytes);
         return RankingListNationalData::Read(JsonTools::Split(reply).value().body).value();
     }
 
-    server::Database database{":memory:"};
-    server::RankLists lists{database, 1};
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "/server.sqlite";
+    boost::asio::io_context io;
+    const boost::asio::executor_work_guard<boost::asio::io_context::executor_type> working{io.get_executor()};
+    int awaited = 0;
+    server::RankLists lists{path, 1, io.get_executor()};
 };
 
 TEST_F(RankLists, KeepEachPlayersBestAndPassToTheNextSeasonAsItsLast) {
@@ -60,7 +90,8 @@ TEST_F(RankLists, KeepEachPlayersBestAndPassToTheNextSeasonAsItsLast) {
     EXPECT_EQ(national.userNo, 1);
     EXPECT_EQ(national.ranklist[0].money, 90);
 
-    server::RankLists nextSeason(database, 2);
+    Settle();
+    server::RankLists nextSeason(path, 2, io.get_executor());
     EXPECT_TRUE(Ask(nextSeason, "get_user_ranklist", {{"openid", "ann"}}).ranklist.empty());
     EXPECT_EQ(NamesIn(Ask(nextSeason, "get_user_ranklist_last", {{"openid", "ann"}})), NamesIn(national));
 }
@@ -92,7 +123,7 @@ TEST_F(RankLists, HoldAHundredRowsOfTheWidestThatTheyKeepInAFrame) {
                              {"province", name},
                              {"age", std::numeric_limits<std::int32_t>::min()},
                              {"value", value}};
-        lists.Answer(json{"report_user_plat_s3", report}.dump());
+        Send(lists, json{"report_user_plat_s3", report}.dump());
     }
     const auto list = Ask(lists, "report_user_plat_s3", {{"openid", "w98"}});
     ASSERT_EQ(list.ranklist.size(), 100U);
@@ -125,7 +156,7 @@ TEST_F(RankLists, KeepNamesOnOneLineWithoutControlsOrTurnsAndCutAfterWholeCharac
     for (const std::string& given : names) expected.push_back(OnlineNames::Clean(given));
     // As the server sends them, before the game cleans them again.
     const json reply =
-        json::parse(lists.Answer(JsonTools::JsonDataToJson("get_user_ranklist", {{"openid", "x"}})).value());
+        json::parse(Answer(lists, JsonTools::JsonDataToJson("get_user_ranklist", {{"openid", "x"}})).value());
     Names sent;
     for (const json& row : reply.at(1).at("ranklist")) sent.push_back(row.at("name"));
     EXPECT_EQ(sent, expected);
@@ -144,8 +175,8 @@ TEST_F(RankLists, RefuseAnAgeThatTheGameCannotRead) {
                           R"("5")",
                           "null"};
     for (std::size_t i = 0; i < std::size(ages); ++i) {
-        lists.Answer(R"(["report_user_data_qualifying_plat",{"openid":"x)" + std::to_string(i) +
-                     R"(","money":1,"age":)" + ages[i] + "}]");
+        Send(lists, R"(["report_user_data_qualifying_plat",{"openid":"x)" + std::to_string(i) +
+                        R"(","money":1,"age":)" + ages[i] + "}]");
     }
     Report("ann", 1);
     const auto list = Ask(lists, "get_user_ranklist", {{"openid", "ann"}});
@@ -160,14 +191,15 @@ TEST_F(RankLists, AnswerAsTheStoredRowsWouldAfterARestart) {
         const std::string id = std::to_string(draw() % 400);
         json report = {{"openid", id}, {"name", "n" + std::to_string(i)}, {"age", i % 90}};
         report["money"] = report["value"] = static_cast<int>(draw() % 40);
-        lists.Answer(json{"report_user_data_qualifying_plat", report}.dump());
-        lists.Answer(json{"report_user_plat_s3", report}.dump());
+        Send(lists, json{"report_user_data_qualifying_plat", report}.dump());
+        Send(lists, json{"report_user_plat_s3", report}.dump());
     }
-    server::RankLists restarted(database, 1);
+    Settle();
+    server::RankLists restarted(path, 1, io.get_executor());
     for (const char* message : {"get_user_ranklist", "report_user_plat_s3"}) {
         SCOPED_TRACE(message);
         const std::string ask = json{message, {{"openid", "7"}}}.dump();
-        EXPECT_EQ(lists.Answer(ask), restarted.Answer(ask));
+        EXPECT_EQ(Answer(lists, ask), Answer(restarted, ask));
     }
 }
 
