@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -193,6 +194,15 @@ bool ReceivesAList(Peer& game, const std::string& openid = "bystander") {
            ReceiveFrame(game).starts_with(R"(["get_user_ranklist_rsp",{"err":"ok")");
 }
 
+std::string Report(const std::string& openid, const std::string& name, double money) {
+    const json report = {{"openid", openid}, {"name", name}, {"province", name}, {"age", 30}, {"money", money}};
+    return EncodeFrame(json::array({"report_user_data_qualifying_plat", report}).dump());
+}
+
+std::string AskForTheList(const std::string& openid) {
+    return EncodeFrame(json::array({"get_user_ranklist", {{"openid", openid}, {"plat", "android"}}}).dump());
+}
+
 // Another player, asking the game server and the web services in turns; it notes the longest wait for an answer.
 class Bystander {
 public:
@@ -240,7 +250,10 @@ std::string Variable(const char* name) {
 // The real local-server program, in a process of its own, so that what it costs can be measured.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& folder, rlim_t descriptors = 0) {
+    // `commitDelay` makes each commit of rank reports take so much longer, as on a slow disk.
+    explicit ServerProcess(const std::string& folder, rlim_t descriptors = 0,
+                           std::chrono::milliseconds commitDelay = {}) {
+        const std::string delay = std::to_string(commitDelay.count());
         // The address sanitizer holds freed memory back for a while; here it would count as the server's.
         std::vector<std::string> environment{"ASAN_OPTIONS=quarantine_size_mb=1:" + Variable("ASAN_OPTIONS")};
         for (const char* name : {"LSAN_OPTIONS", "UBSAN_OPTIONS", "PATH", "HOME"}) {
@@ -259,8 +272,8 @@ public:
                 const rlimit limit{descriptors, descriptors};
                 ::setrlimit(RLIMIT_NOFILE, &limit);
             }
-            const char* arguments[] = {LOCAL_SERVER_PROGRAM, "--data", folder.c_str(), "--game-port", "0",
-                                       "--web-port",         "0",      nullptr};
+            const char* arguments[] = {LOCAL_SERVER_PROGRAM, "--data", folder.c_str(),   "--game-port", "0",
+                                       "--web-port",         "0",      "--commit-delay", delay.c_str(), nullptr};
             ::execve(arguments[0], const_cast<char**>(arguments), variables.data());
             ::_exit(127);
         }
@@ -559,6 +572,25 @@ TEST_F(HostilePeers, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
     EXPECT_TRUE(dropped);
 }
 
+TEST_F(HostilePeers, RowsOfTheLongestNamesLeaveEachOfTheBestHundredHisPlace) {
+    std::string wide;
+    for (int i = 0; i < 32; ++i) wide += "𝄞";
+    json reply;
+    ExpectHarmless([&] {
+        Peer reporter(server.gamePort);
+        for (int i = 0; i < 98; ++i) reporter.Send(Report("wide" + std::to_string(i), wide, 1e6 - i));
+        reporter.Send(Report("ann", "ann", 1000) + Report("last", wide, 1) + AskForTheList("ann"));
+        const std::string text = ReceiveFrame(reporter);
+        EXPECT_LE(EncodeFrame(text).size(), kMaxFrameBytes);
+        reply = json::parse(text);
+    });
+    const json& rows = reply.at(1).at("ranklist");
+    EXPECT_EQ(reply.at(1).at("userNo"), 99);
+    ASSERT_EQ(rows.size(), 100U);
+    EXPECT_EQ(rows[98].at("name"), "ann");
+    EXPECT_EQ(rows[99].at("province"), rows[0].at("name"));
+}
+
 TEST_F(HostilePeers, ThreeHundredIdleOrHalfSentPeersCostLittle) {
     std::vector<std::unique_ptr<Peer>> idle;
     ExpectHarmless([&] {
@@ -690,23 +722,68 @@ TEST_F(HostilePeersOfAnOlderServer, AnAccountUnderAnUncleanNameIsFoundByItsClean
     EXPECT_EQ(Http(server.webPort, "GET", "/users/alike", {authorization}).status, 200);
 }
 
-// A season's national list as many players have left it, made before the server starts.
+namespace {
+
+// A season's national list as many players have left it, made before the server starts: its best score is 999.
+bool FillALongList(const std::string& folder) {
+    constexpr std::int64_t kRows = 50'000;
+    const std::string path = folder + "/server.sqlite";
+    {
+        boost::asio::io_context io;
+        const server::RankLists lists(path, 1, io.get_executor());
+    }
+    server::Database database(path);
+    database.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+        " INSERT INTO entries SELECT 'ranked-1', 'p' || i, 'player ' || i, '浙江省', 60, i % 1000 FROM n",
+        {kRows});
+    return true;
+}
+
+struct Flooded {
+    int lists = 0;       // that came
+    int unanswered = 0;  // asked for and never come
+};
+
+// Peers that each send a report under a new id and ask for the list, and again as soon as the list has come, until
+// the time is up or a list has not come within the game's wait. Each report is better than all before it, so that
+// every one changes the list.
+Flooded Flood(std::uint16_t port, int peers, std::chrono::milliseconds length) {
+    constexpr int kThreads = 4;
+    std::atomic<int> lists = 0;
+    std::atomic<int> unanswered = 0;
+    std::atomic<int> reports = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            std::vector<std::unique_ptr<Peer>> own;
+            for (int i = thread; i < peers; i += kThreads) own.push_back(std::make_unique<Peer>(port, 10s));
+            for (const auto start = Clock::now(); Since(start) < length && unanswered == 0;) {
+                for (const auto& peer : own) {
+                    const int report = reports++;
+                    const std::string openid = "flood" + std::to_string(report);
+                    peer->Send(Report(openid, openid, 1000 + report) + AskForTheList(openid));
+                }
+                for (const auto& peer : own) {
+                    if (!ReceiveFrame(*peer).starts_with(R"(["get_user_ranklist_rsp",{"err":"ok")")) {
+                        ++unanswered;
+                        return;
+                    }
+                    ++lists;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    return {lists, unanswered};
+}
+
+}  // namespace
+
 class HostilePeersOnALongList : public testing::Test {
 protected:
-    static constexpr std::int64_t kRows = 50'000;
-
-    static bool Fill(const std::string& folder) {
-        server::Database database(folder + "/server.sqlite");
-        const server::RankLists lists(database, 1);
-        database.Run(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
-            " INSERT INTO entries SELECT 'ranked-1', 'p' || i, 'player ' || i, '浙江省', 60, i % 1000 FROM n",
-            {kRows});
-        return true;
-    }
-
     TemporaryFolder folder;
-    bool filled = Fill(folder.Path());
+    bool filled = FillALongList(folder.Path());
     ServerProcess server{folder.Path()};
 };
 
@@ -741,6 +818,50 @@ TEST_F(HostilePeersOnALongList, ReportsUnderNewIdsEachFollowedByAListKeepNoOther
     ASSERT_EQ(rows.size(), 100U);
     EXPECT_EQ(rows[0].at("name"), last);
     EXPECT_EQ(rows[99].at("money"), 1000 + kReporters - 100);
+}
+
+// The reports are written on a thread of their own, many in one commit, so that however slow the disk, another player
+// waits for none of them, while each reporter hears of his own only once it is on disk.
+TEST(HostilePeersFloodingALongList, ReportsUnderNewIdsWithListsWithoutEndKeepNoOtherPlayerWaitingHoweverSlowTheDisk) {
+    constexpr int kReporters = 200;
+    for (const auto commitDelay : {0ms, 300ms}) {
+        SCOPED_TRACE(commitDelay.count());
+        TemporaryFolder folder;
+        FillALongList(folder.Path());
+        std::optional<ServerProcess> server(std::in_place, folder.Path(), 0, commitDelay);
+        Flooded flooded;
+        ExpectHarmless(*server, [&] { flooded = Flood(server->gamePort, kReporters, 6s); });
+        EXPECT_EQ(flooded.unanswered, 0);
+        EXPECT_GE(flooded.lists, 2 * kReporters);
+
+        // Ended at once: each list came after the report before it was on disk.
+        server.reset();
+        server::Database database(folder.Path() + "/server.sqlite");
+        const auto kept = database.Run("SELECT count(*) FROM entries WHERE openid LIKE 'flood%'");
+        EXPECT_GE(std::get<std::int64_t>(kept.at(0).at(0)), flooded.lists);
+    }
+}
+
+TEST(HostilePeersOnASlowDisk, AReportIsAnsweredOnlyOnceItIsOnDisk) {
+    constexpr auto kCommitDelay = 500ms;
+    TemporaryFolder folder;
+    std::optional<ServerProcess> server(std::in_place, folder.Path(), 0, kCommitDelay);
+    Peer reporter(server->gamePort);
+    const json season = {{"openid", "ann"}, {"name", "ann"}, {"value", 7}, {"plat", "android"}};
+    const auto start = Clock::now();
+    ASSERT_TRUE(reporter.Send(EncodeFrame(json::array({"report_user_plat_s1", season}).dump()) +
+                              Report("ann", "ann", 500) + AskForTheList("ann")));
+    const std::string seasonList = ReceiveFrame(reporter);
+    EXPECT_GE(Since(start), kCommitDelay);
+    const std::string nationalList = ReceiveFrame(reporter);
+    server.reset();
+
+    // What the lists told him outlasts the server.
+    EXPECT_EQ(json::parse(seasonList).at(1).at("userNo"), 1);
+    EXPECT_EQ(json::parse(nationalList).at(1).at("userNo"), 1);
+    server::Database database(folder.Path() + "/server.sqlite");
+    EXPECT_EQ(database.Run("SELECT board FROM entries WHERE openid = 'ann' ORDER BY board"),
+              (std::vector<server::Database::Row>{{"ranked-1"}, {"scenario-s1"}}));
 }
 
 // Out of descriptors, the server neither spins nor stops taking peers for good.

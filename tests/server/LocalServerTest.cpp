@@ -1,9 +1,14 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTcpSocket>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/Utf8.h"
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "local-server/LocalServer.h"
 #include "online/Names.h"
@@ -15,6 +20,7 @@
 #include "online/net/RankingListNationalData.h"
 #include "server/TestNetwork.h"
 #include "support/EngineTest.h"
+#include "support/Folders.h"
 
 using nlohmann::json;
 using testing::ElementsAre;
@@ -30,21 +36,48 @@ Names NamesIn(const RankingListNationalData& list) {
 
 }  // namespace
 
+// The rank lists, answering on the test's own thread.
 class RankLists : public testing::Test {
 protected:
-    void Report(const std::string& name, double money) {
-        const json body = {{"openid", name}, {"name", name}, {"province", name}, {"money", money}, {"age", 60}};
-        EXPECT_FALSE(lists.Answer(json{"report_user_data_qualifying_plat", body}.dump()));
+    using Reply = server::RankLists::Reply;
+
+    // Its reply comes with the next answer that is waited for: reports are written in the order in which they come.
+    void Send(server::RankLists& to, const std::string& message) {
+        ++awaited;
+        if (to.Answer(message, [this](const Reply&) { --awaited; })) --awaited;
     }
 
-    static RankingListNationalData Ask(server::RankLists& lists, const std::string& message, const json& body) {
-        const std::string reply = lists.Answer(JsonTools::JsonDataToJson(message, body)).value();
+    void Report(const std::string& name, double money) {
+        const json body = {{"openid", name}, {"name", name}, {"province", name}, {"money", money}, {"age", 60}};
+        Send(lists, json{"report_user_data_qualifying_plat", body}.dump());
+    }
+
+    // Takes the replies to all that was sent.
+    void Settle() {
+        while (awaited > 0) io.run_one();
+    }
+
+    // Once all that was sent before is answered.
+    Reply Answer(server::RankLists& to, const std::string& message) {
+        Settle();
+        std::optional<Reply> later;
+        const auto now = to.Answer(message, [&later](Reply reply) { later = std::move(reply); });
+        while (!now && !later) io.run_one();
+        return now ? *now : *later;
+    }
+
+    RankingListNationalData Ask(server::RankLists& to, const std::string& message, const json& body) {
+        const std::string reply = Answer(to, JsonTools::JsonDataToJson(message, body)).value();
         EXPECT_LE(EncodeFrame(reply).size(), kMaxFrameBytes);
         return RankingListNationalData::Read(JsonTools::Split(reply).value().body).value();
     }
 
-    server::Database database{":memory:"};
-    server::RankLists lists{database, 1};
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "/server.sqlite";
+    boost::asio::io_context io;
+    const boost::asio::executor_work_guard<boost::asio::io_context::executor_type> working{io.get_executor()};
+    int awaited = 0;
+    server::RankLists lists{path, 1, io.get_executor()};
 };
 
 TEST_F(RankLists, KeepEachPlayersBestAndPassToTheNextSeasonAsItsLast) {
@@ -57,7 +90,8 @@ TEST_F(RankLists, KeepEachPlayersBestAndPassToTheNextSeasonAsItsLast) {
     EXPECT_EQ(national.userNo, 1);
     EXPECT_EQ(national.ranklist[0].money, 90);
 
-    server::RankLists nextSeason(database, 2);
+    Settle();
+    server::RankLists nextSeason(path, 2, io.get_executor());
     EXPECT_TRUE(Ask(nextSeason, "get_user_ranklist", {{"openid", "ann"}}).ranklist.empty());
     EXPECT_EQ(NamesIn(Ask(nextSeason, "get_user_ranklist_last", {{"openid", "ann"}})), NamesIn(national));
 }
@@ -73,28 +107,45 @@ TEST_F(RankLists, TheThirdScenarioRanksLowestFirstAndLookingStoresNothing) {
     }
 }
 
-TEST_F(RankLists, HoldAHundredRowsOrWhatFitsAFrame) {
+TEST_F(RankLists, HoldAHundredRowsOfTheWidestThatTheyKeepInAFrame) {
     for (int i = 0; i < 120; ++i) Report(std::to_string(i), i);
     EXPECT_EQ(Ask(lists, "get_user_ranklist", {{"openid", "0"}}).ranklist.size(), 100U);
 
-    // Cut to the longest name kept, these still take a frame's room before a hundred rows.
-    std::string wide;
-    for (int i = 0; i < 40; ++i) wide += "𝄞";
-    for (int i = 0; i < 120; ++i) Report(wide + std::to_string(i), 1000 + i);
-    EXPECT_THAT(Ask(lists, "get_user_ranklist", {{"openid", "0"}}).ranklist.size(),
-                testing::AllOf(testing::Gt(50U), testing::Lt(100U)));
+    // The longest numbers, and names and provinces as long as the server keeps them, of each kind of character.
+    std::string clefs, han, escaped;
+    for (int i = 0; i < 40; ++i) clefs += "𝄞", han += "漢", escaped += "\\\"";
+    const std::pair<std::string, std::size_t> names[] = {{clefs, 24}, {han, 32}, {escaped, 32}};
+    double value = std::numeric_limits<double>::lowest();  // first on the spendthrift's list
+    for (int i = 0; i < 120; ++i, value = std::nextafter(value, 0.0)) {
+        const std::string& name = names[i % std::size(names)].first;
+        const json report = {{"openid", "w" + std::to_string(i)},
+                             {"name", name},
+                             {"province", name},
+                             {"age", std::numeric_limits<std::int32_t>::min()},
+                             {"value", value}};
+        Send(lists, json{"report_user_plat_s3", report}.dump());
+    }
+    const auto list = Ask(lists, "report_user_plat_s3", {{"openid", "w98"}});
+    ASSERT_EQ(list.ranklist.size(), 100U);
+    EXPECT_EQ(list.userNo, 99);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& [name, kept] = names[i];
+        EXPECT_EQ(list.ranklist[i].name, utf8::Substring(name, 0, kept));
+        EXPECT_EQ(list.ranklist[i].province, utf8::Substring(name, 0, kept));
+    }
 }
 
 // What each name keeps is the game's own cleaning of names, which its own test proves.
 TEST_F(RankLists, KeepNamesOnOneLineWithoutControlsOrTurnsAndCutAfterWholeCharacters) {
-    std::string clefs;
-    for (int i = 0; i < 33; ++i) clefs += "𝄞";
+    // Of three bytes each, so that a row holds all 32 that are kept.
+    std::string han;
+    for (int i = 0; i < 33; ++i) han += "漢";
     const std::string names[] = {
         "沈\n万三",
         "\u202Eevil\u200F\u2066",
         " \t ann\x01\x7f\r\n",
         "a\u2028b\u0085c",
-        clefs,
+        han,
         "zw\u200Bsp\u00AD\uFEFF",
         "\u3164\u200B \u0301",
         "\u3164bob",
@@ -105,7 +156,7 @@ TEST_F(RankLists, KeepNamesOnOneLineWithoutControlsOrTurnsAndCutAfterWholeCharac
     for (const std::string& given : names) expected.push_back(OnlineNames::Clean(given));
     // As the server sends them, before the game cleans them again.
     const json reply =
-        json::parse(lists.Answer(JsonTools::JsonDataToJson("get_user_ranklist", {{"openid", "x"}})).value());
+        json::parse(Answer(lists, JsonTools::JsonDataToJson("get_user_ranklist", {{"openid", "x"}})).value());
     Names sent;
     for (const json& row : reply.at(1).at("ranklist")) sent.push_back(row.at("name"));
     EXPECT_EQ(sent, expected);
@@ -124,8 +175,8 @@ TEST_F(RankLists, RefuseAnAgeThatTheGameCannotRead) {
                           R"("5")",
                           "null"};
     for (std::size_t i = 0; i < std::size(ages); ++i) {
-        lists.Answer(R"(["report_user_data_qualifying_plat",{"openid":"x)" + std::to_string(i) +
-                     R"(","money":1,"age":)" + ages[i] + "}]");
+        Send(lists, R"(["report_user_data_qualifying_plat",{"openid":"x)" + std::to_string(i) +
+                        R"(","money":1,"age":)" + ages[i] + "}]");
     }
     Report("ann", 1);
     const auto list = Ask(lists, "get_user_ranklist", {{"openid", "ann"}});
@@ -140,14 +191,15 @@ TEST_F(RankLists, AnswerAsTheStoredRowsWouldAfterARestart) {
         const std::string id = std::to_string(draw() % 400);
         json report = {{"openid", id}, {"name", "n" + std::to_string(i)}, {"age", i % 90}};
         report["money"] = report["value"] = static_cast<int>(draw() % 40);
-        lists.Answer(json{"report_user_data_qualifying_plat", report}.dump());
-        lists.Answer(json{"report_user_plat_s3", report}.dump());
+        Send(lists, json{"report_user_data_qualifying_plat", report}.dump());
+        Send(lists, json{"report_user_plat_s3", report}.dump());
     }
-    server::RankLists restarted(database, 1);
+    Settle();
+    server::RankLists restarted(path, 1, io.get_executor());
     for (const char* message : {"get_user_ranklist", "report_user_plat_s3"}) {
         SCOPED_TRACE(message);
         const std::string ask = json{message, {{"openid", "7"}}}.dump();
-        EXPECT_EQ(lists.Answer(ask), restarted.Answer(ask));
+        EXPECT_EQ(Answer(lists, ask), Answer(restarted, ask));
     }
 }
 

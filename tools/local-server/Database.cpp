@@ -10,6 +10,10 @@
 namespace server {
 namespace {
 
+// How long a statement waits for another connection's write to end. A writer holds the file for one transaction, a
+// commit on a slow disk included.
+constexpr int kBusyMilliseconds = 10'000;
+
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
     if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
@@ -48,6 +52,10 @@ Database::Database(const std::string& path) : handle_(nullptr, sqlite3_close) {
     const int status = sqlite3_open(path.c_str(), &opened);
     handle_.reset(opened);
     Check(status);
+    Check(sqlite3_busy_timeout(handle_.get(), kBusyMilliseconds));
+    // A commit is on disk before it returns, so that what the server has answered outlasts a power cut.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
 }
 
 std::vector<Database::Row> Database::Run(const std::string& sql, std::initializer_list<Value> parameters) {

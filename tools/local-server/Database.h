@@ -11,7 +11,9 @@ struct sqlite3;
 
 namespace server {
 
-// The local server's SQLite file. Values only ever reach a statement as bound parameters.
+// One connection to the local server's SQLite file. Values only ever reach a statement as bound parameters. Several
+// connections, each on a thread of its own, may share the file: it is kept in write-ahead mode, so that one reads while
+// another writes, and a write waits its turn behind another's.
 class Database {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;

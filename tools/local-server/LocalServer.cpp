@@ -57,7 +57,9 @@ private:
         Answer();
     }
 
-    // A few messages at a time, so that a peer that sends many at once is answered in turns with the others.
+    // A few messages at a time, so that a peer that sends many at once is answered in turns with the others. A
+    // report is written on another thread with those of other peers; the messages after it wait for it, so that its
+    // sender learns of nothing that is not yet on disk, and it keeps nobody else waiting.
     void Answer() {
         for (int answered = 0; answered < kMessagesPerTurn; ++answered) {
             const auto message = reader_.Next();
@@ -68,7 +70,13 @@ private:
             }
             unread_ -= kFrameHeaderBytes + message->size();
             frameEnded_ = true;
-            if (const auto reply = lists_.Answer(*message)) Queue(EncodeFrame(*reply));
+            const auto reply = lists_.Answer(*message, [self = shared_from_this()](RankLists::Reply later) {
+                if (self->dropped_) return;
+                if (later) self->Queue(EncodeFrame(*later));
+                if (!self->dropped_) self->Answer();
+            });
+            if (!reply) return;
+            if (*reply) Queue(EncodeFrame(**reply));
             if (dropped_) return;
         }
         asio::post(socket_.get_executor(), [self = shared_from_this()] {
@@ -149,7 +157,7 @@ private:
 LocalServer::LocalServer(Settings settings)
     : settings_(std::move(settings)),
       database_(settings_.databasePath),
-      rankLists_(database_, settings_.season),
+      rankLists_(settings_.databasePath, settings_.season, io_.get_executor(), settings_.commitDelay),
       web_(io_, database_, settings_),
       games_(
           io_, settings_.gamePort, kMaxPeers,

@@ -29,9 +29,10 @@ private:
 
     Settings settings_;
     Database database_;
-    RankLists rankLists_;
-    // Peers that are still open when the server goes are freed with it, after all that they refer to here.
+    // Peers that are still open when the server goes are freed with it, after all else; they refer to nothing when
+    // they go.
     boost::asio::io_context io_;
+    RankLists rankLists_;
     WebServices web_;
     Listener games_;
     std::thread thread_;

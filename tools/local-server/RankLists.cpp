@@ -2,8 +2,10 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <boost/asio/post.hpp>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "Names.h"
 #include "online/net/Frame.h"
@@ -14,10 +16,39 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kMaxRows = 100;
+// A row's name and province are each kept to so many bytes, as JSON writes them, and cut after a whole character: the
+// 32 characters of Chinese script whole, of characters of four bytes 24. So the longest rows that the server keeps
+// still fit a hundred to a frame of the game's.
+constexpr std::size_t kMaxLabelBytes = 96;
+// The rest of the longest row and of the longest reply around the rows.
+constexpr std::string_view kWidestRowBesideLabels =
+    R"({"No":100,"age":-2147483648,"money":-1.7976931348623157e+308,"name":"","province":"","value":0},)";
+constexpr std::string_view kWidestReplyBesideRows =
+    R"(["get_user_ranklist_last_rsp",{"err":"ok","ranklist":[],"userNo":100}])";
+static_assert(kFrameHeaderBytes + kWidestReplyBesideRows.size() +
+                  kMaxRows * (kWidestRowBesideLabels.size() + 2 * kMaxLabelBytes) <=
+              kMaxFrameBytes);
 constexpr int kScenarioCount = 7;
 constexpr int kSpendthriftScenario = 3;  // Won by ending with the least.
 std::string Label(const json& report, const char* field) {
     return CleanName(report.value(field, ""));
+}
+
+// The name of a message as the game writes it, `["name",`…, read without the rest; none in any other form.
+std::string_view PlainName(std::string_view message) {
+    if (!message.starts_with(R"([")")) return {};
+    const auto name = message.substr(2, message.find('"', 2) - 2);
+    return name.find('\\') == std::string_view::npos ? name : std::string_view();
+}
+
+// Cut after whole characters to what a row holds of it.
+std::string Fitted(std::string label) {
+    while (json(label).dump().size() - 2 > kMaxLabelBytes) {
+        std::size_t end = label.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(label[end]) & 0xC0) == 0x80) --end;  // a character's first byte
+        label.resize(end);
+    }
+    return label;
 }
 
 // A score column: SQLite hands back a whole number that a statement has just written, as its RETURNING does, as an
@@ -29,7 +60,12 @@ double Score(const Database::Value& value) {
 
 }  // namespace
 
-RankLists::RankLists(Database& database, int season) : database_(database), season_(season) {
+RankLists::RankLists(const std::string& databasePath, int season, boost::asio::any_io_executor answering,
+                     std::chrono::milliseconds commitDelay)
+    : database_(databasePath),
+      season_(season),
+      answering_(answering),
+      writes_(database_, std::move(answering), commitDelay) {
     database_.Run(
         "CREATE TABLE IF NOT EXISTS entries (board TEXT, openid TEXT, name TEXT, province TEXT, age INTEGER,"
         " score REAL, PRIMARY KEY (board, openid))");
@@ -38,27 +74,35 @@ RankLists::RankLists(Database& database, int season) : database_(database), seas
     for (int scenario = 1; scenario <= kScenarioCount; ++scenario) Load(ScenarioBoard(scenario));
 }
 
-std::optional<std::string> RankLists::Answer(const std::string& message) try {
+std::optional<RankLists::Reply> RankLists::Answer(const std::string& message, Later later) try {
+    // A report in the form that the game writes is read on the writer's thread, so that reading it keeps nobody
+    // waiting here.
+    if (const auto report = ReportOf(PlainName(message))) return Store(*report, message, std::move(later));
+
     const json parts = json::parse(message);
     const auto name = parts.at(0).get<std::string>();
     if (name == "heart_beat") return json::array({"heart_beat_rsp", json::object()}).dump();
 
     const json& body = parts.at(1);
-    if (name == "get_user_ranklist") return List(name + "_rsp", RankedBoard(season_), body);
-    if (name == "get_user_ranklist_last") return List(name + "_rsp", RankedBoard(season_ - 1), body);
-    if (name == "report_user_data_qualifying_plat") Store(RankedBoard(season_), body);
-    for (int scenario = 1; scenario <= kScenarioCount; ++scenario) {
-        const std::string suffix = "s" + std::to_string(scenario);
-        if (name != "report_user_plat_" + suffix) continue;
-        const Board board = ScenarioBoard(scenario);
-        Store(board, body);
-        return List("user_plat_rsp_" + suffix, board, body);
+    if (name == "get_user_ranklist") return List(name + "_rsp", RankedBoard(season_), body.value("openid", ""));
+    if (name == "get_user_ranklist_last") {
+        return List(name + "_rsp", RankedBoard(season_ - 1), body.value("openid", ""));
     }
-    return std::nullopt;
+    if (const auto report = ReportOf(name)) return Store(*report, message, std::move(later));
+    return Reply();
 } catch (const json::exception&) {
-    return std::nullopt;
+    return Reply();
 } catch (const std::runtime_error& error) {
     qWarning("%s", error.what());
+    return Reply();
+}
+
+std::optional<RankLists::Report> RankLists::ReportOf(std::string_view name) const {
+    if (name == "report_user_data_qualifying_plat") return Report{RankedBoard(season_), ""};
+    for (int scenario = 1; scenario <= kScenarioCount; ++scenario) {
+        const std::string suffix = "s" + std::to_string(scenario);
+        if (name == "report_user_plat_" + suffix) return Report{ScenarioBoard(scenario), "user_plat_rsp_" + suffix};
+    }
     return std::nullopt;
 }
 
@@ -79,6 +123,7 @@ RankLists::Row RankLists::RowOf(const Board& board, const Database::Row& columns
                  {"money", 0},
                  {"value", 0}};
     item[board.scoreField] = score;
+    for (const char* label : {"name", "province"}) item[label] = Fitted(item[label].get<std::string>());
     // All but its place, whose key comes first when the whole row is written with its keys in order of their names.
     return {score, std::get<std::int64_t>(columns[0]), std::get<std::string>(columns[1]), item.dump().substr(1)};
 }
@@ -92,28 +137,61 @@ void RankLists::Load(const Board& board) {
     for (const Database::Row& columns : rows) ranking.best.push_back(RowOf(board, columns));
 }
 
-void RankLists::Store(const Board& board, const json& report) {
-    const std::string openid = report.value("openid", "");
-    if (openid.empty() || !report.contains(board.scoreField)) return;
+std::optional<RankLists::Reply> RankLists::Store(const Report& report, const std::string& message, Later later) {
+    auto kept = std::make_shared<Kept>();
+    writes_.Queue(
+        [board = report.board, message, kept](Database& database) { Keep(database, board, message, *kept); },
+        [this, report, kept, later = std::move(later)](bool written) {
+            if (!written || !kept->answered) return later(std::nullopt);
+            if (kept->row) Place(report.board, std::move(*kept->row));
+            // After the other reports written with it are in their places too, so that the list is made once.
+            boost::asio::post(answering_, [this, report, kept, later] {
+                later(report.replyName.empty() ? Reply() : List(report.replyName, report.board, kept->openid));
+            });
+        });
+    return std::nullopt;
+}
+
+void RankLists::Keep(Database& database, const Board& board, const std::string& message, Kept& kept) {
+    std::optional<Database::Row> values;
+    try {
+        values = Values(board, json::parse(message).at(1), kept.openid);
+    } catch (const json::exception&) {
+        kept.answered = false;
+        return;
+    }
+    if (!values) return;
+    const std::string sql = std::string(
+                                "INSERT INTO entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
+                                " name = excluded.name, province = excluded.province, age = excluded.age,"
+                                " score = excluded.score WHERE excluded.score ") +
+                            (board.lowestFirst ? "<= score" : ">= score") +
+                            " RETURNING rowid, openid, name, province, age, score";
+    const Database::Row& v = *values;
+    const auto stored = database.Run(sql, {v[0], v[1], v[2], v[3], v[4], v[5]});
+    // None when the report is no better than the one kept.
+    if (!stored.empty()) kept.row = RowOf(board, stored.front());
+}
+
+std::optional<Database::Row> RankLists::Values(const Board& board, const json& report, std::string& openid) {
+    openid = report.value("openid", "");
+    if (openid.empty() || !report.contains(board.scoreField)) return std::nullopt;
     std::int64_t age = 0;
     if (const auto given = report.find("age"); given != report.end()) {
         // Anything but a whole number that the game reads an age into would come back as another age, here or there:
         // a larger one wraps, and a fraction, a text or none would be read as 0.
         using Age = std::numeric_limits<std::int32_t>;
-        if (!given->is_number_integer()) return;
-        if (given->is_number_unsigned() && given->get<std::uint64_t>() > std::uint64_t{Age::max()}) return;
+        if (!given->is_number_integer()) return std::nullopt;
+        if (given->is_number_unsigned() && given->get<std::uint64_t>() > std::uint64_t{Age::max()}) return std::nullopt;
         age = given->get<std::int64_t>();
-        if (age < Age::min() || age > Age::max()) return;
+        if (age < Age::min() || age > Age::max()) return std::nullopt;
     }
-    const auto kept = database_.Run(
-        std::string("INSERT INTO entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
-                    " name = excluded.name, province = excluded.province, age = excluded.age,"
-                    " score = excluded.score WHERE excluded.score ") +
-            (board.lowestFirst ? "<= score" : ">= score") + " RETURNING rowid, openid, name, province, age, score",
-        {board.name, openid, Label(report, "name"), Label(report, "province"), age,
-         report[board.scoreField].get<double>()});
-    // None when the report is no better than the one kept.
-    if (!kept.empty()) Place(board, RowOf(board, kept.front()));
+    return Database::Row{board.name,
+                         openid,
+                         Label(report, "name"),
+                         Label(report, "province"),
+                         age,
+                         report[board.scoreField].get<double>()};
 }
 
 void RankLists::Place(const Board& board, Row row) {
@@ -135,11 +213,13 @@ void RankLists::Place(const Board& board, Row row) {
     ranking.replyName.clear();
 }
 
-std::string RankLists::List(const std::string& replyName, const Board& board, const json& request) {
+std::string RankLists::List(const std::string& replyName, const Board& board, const std::string& openid) {
     Ranking& ranking = rankings_[board.name];
     if (ranking.replyName != replyName) Build(replyName, ranking);
-    const auto asker = std::find(ranking.openids.begin(), ranking.openids.end(), request.value("openid", ""));
-    const auto place = asker == ranking.openids.end() ? -1 : asker - ranking.openids.begin() + 1;
+    // From the whole order, whatever the frame holds of it.
+    const auto asker = std::find_if(ranking.best.begin(), ranking.best.end(),
+                                    [&openid](const Row& row) { return row.openid == openid; });
+    const auto place = asker == ranking.best.end() ? -1 : asker - ranking.best.begin() + 1;
     // The text that the whole reply would dump to, its keys in order of their names.
     return "[" + json(replyName).dump() + R"(,{"err":"ok","ranklist":)" + ranking.rows + R"(,"userNo":)" +
            std::to_string(place) + "}]";
@@ -153,14 +233,13 @@ void RankLists::Build(const std::string& replyName, Ranking& ranking) {
     ranking.replyName = replyName;
     ranking.rows.assign(1, '[');
     ranking.rows.reserve(kMaxFrameBytes);
-    ranking.openids.clear();
-    for (const Row& row : ranking.best) {
-        const std::string place = std::to_string(ranking.openids.size() + 1);
-        frameBytes += kPlace.size() + place.size() + 1 + row.text.size() + 1;
-        if (frameBytes > kMaxFrameBytes) break;
-        if (!ranking.openids.empty()) ranking.rows += ',';
-        ranking.rows.append(kPlace).append(place).append(1, ',').append(row.text);
-        ranking.openids.push_back(row.openid);
+    for (std::size_t shown = 0; shown < ranking.best.size(); ++shown) {
+        const std::string place = std::to_string(shown + 1);
+        const std::string& text = ranking.best[shown].text;
+        frameBytes += kPlace.size() + place.size() + 1 + text.size() + 1;
+        if (frameBytes > kMaxFrameBytes) break;  // never, with rows as they are kept
+        if (shown > 0) ranking.rows += ',';
+        ranking.rows.append(kPlace).append(place).append(1, ',').append(text);
     }
     ranking.rows += ']';
 }

@@ -1,23 +1,36 @@
 #pragma once
 
+#include <boost/asio/any_io_executor.hpp>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Database.h"
+#include "WriteQueue.h"
 
 namespace server {
 
-// The game server's side of every message: it keeps each player's best report and answers with the lists.
+// The game server's side of every message: it keeps each player's best report and answers with the lists. It is
+// used on the thread that runs `answering`; the reports are written on a connection and a thread of their own.
 class RankLists {
 public:
-    RankLists(Database& database, int season);
+    // None when a message needs no reply or makes no sense.
+    using Reply = std::optional<std::string>;
+    using Later = std::function<void(Reply)>;
 
-    // The reply to one message, or none when it needs none or makes no sense.
-    std::optional<std::string> Answer(const std::string& message);
+    // Throws when the database cannot be opened. `commitDelay` makes each commit of reports take so much longer.
+    RankLists(const std::string& databasePath, int season, boost::asio::any_io_executor answering,
+              std::chrono::milliseconds commitDelay = {});
+
+    // The reply to one message, at once; or none for a report that is to be kept, whose reply goes to `later`
+    // on the answering executor once the report is on disk. No list shows a report before.
+    std::optional<Reply> Answer(const std::string& message, Later later);
 
 private:
     struct Board {
@@ -43,7 +56,19 @@ private:
         // The list as it is sent, but for the asker's own place; made again after the rows change.
         std::string replyName;
         std::string rows;
-        std::vector<std::string> openids;  // in the order of the rows
+    };
+
+    // Where a report goes, and what it is answered with: none, or a list.
+    struct Report {
+        Board board;
+        std::string replyName;
+    };
+
+    // What the writer's thread makes of a report for the answering thread.
+    struct Kept {
+        bool answered = true;  // false when it makes no sense
+        std::string openid;
+        std::optional<Row> row;  // when it is better than the one kept
     };
 
     static Board RankedBoard(int season);
@@ -51,14 +76,22 @@ private:
     // Of the columns rowid, openid, name, province, age and score.
     static Row RowOf(const Board& board, const Database::Row& columns);
     void Load(const Board& board);
-    void Store(const Board& board, const nlohmann::json& report);
+    std::optional<Report> ReportOf(std::string_view name) const;
+    // Answers through `later` once the report is read and, if it is to be kept, on disk.
+    std::optional<Reply> Store(const Report& report, const std::string& message, Later later);
+    // On the writer's thread.
+    static void Keep(Database& database, const Board& board, const std::string& message, Kept& kept);
+    // The columns to store, none when the report is not to be kept. Throws what reading the report throws.
+    static std::optional<Database::Row> Values(const Board& board, const nlohmann::json& report, std::string& openid);
     void Place(const Board& board, Row row);
-    std::string List(const std::string& replyName, const Board& board, const nlohmann::json& request);
+    std::string List(const std::string& replyName, const Board& board, const std::string& openid);
     void Build(const std::string& replyName, Ranking& ranking);
 
-    Database& database_;
+    Database database_;
     int season_;
+    boost::asio::any_io_executor answering_;
     std::map<std::string, Ranking> rankings_;  // by board
+    WriteQueue writes_;                        // last, so that it writes what waits while all else is there
 };
 
 }  // namespace server

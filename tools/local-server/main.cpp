@@ -29,6 +29,10 @@ server::Settings ReadSettings(const QCoreApplication& application) {
         {"season", "The current season of ranked play.", "N", QString::number(settings.season)},
         {"latest-version", "The version to announce.", "A.B.C", QString::fromStdString(settings.latestVersion)},
     });
+    // For tests: a disk slower than theirs.
+    QCommandLineOption commitDelay("commit-delay", "Makes each commit of rank reports take so much longer.", "MS", "0");
+    commitDelay.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(commitDelay);
     parser.process(application);
 
     // Every cloud copy and the passwords' hashes are in there: the folder and all that the server writes in it are
@@ -42,6 +46,7 @@ server::Settings ReadSettings(const QCoreApplication& application) {
     settings.webPort = Number(parser, "web-port");
     settings.season = Number(parser, "season");
     settings.latestVersion = parser.value("latest-version").toStdString();
+    settings.commitDelay = std::chrono::milliseconds(Number(parser, "commit-delay"));
     return settings;
 }
 
