@@ -724,15 +724,17 @@ TEST_F(HostilePeersOfAnOlderServer, AnAccountUnderAnUncleanNameIsFoundByItsClean
 
 namespace {
 
+// The server's tables as it makes them, so that a test can fill them before it starts.
+std::string MakeTheTables(const std::string& folder) {
+    const std::string path = folder + "/server.sqlite";
+    const server::LocalServer made({.databasePath = path, .gamePort = 0, .webPort = 0});
+    return path;
+}
+
 // A season's national list as many players have left it, made before the server starts: its best score is 999.
 bool FillALongList(const std::string& folder) {
     constexpr std::int64_t kRows = 50'000;
-    const std::string path = folder + "/server.sqlite";
-    {
-        boost::asio::io_context io;
-        const server::RankLists lists(path, 1, io.get_executor());
-    }
-    server::Database database(path);
+    server::Database database(MakeTheTables(folder));
     database.Run(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
         " INSERT INTO entries SELECT 'ranked-1', 'p' || i, 'player ' || i, '浙江省', 60, i % 1000 FROM n",
