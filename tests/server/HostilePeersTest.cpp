@@ -553,46 +553,6 @@ TEST_F(HostilePeers, LargeCopiesBeingReadKeepNoSmallUploadWaiting) {
     EXPECT_EQ(Http(server.webPort, "GET", bob.path, {bob.authorization}).body, R"({"v":9})");
 }
 
-TEST_F(HostilePeers, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
-    std::string wide;
-    for (int i = 0; i < 32; ++i) wide += "𝄞";
-    Peer reporter(server.gamePort);
-    for (int i = 0; i < 100; ++i) {
-        const json report = {{"openid", std::to_string(i)}, {"name", wide}, {"province", wide}, {"money", i}};
-        reporter.Send(EncodeFrame(json::array({"report_user_data_qualifying_plat", report}).dump()));
-    }
-    const std::string request = EncodeFrame(R"(["get_user_ranklist",{"openid":"0"}])");
-    ASSERT_TRUE(reporter.Send(request));
-    ASSERT_GT(ReceiveFrame(reporter).size(), kMaxFrameBytes / 2);
-
-    bool dropped = false;
-    ExpectHarmless([&] {
-        Peer glutton(server.gamePort, 5s, 4096);
-        for (int i = 0; i < 4000 && glutton.Send(request); ++i) continue;
-        dropped = glutton.IsDroppedWithin(10s);
-    });
-    EXPECT_TRUE(dropped);
-}
-
-TEST_F(HostilePeers, RowsOfTheLongestNamesLeaveEachOfTheBestHundredHisPlace) {
-    std::string wide;
-    for (int i = 0; i < 32; ++i) wide += "𝄞";
-    json reply;
-    ExpectHarmless([&] {
-        Peer reporter(server.gamePort);
-        for (int i = 0; i < 98; ++i) reporter.Send(Report("wide" + std::to_string(i), wide, 1e6 - i));
-        reporter.Send(Report("ann", "ann", 1000) + Report("last", wide, 1) + AskForTheList("ann"));
-        const std::string text = ReceiveFrame(reporter);
-        EXPECT_LE(EncodeFrame(text).size(), kMaxFrameBytes);
-        reply = json::parse(text);
-    });
-    const json& rows = reply.at(1).at("ranklist");
-    EXPECT_EQ(reply.at(1).at("userNo"), 99);
-    ASSERT_EQ(rows.size(), 100U);
-    EXPECT_EQ(rows[98].at("name"), "ann");
-    EXPECT_EQ(rows[99].at("province"), rows[0].at("name"));
-}
-
 TEST_F(HostilePeers, ThreeHundredIdleOrHalfSentPeersCostLittle) {
     std::vector<std::unique_ptr<Peer>> idle;
     ExpectHarmless([&] {
@@ -783,6 +743,62 @@ Flooded Flood(std::uint16_t port, int peers, std::chrono::milliseconds length) {
 }
 
 }  // namespace
+
+// A list of 98 rows of the longest names and provinces that a row keeps, made before the server starts: one
+// connection's reports are written one at a time, a commit each, and the test is to wait for none of them.
+class HostilePeersOnAWideList : public testing::Test {
+protected:
+    static std::string Wide() {
+        std::string wide;
+        for (int i = 0; i < 32; ++i) wide += "𝄞";
+        return wide;
+    }
+
+    static bool Fill(const std::string& folder, const std::string& label) {
+        server::Database database(MakeTheTables(folder));
+        database.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 97)"
+            " INSERT INTO entries SELECT 'ranked-1', 'wide' || i, ?, ?, 30, 1e6 - i FROM n",
+            {label, label});
+        return true;
+    }
+
+    const std::string wide = Wide();
+    TemporaryFolder folder;
+    bool filled = Fill(folder.Path(), wide);
+    ServerProcess server{folder.Path()};
+};
+
+TEST_F(HostilePeersOnAWideList, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
+    const std::string request = EncodeFrame(R"(["get_user_ranklist",{"openid":"0"}])");
+    Peer asker(server.gamePort);
+    ASSERT_TRUE(asker.Send(request));
+    ASSERT_GT(ReceiveFrame(asker).size(), kMaxFrameBytes / 2);
+
+    bool dropped = false;
+    ExpectHarmless(server, [&] {
+        Peer glutton(server.gamePort, 5s, 4096);
+        for (int i = 0; i < 4000 && glutton.Send(request); ++i) continue;
+        dropped = glutton.IsDroppedWithin(10s);
+    });
+    EXPECT_TRUE(dropped);
+}
+
+TEST_F(HostilePeersOnAWideList, RowsOfTheLongestNamesLeaveEachOfTheBestHundredHisPlace) {
+    json reply;
+    ExpectHarmless(server, [&] {
+        Peer reporter(server.gamePort);
+        reporter.Send(Report("ann", "ann", 1000) + Report("last", wide, 1) + AskForTheList("ann"));
+        const std::string text = ReceiveFrame(reporter);
+        EXPECT_LE(EncodeFrame(text).size(), kMaxFrameBytes);
+        reply = json::parse(text);
+    });
+    const json& rows = reply.at(1).at("ranklist");
+    EXPECT_EQ(reply.at(1).at("userNo"), 99);
+    ASSERT_EQ(rows.size(), 100U);
+    EXPECT_EQ(rows[98].at("name"), "ann");
+    EXPECT_EQ(rows[99].at("province"), rows[0].at("name"));
+}
 
 class HostilePeersOnALongList : public testing::Test {
 protected:
