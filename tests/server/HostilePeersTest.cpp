@@ -18,8 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -449,9 +451,10 @@ TEST_F(HostilePeers, UploadsHoldingTheBudgetLeaveLoginsSmallCopiesAndRequestsWit
         asker.Send("GET " + path + " HTTP/1.1\r\nConnection: close\r\n" + ann.authorization + "\r\n\r\n");
         EXPECT_EQ(ReadReply(asker).status, 200) << path;
     }
-    // A body no larger than a form takes nothing of it, whether its length is given or it comes in chunks.
+    // A body no larger than a form takes nothing of it, whether its length is given or it comes in chunks: each is
+    // answered, within a peer's 5 s, where the uploads would hold it for the server's patience of 30 s. How long they
+    // take is their own, two slow hashes of passwords and their commits; the bystander's wait is another player's.
     ExpectHarmless([&] {
-        const auto start = Clock::now();
         const std::string login = json{{"name", "bob"}, {"password", "two"}}.dump();
         const HttpReply bob = Http(server.webPort, "POST", "/social/login", {}, login);
         ASSERT_EQ(bob.status, 200);
@@ -463,7 +466,6 @@ TEST_F(HostilePeers, UploadsHoldingTheBudgetLeaveLoginsSmallCopiesAndRequestsWit
         chunked.Send("POST /social/login HTTP/1.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n" +
                      (std::ostringstream() << std::hex << login.size()).str() + "\r\n" + login + "\r\n0\r\n\r\n");
         EXPECT_EQ(ReadReply(chunked).status, 200);
-        EXPECT_LT(Since(start), kLongestWait);
     });
 }
 
@@ -549,46 +551,6 @@ TEST_F(HostilePeers, LargeCopiesBeingReadKeepNoSmallUploadWaiting) {
     EXPECT_EQ(stored, 10);
     EXPECT_LT(longest, kLongestWait);
     EXPECT_EQ(Http(server.webPort, "GET", bob.path, {bob.authorization}).body, R"({"v":9})");
-}
-
-TEST_F(HostilePeers, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
-    std::string wide;
-    for (int i = 0; i < 32; ++i) wide += "𝄞";
-    Peer reporter(server.gamePort);
-    for (int i = 0; i < 100; ++i) {
-        const json report = {{"openid", std::to_string(i)}, {"name", wide}, {"province", wide}, {"money", i}};
-        reporter.Send(EncodeFrame(json::array({"report_user_data_qualifying_plat", report}).dump()));
-    }
-    const std::string request = EncodeFrame(R"(["get_user_ranklist",{"openid":"0"}])");
-    ASSERT_TRUE(reporter.Send(request));
-    ASSERT_GT(ReceiveFrame(reporter).size(), kMaxFrameBytes / 2);
-
-    bool dropped = false;
-    ExpectHarmless([&] {
-        Peer glutton(server.gamePort, 5s, 4096);
-        for (int i = 0; i < 4000 && glutton.Send(request); ++i) continue;
-        dropped = glutton.IsDroppedWithin(10s);
-    });
-    EXPECT_TRUE(dropped);
-}
-
-TEST_F(HostilePeers, RowsOfTheLongestNamesLeaveEachOfTheBestHundredHisPlace) {
-    std::string wide;
-    for (int i = 0; i < 32; ++i) wide += "𝄞";
-    json reply;
-    ExpectHarmless([&] {
-        Peer reporter(server.gamePort);
-        for (int i = 0; i < 98; ++i) reporter.Send(Report("wide" + std::to_string(i), wide, 1e6 - i));
-        reporter.Send(Report("ann", "ann", 1000) + Report("last", wide, 1) + AskForTheList("ann"));
-        const std::string text = ReceiveFrame(reporter);
-        EXPECT_LE(EncodeFrame(text).size(), kMaxFrameBytes);
-        reply = json::parse(text);
-    });
-    const json& rows = reply.at(1).at("ranklist");
-    EXPECT_EQ(reply.at(1).at("userNo"), 99);
-    ASSERT_EQ(rows.size(), 100U);
-    EXPECT_EQ(rows[98].at("name"), "ann");
-    EXPECT_EQ(rows[99].at("province"), rows[0].at("name"));
 }
 
 TEST_F(HostilePeers, ThreeHundredIdleOrHalfSentPeersCostLittle) {
@@ -724,15 +686,17 @@ TEST_F(HostilePeersOfAnOlderServer, AnAccountUnderAnUncleanNameIsFoundByItsClean
 
 namespace {
 
+// The server's tables as it makes them, so that a test can fill them before it starts.
+std::string MakeTheTables(const std::string& folder) {
+    const std::string path = folder + "/server.sqlite";
+    const server::LocalServer made({.databasePath = path, .gamePort = 0, .webPort = 0});
+    return path;
+}
+
 // A season's national list as many players have left it, made before the server starts: its best score is 999.
 bool FillALongList(const std::string& folder) {
     constexpr std::int64_t kRows = 50'000;
-    const std::string path = folder + "/server.sqlite";
-    {
-        boost::asio::io_context io;
-        const server::RankLists lists(path, 1, io.get_executor());
-    }
-    server::Database database(path);
+    server::Database database(MakeTheTables(folder));
     database.Run(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
         " INSERT INTO entries SELECT 'ranked-1', 'p' || i, 'player ' || i, '浙江省', 60, i % 1000 FROM n",
@@ -779,6 +743,62 @@ Flooded Flood(std::uint16_t port, int peers, std::chrono::milliseconds length) {
 }
 
 }  // namespace
+
+// A list of 98 rows of the longest names and provinces that a row keeps, made before the server starts: one
+// connection's reports are written one at a time, a commit each, and the test is to wait for none of them.
+class HostilePeersOnAWideList : public testing::Test {
+protected:
+    static std::string Wide() {
+        std::string wide;
+        for (int i = 0; i < 32; ++i) wide += "𝄞";
+        return wide;
+    }
+
+    static bool Fill(const std::string& folder, const std::string& label) {
+        server::Database database(MakeTheTables(folder));
+        database.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 97)"
+            " INSERT INTO entries SELECT 'ranked-1', 'wide' || i, ?, ?, 30, 1e6 - i FROM n",
+            {label, label});
+        return true;
+    }
+
+    const std::string wide = Wide();
+    TemporaryFolder folder;
+    bool filled = Fill(folder.Path(), wide);
+    ServerProcess server{folder.Path()};
+};
+
+TEST_F(HostilePeersOnAWideList, APeerThatAsksForListsAndNeverReadsThemIsDropped) {
+    const std::string request = EncodeFrame(R"(["get_user_ranklist",{"openid":"0"}])");
+    Peer asker(server.gamePort);
+    ASSERT_TRUE(asker.Send(request));
+    ASSERT_GT(ReceiveFrame(asker).size(), kMaxFrameBytes / 2);
+
+    bool dropped = false;
+    ExpectHarmless(server, [&] {
+        Peer glutton(server.gamePort, 5s, 4096);
+        for (int i = 0; i < 4000 && glutton.Send(request); ++i) continue;
+        dropped = glutton.IsDroppedWithin(10s);
+    });
+    EXPECT_TRUE(dropped);
+}
+
+TEST_F(HostilePeersOnAWideList, RowsOfTheLongestNamesLeaveEachOfTheBestHundredHisPlace) {
+    json reply;
+    ExpectHarmless(server, [&] {
+        Peer reporter(server.gamePort);
+        reporter.Send(Report("ann", "ann", 1000) + Report("last", wide, 1) + AskForTheList("ann"));
+        const std::string text = ReceiveFrame(reporter);
+        EXPECT_LE(EncodeFrame(text).size(), kMaxFrameBytes);
+        reply = json::parse(text);
+    });
+    const json& rows = reply.at(1).at("ranklist");
+    EXPECT_EQ(reply.at(1).at("userNo"), 99);
+    ASSERT_EQ(rows.size(), 100U);
+    EXPECT_EQ(rows[98].at("name"), "ann");
+    EXPECT_EQ(rows[99].at("province"), rows[0].at("name"));
+}
 
 class HostilePeersOnALongList : public testing::Test {
 protected:
@@ -862,6 +882,72 @@ TEST(HostilePeersOnASlowDisk, AReportIsAnsweredOnlyOnceItIsOnDisk) {
     server::Database database(folder.Path() + "/server.sqlite");
     EXPECT_EQ(database.Run("SELECT board FROM entries WHERE openid = 'ann' ORDER BY board"),
               (std::vector<server::Database::Row>{{"ranked-1"}, {"scenario-s1"}}));
+}
+
+// Logins and cloud copies are written through the reports' queue, so that however slow the disk, another player waits
+// for none of them, while each is answered only once it is on disk; and a device's copy is checked against the copy
+// that the writes before it left, so that two devices that saw one copy never both replace it.
+TEST(HostilePeersOnASlowDisk, LoginsAndCloudCopiesWithoutEndKeepNoOtherPlayerWaitingAndReplaceOnlyTheCopySeen) {
+    constexpr auto kCommitDelay = 300ms;
+    constexpr int kPlayers = 4;  // who log in again and again
+    constexpr int kDevices = 4;  // of one account, each reading the copy and replacing it, again and again
+    TemporaryFolder folder;
+    std::optional<ServerProcess> server(std::in_place, folder.Path(), 0, kCommitDelay);
+    const std::uint16_t port = server->webPort;
+    const Login ann = LogIn(port, "ann", "one");
+    std::mutex mutex;
+    std::map<std::string, std::string> saved;               // the copies answered 200, by their tags
+    std::vector<std::string> replaced;                      // the tags that those copies were sent with
+    std::vector<std::pair<std::string, std::string>> read;  // tags and copies
+    int logins = 0, failures = 0;
+    ExpectHarmless(*server, [&] {
+        std::vector<std::thread> peers;
+        for (int player = 0; player < kPlayers; ++player) {
+            peers.emplace_back([&, player] {
+                for (const auto start = Clock::now(); Since(start) < 4s;) {
+                    const int status = LogInStatus(port, "player" + std::to_string(player), "secret");
+                    const std::lock_guard lock(mutex);
+                    ++(status == 200 ? logins : failures);
+                }
+            });
+        }
+        for (int device = 0; device < kDevices; ++device) {
+            peers.emplace_back([&, device] {
+                const auto start = Clock::now();
+                for (int i = 0; Since(start) < 4s; ++i) {
+                    const HttpReply copy = Http(port, "GET", ann.path, {ann.authorization});
+                    const auto seen = copy.headers.find("ETag");
+                    const std::string condition =
+                        seen == copy.headers.end() ? "If-None-Match: *" : "If-Match: " + seen->second;
+                    const std::string mine = json{{"device", device}, {"save", i}}.dump();
+                    HttpReply put = Http(port, "PUT", ann.path, {ann.authorization, condition}, mine);
+                    const std::lock_guard lock(mutex);
+                    if (copy.status != 200 || (put.status != 200 && put.status != 412)) ++failures;
+                    if (seen != copy.headers.end()) read.emplace_back(seen->second, copy.body);
+                    if (put.status == 200) {
+                        saved[put.headers["ETag"]] = mine;
+                        replaced.push_back(condition);
+                    }
+                }
+            });
+        }
+        for (std::thread& peer : peers) peer.join();
+    });
+    EXPECT_EQ(failures, 0);
+    EXPECT_GE(logins, kPlayers);
+    EXPECT_GE(saved.size(), 4U);
+    // Each copy replaced another that no other replaced, and every copy came with its own tag.
+    EXPECT_EQ(std::set(replaced.begin(), replaced.end()).size(), replaced.size());
+    for (const auto& [tag, copy] : read) EXPECT_EQ(saved[tag], copy) << tag;
+
+    // Ended at once: what was answered is on disk.
+    HttpReply last = Http(port, "GET", ann.path, {ann.authorization});
+    EXPECT_EQ(saved[last.headers["ETag"]], last.body);
+    server.reset();
+    server::Database database(folder.Path() + "/server.sqlite");
+    EXPECT_EQ(database.Run("SELECT record FROM records"), (std::vector<server::Database::Row>{{last.body}}));
+    const auto tokens = database.Run("SELECT count(*) FROM tokens");
+    EXPECT_EQ(std::get<std::int64_t>(tokens.at(0).at(0)), logins + 1);
 }
 
 // Out of descriptors, the server neither spins nor stops taking peers for good.

@@ -77,7 +77,10 @@ protected:
     boost::asio::io_context io;
     const boost::asio::executor_work_guard<boost::asio::io_context::executor_type> working{io.get_executor()};
     int awaited = 0;
-    server::RankLists lists{path, 1, io.get_executor()};
+    server::Database reading{path};
+    server::Database writing{path};
+    server::WriteQueue writes{writing, io.get_executor()};
+    server::RankLists lists{reading, writes, 1, io.get_executor()};
 };
 
 TEST_F(RankLists, KeepEachPlayersBestAndPassToTheNextSeasonAsItsLast) {
@@ -91,7 +94,7 @@ TEST_F(RankLists, KeepEachPlayersBestAndPassToTheNextSeasonAsItsLast) {
     EXPECT_EQ(national.ranklist[0].money, 90);
 
     Settle();
-    server::RankLists nextSeason(path, 2, io.get_executor());
+    server::RankLists nextSeason(reading, writes, 2, io.get_executor());
     EXPECT_TRUE(Ask(nextSeason, "get_user_ranklist", {{"openid", "ann"}}).ranklist.empty());
     EXPECT_EQ(NamesIn(Ask(nextSeason, "get_user_ranklist_last", {{"openid", "ann"}})), NamesIn(national));
 }
@@ -195,7 +198,7 @@ TEST_F(RankLists, AnswerAsTheStoredRowsWouldAfterARestart) {
         Send(lists, json{"report_user_plat_s3", report}.dump());
     }
     Settle();
-    server::RankLists restarted(path, 1, io.get_executor());
+    server::RankLists restarted(reading, writes, 1, io.get_executor());
     for (const char* message : {"get_user_ranklist", "report_user_plat_s3"}) {
         SCOPED_TRACE(message);
         const std::string ask = json{message, {{"openid", "7"}}}.dump();

@@ -92,32 +92,38 @@ std::string Accounts::PasswordHash(const std::string& password, const std::strin
         .toStdString();
 }
 
-std::optional<std::string> Accounts::EndLogIn(const Attempt& attempt, const std::string& passwordHash) {
-    if (attempt.knownHash) {
-        if (*attempt.knownHash != passwordHash) return std::nullopt;
-    } else if (!database_.Run("SELECT id FROM accounts WHERE name = ?", {attempt.name}).empty()) {
-        return std::nullopt;  // another first login under this name came in between, with its own salt
-    } else {
-        database_.Run("INSERT INTO accounts VALUES (?, ?, ?)", {attempt.id, attempt.name, passwordHash});
+bool Accounts::Admits(const Attempt& attempt, const std::string& passwordHash) {
+    return !attempt.knownHash || *attempt.knownHash == passwordHash;
+}
+
+std::optional<std::string> Accounts::EndLogIn(Database& database, const Attempt& attempt,
+                                              const std::string& passwordHash, std::int64_t now) {
+    if (!Admits(attempt, passwordHash)) return std::nullopt;
+    if (!attempt.knownHash) {
+        // Read where the accounts are written, so that it sees every first login before it.
+        if (!database.Run("SELECT id FROM accounts WHERE name = ?", {attempt.name}).empty()) {
+            return std::nullopt;  // another first login under this name came in between, with its own salt
+        }
+        database.Run("INSERT INTO accounts VALUES (?, ?, ?)", {attempt.id, attempt.name, passwordHash});
     }
-    database_.Run("DELETE FROM tokens WHERE issued < ?", {OldestValidLogin()});
+    database.Run("DELETE FROM tokens WHERE issued < ?", {OldestValidLogin(now)});
     std::string token = RandomHex();
-    database_.Run("INSERT INTO tokens VALUES (?, ?, ?)", {TokenHash(token), attempt.id, unixMilliseconds_()});
+    database.Run("INSERT INTO tokens VALUES (?, ?, ?)", {TokenHash(token), attempt.id, now});
     return token;
 }
 
-std::int64_t Accounts::OldestValidLogin() const {
-    return unixMilliseconds_() - kTokenLifetime.count();
+std::int64_t Accounts::OldestValidLogin(std::int64_t now) {
+    return now - kTokenLifetime.count();
 }
 
-void Accounts::LogOut(const std::string& token) {
-    database_.Run("DELETE FROM tokens WHERE hash = ?", {TokenHash(token)});
+void Accounts::LogOut(Database& database, const std::string& token) {
+    database.Run("DELETE FROM tokens WHERE hash = ?", {TokenHash(token)});
 }
 
 std::optional<Account> Accounts::Holder(const std::string& token) {
     const auto rows =
         database_.Run("SELECT id, name FROM accounts JOIN tokens ON account = id WHERE hash = ? AND issued >= ?",
-                      {TokenHash(token), OldestValidLogin()});
+                      {TokenHash(token), OldestValidLogin(unixMilliseconds_())});
     if (rows.empty()) return std::nullopt;
     return Account{std::get<std::string>(rows[0][0]), std::get<std::string>(rows[0][1])};
 }
@@ -128,8 +134,8 @@ std::optional<std::string> Accounts::Record(const Account& account) {
     return std::get<std::string>(rows[0][0]);
 }
 
-void Accounts::SetRecord(const Account& account, const std::string& record) {
-    database_.Run("REPLACE INTO records VALUES (?, ?)", {account.id, record});
+void Accounts::SetRecord(Database& database, const std::string& accountId, const std::string& record) {
+    database.Run("REPLACE INTO records VALUES (?, ?)", {accountId, record});
 }
 
 }  // namespace server

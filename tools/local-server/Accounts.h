@@ -15,7 +15,9 @@ struct Account {
     std::string name;
 };
 
-// Who may sign in, and each account's cloud record. Passwords and tokens are kept only as hashes.
+// Who may sign in, and each account's cloud record. Passwords and tokens are kept only as hashes. What it reads, it
+// reads through its own connection; what it writes, through the one given, the writer's, so that the writes can be
+// made on a thread of their own.
 class Accounts {
 public:
     // How long a token opens its account after its login.
@@ -31,20 +33,23 @@ public:
     // Tokens are timed by the clock given, in milliseconds since 1970.
     Accounts(Database& database, std::function<std::int64_t()> unixMilliseconds);
 
-    // A login takes three steps, so that the slow middle one can run on another thread. The first is none for a
-    // name that is empty once cleaned, or an empty password.
+    // A login takes three steps, so that the slow middle one can run on another thread, and the last where the
+    // server writes. The first is none for a name that is empty once cleaned, or an empty password.
     std::optional<Attempt> BeginLogIn(const std::string& name, const std::string& password);
     static std::string PasswordHash(const std::string& password, const std::string& salt);
-    // A new token, or none for a wrong password. The first login under a name opens its account. Tokens that have
-    // expired are forgotten here.
-    std::optional<std::string> EndLogIn(const Attempt& attempt, const std::string& passwordHash);
+    // Whether the password is right: always for the login that opens the account.
+    static bool Admits(const Attempt& attempt, const std::string& passwordHash);
+    // A new token, or none for a wrong password, or when another first login under the name came in between. The
+    // first login under a name opens its account. Tokens that have expired by `now` are forgotten here.
+    static std::optional<std::string> EndLogIn(Database& database, const Attempt& attempt,
+                                               const std::string& passwordHash, std::int64_t now);
 
-    void LogOut(const std::string& token);
+    static void LogOut(Database& database, const std::string& token);
     std::optional<Account> Holder(const std::string& token);
 
     // The record's text, exactly as it was written.
     std::optional<std::string> Record(const Account& account);
-    void SetRecord(const Account& account, const std::string& record);
+    static void SetRecord(Database& database, const std::string& accountId, const std::string& record);
 
 private:
     // An older server kept names that the cleaning of names now changes (a Hangul filler before a name, say), so that
@@ -55,7 +60,7 @@ private:
     void KeyByCleanNames();
 
     // The earliest time of login of a token that is still good.
-    std::int64_t OldestValidLogin() const;
+    static std::int64_t OldestValidLogin(std::int64_t now);
 
     Database& database_;
     std::function<std::int64_t()> unixMilliseconds_;

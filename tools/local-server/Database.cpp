@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <thread>
 
 namespace server {
 namespace {
@@ -73,6 +75,18 @@ std::vector<Database::Row> Database::Run(const std::string& sql, std::initialize
     }
     Check(status);
     return rows;
+}
+
+void Database::DelayCommits(std::chrono::milliseconds delay) {
+    // The delay is carried in the hook's own word, so that it is the hook's whatever becomes of this object. The hook
+    // runs while the commit holds the file, as a slow sync would.
+    sqlite3_commit_hook(
+        handle_.get(),
+        [](void* milliseconds) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(reinterpret_cast<std::intptr_t>(milliseconds)));
+            return 0;
+        },
+        reinterpret_cast<void*>(static_cast<std::intptr_t>(delay.count())));
 }
 
 void Database::Check(int status) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -22,6 +23,9 @@ public:
     // Both throw std::runtime_error with SQLite's message.
     explicit Database(const std::string& path);
     std::vector<Row> Run(const std::string& sql, std::initializer_list<Value> parameters = {});
+
+    // Makes each commit from now on take so much longer, as on a disk slower than this one.
+    void DelayCommits(std::chrono::milliseconds delay);
 
 private:
     void Check(int status) const;

@@ -157,16 +157,19 @@ private:
 LocalServer::LocalServer(Settings settings)
     : settings_(std::move(settings)),
       database_(settings_.databasePath),
-      rankLists_(settings_.databasePath, settings_.season, io_.get_executor(), settings_.commitDelay),
-      web_(io_, database_, settings_),
-      games_(
-          io_, settings_.gamePort, kMaxPeers,
-          [this](asio::ip::tcp::socket socket, Seat seat) {
-              boost::system::error_code ignored;
-              socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-              std::make_shared<GamePeer>(std::move(socket), std::move(seat), rankLists_, settings_.patience)->Start();
-          }),
-      thread_([this] { Run(); }) {}
+      writing_(settings_.databasePath),
+      writes_(writing_, io_.get_executor()),
+      rankLists_(database_, writes_, settings_.season, io_.get_executor()),
+      web_(io_, database_, writes_, settings_),
+      games_(io_, settings_.gamePort, kMaxPeers, [this](asio::ip::tcp::socket socket, Seat seat) {
+          boost::system::error_code ignored;
+          socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+          std::make_shared<GamePeer>(std::move(socket), std::move(seat), rankLists_, settings_.patience)->Start();
+      }) {
+    // Once the tables are made, and before the first peer.
+    for (Database* database : {&database_, &writing_}) database->DelayCommits(settings_.commitDelay);
+    thread_ = std::thread([this] { Run(); });
+}
 
 void LocalServer::Run() {
     const auto work = asio::make_work_guard(io_);

@@ -8,6 +8,7 @@
 #include "RankLists.h"
 #include "Settings.h"
 #include "WebServices.h"
+#include "WriteQueue.h"
 
 namespace server {
 
@@ -28,10 +29,14 @@ private:
     void Run();
 
     Settings settings_;
-    Database database_;
+    Database database_;  // read on the thread that answers
+    Database writing_;   // the writes' own
     // Peers that are still open when the server goes are freed with it, after all else; they refer to nothing when
     // they go.
     boost::asio::io_context io_;
+    // Before all that writes through it, so that it makes the writes that still wait once they are gone, and hands
+    // their answers to the stopped loop.
+    WriteQueue writes_;
     RankLists rankLists_;
     WebServices web_;
     Listener games_;

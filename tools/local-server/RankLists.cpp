@@ -60,18 +60,14 @@ double Score(const Database::Value& value) {
 
 }  // namespace
 
-RankLists::RankLists(const std::string& databasePath, int season, boost::asio::any_io_executor answering,
-                     std::chrono::milliseconds commitDelay)
-    : database_(databasePath),
-      season_(season),
-      answering_(answering),
-      writes_(database_, std::move(answering), commitDelay) {
-    database_.Run(
+RankLists::RankLists(Database& database, WriteQueue& writes, int season, boost::asio::any_io_executor answering)
+    : writes_(writes), season_(season), answering_(std::move(answering)) {
+    database.Run(
         "CREATE TABLE IF NOT EXISTS entries (board TEXT, openid TEXT, name TEXT, province TEXT, age INTEGER,"
         " score REAL, PRIMARY KEY (board, openid))");
-    Load(RankedBoard(season_));
-    Load(RankedBoard(season_ - 1));
-    for (int scenario = 1; scenario <= kScenarioCount; ++scenario) Load(ScenarioBoard(scenario));
+    Load(database, RankedBoard(season_));
+    Load(database, RankedBoard(season_ - 1));
+    for (int scenario = 1; scenario <= kScenarioCount; ++scenario) Load(database, ScenarioBoard(scenario));
 }
 
 std::optional<RankLists::Reply> RankLists::Answer(const std::string& message, Later later) try {
@@ -128,12 +124,12 @@ RankLists::Row RankLists::RowOf(const Board& board, const Database::Row& columns
     return {score, std::get<std::int64_t>(columns[0]), std::get<std::string>(columns[1]), item.dump().substr(1)};
 }
 
-void RankLists::Load(const Board& board) {
+void RankLists::Load(Database& database, const Board& board) {
     Ranking& ranking = rankings_[board.name];
-    const auto rows = database_.Run(std::string("SELECT rowid, openid, name, province, age, score FROM entries"
-                                                " WHERE board = ? ORDER BY score ") +
-                                        (board.lowestFirst ? "ASC" : "DESC") + ", rowid LIMIT ?",
-                                    {board.name, static_cast<std::int64_t>(kMaxRows)});
+    const auto rows = database.Run(std::string("SELECT rowid, openid, name, province, age, score FROM entries"
+                                               " WHERE board = ? ORDER BY score ") +
+                                       (board.lowestFirst ? "ASC" : "DESC") + ", rowid LIMIT ?",
+                                   {board.name, static_cast<std::int64_t>(kMaxRows)});
     for (const Database::Row& columns : rows) ranking.best.push_back(RowOf(board, columns));
 }
 

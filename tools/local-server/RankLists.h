@@ -1,7 +1,6 @@
 #pragma once
 
 #include <boost/asio/any_io_executor.hpp>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,16 +16,15 @@
 namespace server {
 
 // The game server's side of every message: it keeps each player's best report and answers with the lists. It is
-// used on the thread that runs `answering`; the reports are written on a connection and a thread of their own.
+// used on the thread that runs `answering`; the reports are written through the queue of the server's writes.
 class RankLists {
 public:
     // None when a message needs no reply or makes no sense.
     using Reply = std::optional<std::string>;
     using Later = std::function<void(Reply)>;
 
-    // Throws when the database cannot be opened. `commitDelay` makes each commit of reports take so much longer.
-    RankLists(const std::string& databasePath, int season, boost::asio::any_io_executor answering,
-              std::chrono::milliseconds commitDelay = {});
+    // Reads the lists from `database`, which it needs no longer once it is made; throws when they cannot be read.
+    RankLists(Database& database, WriteQueue& writes, int season, boost::asio::any_io_executor answering);
 
     // The reply to one message, at once; or none for a report that is to be kept, whose reply goes to `later`
     // on the answering executor once the report is on disk. No list shows a report before.
@@ -75,7 +73,7 @@ private:
     static Board ScenarioBoard(int scenario);
     // Of the columns rowid, openid, name, province, age and score.
     static Row RowOf(const Board& board, const Database::Row& columns);
-    void Load(const Board& board);
+    void Load(Database& database, const Board& board);
     std::optional<Report> ReportOf(std::string_view name) const;
     // Answers through `later` once the report is read and, if it is to be kept, on disk.
     std::optional<Reply> Store(const Report& report, const std::string& message, Later later);
@@ -87,11 +85,10 @@ private:
     std::string List(const std::string& replyName, const Board& board, const std::string& openid);
     void Build(const std::string& replyName, Ranking& ranking);
 
-    Database database_;
+    WriteQueue& writes_;
     int season_;
     boost::asio::any_io_executor answering_;
     std::map<std::string, Ranking> rankings_;  // by board
-    WriteQueue writes_;                        // last, so that it writes what waits while all else is there
 };
 
 }  // namespace server

@@ -24,7 +24,7 @@ struct Settings {
     // How long a peer may keep the server waiting: for the rest of a request, for its next one, or to take a reply.
     // The game's heartbeat comes every 10 s.
     std::chrono::milliseconds patience{30'000};
-    // How much longer each commit of rank reports takes, as on a disk slower than this one.
+    // How much longer each commit takes once the server serves, as on a disk slower than this one.
     std::chrono::milliseconds commitDelay{0};
 };
 

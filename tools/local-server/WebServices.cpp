@@ -291,8 +291,10 @@ private:
         }
         if (path == "/social/login" && method == http::verb::post) return LogIn();
         if (path == "/social/logout" && method == http::verb::post) {
-            services_.accounts_.LogOut(json::parse(request_.body()).at("token"));
-            return Answer(Reply(Status::ok));
+            const std::string token = json::parse(request_.body()).at("token");
+            return services_.writes_.Queue(
+                [token](Database& database) { Accounts::LogOut(database, token); },
+                [self = shared_from_this()](bool written) { self->AnswerWritten(written, Reply(Status::ok)); });
         }
         if (path == "/account" && method == http::verb::get) return Describe();
         if (const auto id = RecordId(path); id && (method == http::verb::get || method == http::verb::put)) {
@@ -317,13 +319,21 @@ private:
         });
     }
 
-    void OnHashed(const Accounts::Attempt& attempt, const std::string& hash) try {
+    void OnHashed(const Accounts::Attempt& attempt, const std::string& hash) {
         --services_.waitingLogins_;
-        const auto token = services_.accounts_.EndLogIn(attempt, hash);
-        Answer(token ? Text(*token) : Reply(Status::forbidden));
-    } catch (const std::exception& failure) {
-        qWarning("%s", failure.what());
-        Answer(Reply(Status::internal_server_error));
+        // A wrong password writes nothing.
+        if (!Accounts::Admits(attempt, hash)) return Answer(Reply(Status::forbidden));
+        auto token = std::make_shared<std::optional<std::string>>();
+        services_.writes_.Queue([attempt, hash, now = services_.settings_.unixMilliseconds(), token](
+                                    Database& database) { *token = Accounts::EndLogIn(database, attempt, hash, now); },
+                                [self = shared_from_this(), token](bool written) {
+                                    self->AnswerWritten(written, *token ? Text(**token) : Reply(Status::forbidden));
+                                });
+    }
+
+    // For a request whose write has ended, well or not.
+    void AnswerWritten(bool written, Response response) {
+        Answer(written ? std::move(response) : Reply(Status::internal_server_error));
     }
 
     void Describe() {
@@ -336,13 +346,8 @@ private:
         const auto account = Caller(request_);
         if (!account || account->id != id) return Answer(Reply(Status::forbidden));
         if (request_.method() == http::verb::get) {
-            // Before the copy is read, so that a reader past the budget costs nothing.
-            if (!Reserve(replyShare_, kMaxRecordBytes)) return Answer(Busy());
-            auto current = services_.accounts_.Record(*account);
-            const auto tag = StoredTag(*account, current);
-            Response response = Json(current ? std::move(*current) : "null");
-            if (tag) response.set(http::field::etag, *tag);
-            return Answer(std::move(response));
+            return services_.InTurn(account->id,
+                                    [self = shared_from_this(), account = *account] { self->Read(account); });
         }
 
         if (const Status verdict = Precondition(request_, StoredTag(*account)); verdict != Status::ok) {
@@ -364,18 +369,38 @@ private:
         return ShallowObject::Holds(copy) ? std::optional(TagOf(copy)) : std::nullopt;
     }
 
+    void Read(const Account& account) try {
+        // Before the copy is read, so that a reader past the budget costs nothing.
+        if (!Reserve(replyShare_, kMaxRecordBytes)) return Answer(Busy());
+        auto current = services_.accounts_.Record(account);
+        const auto tag = StoredTag(account, current);
+        Response response = Json(current ? std::move(*current) : "null");
+        if (tag) response.set(http::field::etag, *tag);
+        Answer(std::move(response));
+    } catch (const std::exception& failure) {
+        qWarning("%s", failure.what());
+        Answer(Reply(Status::internal_server_error));
+    }
+
     // A copy once read, its tag none when it is not an object of the depth allowed.
-    void Store(const Account& account, const std::optional<std::string>& tag) try {
+    void Store(const Account& account, const std::optional<std::string>& tag) {
         if (!tag) return Answer(Reply(Status::bad_request));
+        services_.InTurn(account.id, [self = shared_from_this(), account, tag = *tag] { self->Replace(account, tag); });
+    }
+
+    void Replace(const Account& account, const std::string& tag) try {
         // Asked again: another device may have written in the meantime.
         if (const Status verdict = Precondition(request_, StoredTag(account)); verdict != Status::ok) {
             return Answer(Reply(verdict));
         }
-        services_.accounts_.SetRecord(account, request_.body());
-        services_.tags_[account.id] = *tag;
-        Response response = Reply(Status::ok);
-        response.set(http::field::etag, *tag);
-        Answer(std::move(response));
+        services_.WriteCopy(account.id, std::move(request_.body()),
+                            [self = shared_from_this(), id = account.id, tag](bool written) {
+                                // Named only once it is there, so that no reader is given the tag of another copy.
+                                if (written) self->services_.tags_[id] = tag;
+                                Response response = Reply(Status::ok);
+                                response.set(http::field::etag, tag);
+                                self->AnswerWritten(written, std::move(response));
+                            });
     } catch (const std::exception& failure) {
         qWarning("%s", failure.what());
         Answer(Reply(Status::internal_server_error));
@@ -475,8 +500,9 @@ private:
     WebServices& services_;
 };
 
-WebServices::WebServices(asio::io_context& io, Database& database, const Settings& settings)
+WebServices::WebServices(asio::io_context& io, Database& database, WriteQueue& writes, const Settings& settings)
     : accounts_(database, [&settings] { return settings.unixMilliseconds(); }),
+      writes_(writes),
       settings_(settings),
       hashing_(kHashingThreads),
       listener_(io, settings.webPort, kMaxPeers, [this](asio::ip::tcp::socket socket, Seat seat) {
@@ -490,6 +516,42 @@ WebServices::~WebServices() {
     for (asio::thread_pool* pool : {&hashing_, &reading_}) {
         pool->stop();
         pool->join();
+    }
+}
+
+void WebServices::InTurn(const std::string& account, std::function<void()> step) {
+    const auto turns = copyTurns_.find(account);
+    if (turns == copyTurns_.end()) return step();
+    turns->second.waiting.push_back(std::move(step));
+}
+
+void WebServices::WriteCopy(const std::string& account, std::string copy, WriteQueue::Done done) {
+    copyTurns_[account].writing = true;
+    writes_.Queue(
+        [account, copy = std::move(copy)](Database& database) { Accounts::SetRecord(database, account, copy); },
+        [this, account, done = std::move(done)](bool written) {
+            copyTurns_[account].writing = false;
+            try {
+                done(written);
+            } catch (const std::exception& failure) {
+                qWarning("%s", failure.what());  // it ended that peer's step only
+            }
+            TakeTurns(account);
+        });
+}
+
+void WebServices::TakeTurns(const std::string& account) {
+    // Until one of them writes the copy again: the rest wait for that write.
+    for (auto turns = copyTurns_.find(account); turns != copyTurns_.end() && !turns->second.writing;
+         turns = copyTurns_.find(account)) {
+        if (turns->second.waiting.empty()) return static_cast<void>(copyTurns_.erase(turns));
+        const std::function<void()> step = std::move(turns->second.waiting.front());
+        turns->second.waiting.pop_front();
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            qWarning("%s", failure.what());
+        }
     }
 }
 

@@ -6,9 +6,8 @@
 
 namespace server {
 
-WriteQueue::WriteQueue(Database& database, boost::asio::any_io_executor answering,
-                       std::chrono::milliseconds commitDelay)
-    : database_(database), answering_(std::move(answering)), commitDelay_(commitDelay), thread_([this] { Run(); }) {}
+WriteQueue::WriteQueue(Database& database, boost::asio::any_io_executor answering)
+    : database_(database), answering_(std::move(answering)), thread_([this] { Run(); }) {}
 
 WriteQueue::~WriteQueue() {
     {
@@ -39,6 +38,7 @@ void WriteQueue::Run() {
         const std::vector<bool> written = Commit(jobs);
         // Each on its own, so that one that throws costs the others nothing.
         for (std::size_t i = 0; i < jobs.size(); ++i) {
+            jobs[i].write = nullptr;  // what it holds, a cloud copy say, goes before its answer
             boost::asio::post(answering_, [done = std::move(jobs[i].done), written = written[i]] { done(written); });
         }
     }
@@ -60,7 +60,6 @@ std::vector<bool> WriteQueue::Commit(std::vector<Job>& jobs) {
             }
             database_.Run("RELEASE job");
         }
-        std::this_thread::sleep_for(commitDelay_);
         database_.Run("COMMIT");
     } catch (const std::runtime_error& error) {
         qWarning("%s", error.what());

@@ -30,7 +30,7 @@ server::Settings ReadSettings(const QCoreApplication& application) {
         {"latest-version", "The version to announce.", "A.B.C", QString::fromStdString(settings.latestVersion)},
     });
     // For tests: a disk slower than theirs.
-    QCommandLineOption commitDelay("commit-delay", "Makes each commit of rank reports take so much longer.", "MS", "0");
+    QCommandLineOption commitDelay("commit-delay", "Makes each commit take so much longer.", "MS", "0");
     commitDelay.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(commitDelay);
     parser.process(application);
