@@ -43,6 +43,16 @@ protected:
         return child;
     }
 
+    // A grown child of that merchant's gift who manages the main bank, built for him.
+    ChildEntity& BankManager(double merchant) {
+        BankArea_Main& bank = Game().bankCtrl->bankArea_Main;
+        Life().money = 1e10;
+        bank.Build();
+        ChildEntity& child = Adult({1, 1, 1, merchant});
+        child.AsHost_Bank(bank);
+        return child;
+    }
+
     static Industry_Type_pf& OpenBusiness() {
         Industry_Type_pf& plot = *IndustryCtrl::GetIndustryList().front();
         plot.BuildIndustry(*IndustryDataDBModel::Instance().Get(1010));
@@ -271,11 +281,7 @@ TEST_F(Children, AGrownChildPaysNoUpkeepAndWeighsOnNoSibling) {
 
 // A coefficient of 0.2 takes 12 % off the bank's risk.
 TEST_F(Children, ABankManagersSwayReadsAsItActsOnItsRowAndInTheSummary) {
-    BankArea_Main& bank = Game().bankCtrl->bankArea_Main;
-    Life().money = 1e10;
-    bank.Build();
-    ChildEntity& child = Adult({1, 1, 1, 700});
-    child.AsHost_Bank(bank);
+    ChildEntity& child = BankManager(700);
     Random::Force({150, 350});
     child.NextYear();
     ASSERT_DOUBLE_EQ(child.hostCoefficient_Bank, 0.2);
@@ -289,11 +295,7 @@ TEST_F(Children, ABankManagersSwayReadsAsItActsOnItsRowAndInTheSummary) {
 // Every text writes the change that the risk takes, rounded once at the end: a coefficient of 0.137 takes 8.22 % off,
 // where its whole hundredths would write 7.8, and one of -0.101 adds 6.06 %, where they would write 6.6.
 TEST_F(Children, ABankManagersSwayIsWrittenAsTheRiskTakesIt) {
-    BankArea_Main& bank = Game().bankCtrl->bankArea_Main;
-    Life().money = 1e10;
-    bank.Build();
-    ChildEntity& child = Adult({1, 1, 1, 500});
-    child.AsHost_Bank(bank);
+    ChildEntity& child = BankManager(500);
     const struct {
         double draws[2];  // their sum, less the merchant's 500, is a thousand times the coefficient
         const char* shown;

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "Database.h"
-#include "Names.h"
+#include "online/Names.h"
 
 namespace server {
 namespace {
@@ -62,7 +62,7 @@ void Accounts::KeyByCleanNames() {
                                         {after, kPage});
         for (const Database::Row& row : rows) {
             const auto& name = std::get<std::string>(row[2]);
-            const std::string cleaned = CleanName(name);
+            const std::string cleaned = OnlineNames::Clean(name);
             // Where the name is another's already, the account keeps the name that it had.
             if (!cleaned.empty() && cleaned != name) {
                 database_.Run("UPDATE OR IGNORE accounts SET name = ? WHERE id = ?", {cleaned, row[1]});
@@ -76,7 +76,7 @@ void Accounts::KeyByCleanNames() {
 }
 
 std::optional<Accounts::Attempt> Accounts::BeginLogIn(const std::string& name, const std::string& password) {
-    Attempt attempt{.name = CleanName(name)};
+    Attempt attempt{.name = OnlineNames::Clean(name)};
     if (attempt.name.empty() || password.empty()) return std::nullopt;
     const auto known = database_.Run("SELECT id, password FROM accounts WHERE name = ?", {attempt.name});
     // The id is random, so it also serves as the salt.

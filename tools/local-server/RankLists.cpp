@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "Names.h"
+#include "online/Names.h"
 #include "online/net/Frame.h"
 
 namespace server {
@@ -31,7 +31,7 @@ static_assert(kFrameHeaderBytes + kWidestReplyBesideRows.size() +
 constexpr int kScenarioCount = 7;
 constexpr int kSpendthriftScenario = 3;  // Won by ending with the least.
 std::string Label(const json& report, const char* field) {
-    return CleanName(report.value(field, ""));
+    return OnlineNames::Clean(report.value(field, ""));
 }
 
 // The name of a message as the game writes it, `["name",`…, read without the rest; none in any other form.
@@ -113,8 +113,8 @@ RankLists::Board RankLists::ScenarioBoard(int scenario) {
 RankLists::Row RankLists::RowOf(const Board& board, const Database::Row& columns) {
     const double score = Score(columns[5]);
     json item = {// Cleaned again for rows that an older server kept as they came.
-                 {"name", CleanName(std::get<std::string>(columns[2]))},
-                 {"province", CleanName(std::get<std::string>(columns[3]))},
+                 {"name", OnlineNames::Clean(std::get<std::string>(columns[2]))},
+                 {"province", OnlineNames::Clean(std::get<std::string>(columns[3]))},
                  {"age", std::get<std::int64_t>(columns[4])},
                  {"money", 0},
                  {"value", 0}};
