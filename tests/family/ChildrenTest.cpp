@@ -230,16 +230,28 @@ TEST_F(Children, APickBeyondTheCashGivesTheDearestWithinIt) {
     }
 }
 
-// What the naming chose is lowered to what the cash pays when the child joins the family and its row is set up.
+// What the naming chose is lowered to what the cash pays, beside the other children's upkeep, when the child joins the
+// family and its row is set up. Cash equal to that pays it.
 TEST_F(Children, ANewcomersOptionStepsDownToTheCashAsItJoins) {
-    Life().money = 2'000'000;
-    GiveBirth(5);
-    Tap("newborns/0/listTg/3/btn");
-    const std::shared_ptr<ChildEntity> newborn = parent->listChild_Borning.back();
-    ASSERT_EQ(newborn->growUpType, 3U);
-    Life().money = 1'999'999;
-    Tap("childSetName/btnOK");
-    EXPECT_EQ(newborn->growUpType, 2U);
+    NamedChild().growUpType = 1;
+    const struct {
+        double cost;
+        double beyondIt;
+        std::size_t kept;
+    } cases[] = {{2'000'000, 0, 3}, {2'000'000, -1, 2}, {150'000, 0, 2}, {150'000, -1, 1}};
+    for (const auto& c : cases) {
+        const double others = Game().childCtrl->GetAllOtherChildrenGrowUpCost(nullptr);
+        Life().money = 2'000'000 + others;
+        GiveBirth(5);
+        Tap("newborns/0/listTg/3/btn");
+        const std::shared_ptr<ChildEntity> newborn = parent->listChild_Borning.back();
+        ASSERT_EQ(newborn->growUpType, 3U);
+        Life().money = c.cost + others + c.beyondIt;
+        Tap("childSetName/btnOK");
+        DismissPopups();
+        EXPECT_EQ(newborn->growUpType, c.kept) << c.cost + c.beyondIt;
+        newborn->growUpType = 0;
+    }
 }
 
 TEST_F(Children, AnOptionInUseOutlivesTheCashUntilTheYearsUpkeep) {
