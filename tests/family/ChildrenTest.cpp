@@ -1,3 +1,6 @@
+#include <set>
+#include <string_view>
+
 #include "FamilyTest.h"
 #include "economy/bank/BankCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
@@ -127,6 +130,23 @@ TEST_F(Children, ANewbornNamedWithBlanksAloneIsNotNamed) {
     Tap("childSetName/btnOK");
     ASSERT_EQ(Game().childCtrl->allChild.size(), 1U);
     EXPECT_EQ(Game().childCtrl->allChild[0]->name, " 阿宝");
+}
+
+// A child draws three of its parent's traits, and no two that it may hold together read as opposites.
+TEST_F(Children, NoTwoTraitsThatADrawMayJoinAreOpposites) {
+    const std::pair<std::string_view, std::string_view> opposites[] = {
+        {"勤勉", "懶散"}, {"聰慧", "愚鈍"}, {"伶俐", "遲鈍"}, {"精明", "糊塗"},
+        {"手巧", "笨拙"}, {"敦厚", "刻薄"}, {"頑皮", "乖巧"}, {"體弱", "強健"}};
+    for (const FerePersonData& spouse : FerePersonDataDBModel::Instance().GetList()) {
+        std::set<std::string, std::less<>> names;
+        for (const int ID : spouse.listCharacterNum) {
+            if (const CharacterData* trait = GameDataController::dicCharacter_Datas[ID])
+                names.insert(Util::ToLanguageText(trait->name));
+        }
+        for (const auto& [one, other] : opposites) {
+            EXPECT_FALSE(names.contains(one) && names.contains(other)) << spouse.ID << ": " << one << " · " << other;
+        }
+    }
 }
 
 TEST_F(Children, AYearsGainIsTheAverageOfWhatTheOpenTraitsMakeOfIt) {
