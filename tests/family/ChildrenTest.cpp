@@ -1,3 +1,6 @@
+#include <set>
+#include <string_view>
+
 #include "FamilyTest.h"
 #include "economy/bank/BankCtrl.h"
 #include "economy/industry/IndustryCtrl.h"
@@ -129,6 +132,23 @@ TEST_F(Children, ANewbornNamedWithBlanksAloneIsNotNamed) {
     EXPECT_EQ(Game().childCtrl->allChild[0]->name, " 阿宝");
 }
 
+// A child draws three of its parent's traits, and no two that it may hold together read as opposites.
+TEST_F(Children, NoTwoTraitsThatADrawMayJoinAreOpposites) {
+    const std::pair<std::string_view, std::string_view> opposites[] = {
+        {"勤勉", "懶散"}, {"聰慧", "愚鈍"}, {"伶俐", "遲鈍"}, {"精明", "糊塗"},
+        {"手巧", "笨拙"}, {"敦厚", "刻薄"}, {"頑皮", "乖巧"}, {"體弱", "強健"}};
+    for (const FerePersonData& spouse : FerePersonDataDBModel::Instance().GetList()) {
+        std::set<std::string, std::less<>> names;
+        for (const int ID : spouse.listCharacterNum) {
+            if (const CharacterData* trait = GameDataController::dicCharacter_Datas[ID])
+                names.insert(Util::ToLanguageText(trait->name));
+        }
+        for (const auto& [one, other] : opposites) {
+            EXPECT_FALSE(names.contains(one) && names.contains(other)) << spouse.ID << ": " << one << " · " << other;
+        }
+    }
+}
+
 TEST_F(Children, AYearsGainIsTheAverageOfWhatTheOpenTraitsMakeOfIt) {
     ChildEntity& child = NamedChild();
     child.age = 2;
@@ -230,16 +250,28 @@ TEST_F(Children, APickBeyondTheCashGivesTheDearestWithinIt) {
     }
 }
 
-// What the naming chose is lowered to what the cash pays when the child joins the family and its row is set up.
+// What the naming chose is lowered to what the cash pays, beside the other children's upkeep, when the child joins the
+// family and its row is set up. Cash equal to that pays it.
 TEST_F(Children, ANewcomersOptionStepsDownToTheCashAsItJoins) {
-    Life().money = 2'000'000;
-    GiveBirth(5);
-    Tap("newborns/0/listTg/3/btn");
-    const std::shared_ptr<ChildEntity> newborn = parent->listChild_Borning.back();
-    ASSERT_EQ(newborn->growUpType, 3U);
-    Life().money = 1'999'999;
-    Tap("childSetName/btnOK");
-    EXPECT_EQ(newborn->growUpType, 2U);
+    NamedChild().growUpType = 1;
+    const struct {
+        double cost;
+        double beyondIt;
+        std::size_t kept;
+    } cases[] = {{2'000'000, 0, 3}, {2'000'000, -1, 2}, {150'000, 0, 2}, {150'000, -1, 1}};
+    for (const auto& c : cases) {
+        const double others = Game().childCtrl->GetAllOtherChildrenGrowUpCost(nullptr);
+        Life().money = 2'000'000 + others;
+        GiveBirth(5);
+        Tap("newborns/0/listTg/3/btn");
+        const std::shared_ptr<ChildEntity> newborn = parent->listChild_Borning.back();
+        ASSERT_EQ(newborn->growUpType, 3U);
+        Life().money = c.cost + others + c.beyondIt;
+        Tap("childSetName/btnOK");
+        DismissPopups();
+        EXPECT_EQ(newborn->growUpType, c.kept) << c.cost + c.beyondIt;
+        newborn->growUpType = 0;
+    }
 }
 
 TEST_F(Children, AnOptionInUseOutlivesTheCashUntilTheYearsUpkeep) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "FamilyTest.h"
 #include "economy/market/GoodsData.h"
 #include "economy/market/GoodsItem_Pack.h"
@@ -8,6 +10,7 @@
 #include "family/spouses/FerePs.h"
 #include "family/spouses/FerePs_3007.h"
 #include "foundation/util/Util.h"
+#include "support/Screen.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -150,6 +153,42 @@ TEST_F(Spouses, TheYearsRoomsAreInBeforeItsGoods) {
     ASSERT_NE(tea, Life().m_Items.end());
     EXPECT_EQ((*tea)->count, 5);
     EXPECT_EQ(Life().GetFreeRooms(), 5);
+}
+
+// Beside five other kinds the tea finds no place: the player is told so, and the summary, which keeps the other
+// spouses' lines, says nothing of tea, whether the goods go in after the spouses' step, as in a turn, or at once.
+TEST_F(Spouses, TeaOfASixthKindIsToldAndLeftOutOfTheSummary) {
+    constexpr int kTea = 1008;
+    StartLife();
+    auto& goods = GameDataController::itemMidDatas;
+    if (!goods.contains(kTea)) goods[kTea] = std::make_shared<GoodsData>(*GoodsDataDBModel::Instance().Get(kTea));
+    for (const auto& [id, good] : goods) {
+        if (id != kTea && Life().m_Items.size() < 5) Life().BuyItemToPackForAppointment({.data = good, .count = 1});
+    }
+    ASSERT_EQ(Life().m_Items.size(), 5U);
+    Wed(1001);
+    Wed(1002);
+
+    NextYear();
+    std::string seen;
+    for (bool shown = true; shown;) {
+        shown = false;
+        for (ui::Sheet* sheet : runtime.Sheets().Showing()) {
+            if (sheet->GetLayer() != ui::Sheet::Layer::Dialogs) continue;
+            seen += screen::TextOf(*sheet) + "\n";
+            sheet->SetActive(false);
+            shown = true;
+        }
+        if (shown) Hints().ShowHintText();
+    }
+    EXPECT_THAT(seen, HasSubstr(Candidate(1002)->GetName()));
+    EXPECT_THAT(seen, Not(HasSubstr("送來茶葉")));
+    EXPECT_THAT(seen, HasSubstr("送來的茶葉有 5 件無處安放"));
+    EXPECT_EQ(std::ranges::count(Life().m_Items, goods.at(kTea), &GoodsItem_Pack::data), 0);
+
+    SpousesYear();
+    ASSERT_EQ(Hints().FereHintList.size(), 1U);
+    EXPECT_EQ(Hints().FereHintList[0].income_name, Candidate(1002)->GetName());
 }
 
 TEST_F(Spouses, TheGamblersLuckLastsOneYear) {

@@ -54,6 +54,17 @@ void Expect(Session& session, const std::string& path, const std::string& text) 
     }
 }
 
+// Grey: the widget is visible and its view draws it grey; coloured: visible and not grey.
+void ExpectGrey(Session& session, const std::string& path, bool grey) {
+    const auto holds = [&] {
+        const auto* widget = dynamic_cast<const ui::Widget*>(screen::FindVisible(path));
+        return widget && widget->GetLook().grey == grey;
+    };
+    if (!session.WaitUntil(holds, kPatienceSeconds))
+        throw std::runtime_error(screen::FindVisible(path) ? (grey ? "it is not grey" : "it is grey")
+                                                           : "it is not visible");
+}
+
 void Check(const std::string& name, std::string wanted) {
     const std::string actual = GetField(name);
     const char relation = wanted.starts_with("< ") || wanted.starts_with("> ") ? TakeWord(wanted)[0] : '=';
@@ -232,6 +243,8 @@ void Execute(Session& session, std::string rest) {
     } else if (verb == "blocked") {
         if (!screen::FindVisible(first) || screen::FindControl(first))
             throw std::runtime_error("it is usable, or not there");
+    } else if (verb == "grey" || verb == "coloured") {
+        ExpectGrey(session, first, verb == "grey");
     } else if (verb == "wait") {
         session.Wait(std::stod(first));
     } else if (verb == "clock") {

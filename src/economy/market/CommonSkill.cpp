@@ -16,35 +16,42 @@ namespace {
 
 constexpr double kPayoutPerUnit = 2300;  // for a good that is not traded in this life
 
-// Stores what fits, and tells what found no room, so that a gift told elsewhere at its full size does not seem to lie
-// in the warehouse whole.
-void StoreFreeGoods(const std::shared_ptr<GoodsData>& good, int units) {
-    Player& player = Player::Instance();
-    const std::int64_t count = std::clamp<std::int64_t>(player.GetFreeRooms(), 0, std::max(units, 0));
-    if (count > 0) player.BuyItemToPackForAppointment({.data = good, .count = count});
-    if (const std::int64_t left = units - count; left > 0) {
-        GameHintCtrl::instance->ShowOtherInformEventHint(
-            Util::ToLanguageText("tx_code_packFullTip", good->GetName(), left));
-    }
-}
-
 struct Gift {
     std::shared_ptr<GoodsData> good;
     int units;
+    std::function<void()> lost;
 };
+
+// Stores what fits, and tells what found no place, so that a gift told elsewhere at its full size does not seem to lie
+// in the warehouse whole. A sixth kind finds no place however many rooms are free.
+void StoreFreeGoods(const Gift& gift) {
+    Player& player = Player::Instance();
+    const std::int64_t units = std::max(gift.units, 0);
+    std::int64_t count = std::clamp<std::int64_t>(player.GetFreeRooms(), 0, units);
+    const bool tooManyKinds = count > 0 && player.BuyItemToPackForAppointment({.data = gift.good, .count = count}) ==
+                                               StoreResult::TooManyKinds;
+    if (tooManyKinds) count = 0;
+    if (const std::int64_t left = units - count; left > 0) {
+        GameHintCtrl::instance->ShowOtherInformEventHint(
+            tooManyKinds ? Util::ToLanguageText("tx_code_packKindsFullTip", gift.good->GetName(), left,
+                                                Player::packItemType_Conut)
+                         : Util::ToLanguageText("tx_code_packFullTip", gift.good->GetName(), left));
+    }
+    if (count == 0 && units > 0 && gift.lost) gift.lost();
+}
 
 bool holding = false;    // goods given now wait for the rooms of the step that gives them
 std::vector<Gift> held;  // in the order given
 
 }  // namespace
 
-void CommonSkill::AddShopItem(int goodID, int Num, bool /*ifShowHint*/) {
+void CommonSkill::AddShopItem(int goodID, int Num, bool /*ifShowHint*/, std::function<void()> lost) {
     if (GameDataController::itemMidDatas.contains(goodID)) {
-        const std::shared_ptr<GoodsData>& good = GameDataController::itemMidDatas.at(goodID);
+        Gift gift{GameDataController::itemMidDatas.at(goodID), Num, std::move(lost)};
         if (holding) {
-            held.push_back({good, Num});
+            held.push_back(std::move(gift));
         } else {
-            StoreFreeGoods(good, Num);
+            StoreFreeGoods(gift);
         }
         return;
     }
@@ -63,22 +70,18 @@ void CommonSkill::AddRoom(std::int64_t count, double price) {
 }
 
 void CommonSkill::GiveRoomsBeforeGoods(const std::function<void()>& step) {
-    struct Holding {
-        Holding() { holding = true; }
-        ~Holding() {
-            holding = false;
-            held.clear();  // a step that failed gives nothing that it held
-        }
-        Holding(const Holding&) = delete;
-        Holding& operator=(const Holding&) = delete;
+    const auto storeHeld = [] {
+        holding = false;
+        for (const Gift& gift : std::exchange(held, {})) StoreFreeGoods(gift);
     };
-    std::vector<Gift> gifts;
-    {
-        const Holding whileStepRuns;
+    holding = true;
+    try {
         step();
-        gifts.swap(held);
+    } catch (...) {
+        storeHeld();  // what was given before a skill failed is not lost with it
+        throw;
     }
-    for (const Gift& gift : gifts) StoreFreeGoods(gift.good, gift.units);
+    storeHeld();
 }
 
 void CommonSkill::IncreseRollFereRate(float rate) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "economy/market/CommonSkill.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "family/children/ChildEntity.h"
@@ -128,8 +129,17 @@ void FerePersonBase::Pay(double amount) {
     summaryHintValue = amount;
 }
 
+void FerePersonBase::GiveGoods(int goodID, int units) {
+    CommonSkill::AddShopItem(goodID, units, false, [self = weak_from_this()] {
+        const auto fere = self.lock();
+        if (!fere) return;
+        fere->giftLost = true;
+        GameHintCtrl::instance->ForgetFere(*fere);
+    });
+}
+
 void FerePersonBase::ShowOnSummary() {
-    if (!tag_allowShowSummary) return;
+    if (!tag_allowShowSummary || giftLost) return;
     GameHintCtrl::instance->RecordFere(*this, summaryHintValue ? SummaryHintType::Money : SummaryHintType::None);
 }
 
@@ -168,7 +178,10 @@ bool FerePersonBase::MarryCondition() const {
 
 void FerePersonBase::Marry() {
     ApplySkill();
-    GameCtrl::instance->ExtraAppointmentEventForEveryYear.Subscribe(yearlySteps, [this] { ActYearly(); });
+    GameCtrl::instance->ExtraAppointmentEventForEveryYear.Subscribe(yearlySteps, [this] {
+        giftLost = false;
+        ActYearly();
+    });
     if (!tag_belongTo3007) Marry_Default();
 }
 

@@ -148,6 +148,9 @@ protected:
     }
     // Hands the player a year's money, which the summary adds to its total.
     void Pay(double amount);
+    // Free goods for the warehouse. When none of them find a place there, the summary line says nothing of them: the
+    // goods are stored when the spouses' step is over, after the line may have been filed.
+    void GiveGoods(int goodID, int units);
     // The summary line's text with `value` in place of its "？".
     std::string FillShortLine(std::string_view value) const;
     virtual void ShowOnSummary();
@@ -167,6 +170,7 @@ private:
 
     std::vector<FereStringToStruct> listFereStringToStruct;
     std::optional<double> summaryHintValue;  // the latest payment; none for a skill that pays no money
+    bool giftLost = false;                   // this year's goods found no place
     Tracked yearlySteps;                     // owns the subscriptions to the turn
 };
 

@@ -84,7 +84,7 @@ bool FerePs_1001::IsWon() const {
 
 void FerePs_1001::ActYearly() {
     const int count = Param<int>();
-    CommonSkill::AddShopItem(kTea, count, false);
+    GiveGoods(kTea, count);
     recordSkillValue = count;
 }
 
@@ -309,7 +309,7 @@ void FerePs_3008::ActYearly() {
     recordSkillValue = Param();
     tag_allowShowSummary = player.moodState != MoodState::Boom && recordSkillValue > Percentile();
     if (!tag_allowShowSummary) return;
-    CommonSkill::AddShopItem(GoodsId::Jewelry, TruncateToInt(static_cast<double>(player.item_MaxCount)), false);
+    GiveGoods(GoodsId::Jewelry, TruncateToInt(static_cast<double>(player.item_MaxCount)));
     player.SetMoodToTarget(Percentile() < kEvenOdds ? 0 : 100);
 }
 

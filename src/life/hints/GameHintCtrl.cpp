@@ -188,7 +188,11 @@ void GameHintCtrl::RecordBBC(IncomeHintEvent hint, BBCState bbc_type, const std:
 
 void GameHintCtrl::RecordFere(FerePersonBase& fere, SummaryHintType hintType) {
     FereHintList.push_back(
-        {fere.GetShortProperty(), fere.GetName(), fere.GetIconHead(), hintType, fere.GetSummaryHintValue()});
+        {fere.GetShortProperty(), fere.GetName(), fere.GetIconHead(), hintType, fere.GetSummaryHintValue(), &fere});
+}
+
+void GameHintCtrl::ForgetFere(const FerePersonBase& fere) {
+    std::erase_if(FereHintList, [&](const FereHintEvent& line) { return line.fere == &fere; });
 }
 
 void GameHintCtrl::RecordFereForFere3007(FerePersonBase& fere, const std::string& text) {

@@ -94,6 +94,8 @@ public:
     void RecordBBC(IncomeHintEvent hint, BBCState bbc_type, const std::string& income_Type);
     void RecordFere(FerePersonBase& fere, SummaryHintType hintType);
     void RecordFereForFere3007(FerePersonBase& fere, const std::string& text);
+    // Takes back what that spouse filed this year.
+    void ForgetFere(const FerePersonBase& fere);
     void RecordChild(std::shared_ptr<ChildEntity> child, const std::string& text, SummaryHintType hintType,
                      double value = 0);
 

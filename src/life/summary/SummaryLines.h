@@ -4,6 +4,7 @@
 #include <string>
 
 class ChildEntity;
+class FerePersonBase;
 
 // The lines that the steps of a turn file for the yearly summary.
 
@@ -30,6 +31,7 @@ struct FereHintEvent {
     std::string icon;         // a resource path
     SummaryHintType hintType = SummaryHintType::None;
     double value = 0;
+    const FerePersonBase* fere = nullptr;  // who filed it
 };
 
 // What a child did.

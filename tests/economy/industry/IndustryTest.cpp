@@ -4,6 +4,7 @@
 #include "foundation/util/NumConverFunTool.h"
 #include "foundation/util/Util.h"
 #include "support/LifeTest.h"
+#include "support/Screen.h"
 
 namespace {
 
@@ -162,12 +163,21 @@ TEST_F(IndustryTest, NoPlotIsSoldOnceEveryKindThatMayBeBuiltHasOne) {
 
 // Whatever his cash, the player learns first that the plot could hold nothing, and is asked for no money.
 TEST_F(IndustryTest, APlotThatNothingCouldUseIsRefusedBeforeItsPriceIsNamed) {
+    const auto greyed = [this] {
+        Frames();
+        return dynamic_cast<ui::Widget&>(*screen::FindVisible("unlock_btn")).GetLook().grey;
+    };
     const auto open = std::ranges::count_if(IndustryDataDBModel::Instance().GetList(), &IndustryData::tag_show);
-    while (std::ssize(IndustryCtrl::GetIndustryList()) < open) Map().BuyOneLand(0);
+    while (std::ssize(IndustryCtrl::GetIndustryList()) < open - 1) Map().BuyOneLand(0);
+    Map().UpdateLandUI();
+    Life().money = 1e12;
+    EXPECT_FALSE(greyed());
+    Map().BuyOneLand(0);
     Map().UpdateLandUI();
     DismissPopups();
     for (const double cash : {0.0, 1e12}) {
         Life().money = cash;
+        EXPECT_TRUE(greyed()) << cash;
         Tap("unlock_btn");
         EXPECT_EQ(TextOf("m_BuyLand_ctrl/txContent"), Util::ToLanguageText("tx_code_noKindForLand")) << cash;
         EXPECT_FALSE(CanTap("m_BuyLand_ctrl/btnBuy")) << cash;

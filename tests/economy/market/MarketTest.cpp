@@ -1,4 +1,5 @@
 #include <set>
+#include <stdexcept>
 
 #include "economy/market/CommonSkill.h"
 #include "economy/market/GoodsShop.h"
@@ -255,7 +256,7 @@ TEST_F(MarketTest, FreeGoodsFillTheRoomOrTurnIntoMoney) {
     EXPECT_EQ(DismissPopups().size(), 1U);
 }
 
-TEST_F(MarketTest, AGiftTellsWhatFoundNoRoom) {
+TEST_F(MarketTest, AGiftTellsWhatFoundNoPlace) {
     OpenMarket();
     const struct {
         std::int64_t freeRooms;
@@ -265,13 +266,43 @@ TEST_F(MarketTest, AGiftTellsWhatFoundNoRoom) {
     for (const auto& c : cases) {
         Life().item_MaxCount = Life().item_CurrentCount + c.freeRooms;
         const std::int64_t before = Life().item_CurrentCount;
-        CommonSkill::AddShopItem(GoodsId::Rice, 5, false);
+        bool lost = false;
+        CommonSkill::AddShopItem(GoodsId::Rice, 5, false, [&] { lost = true; });
         EXPECT_EQ(Life().item_CurrentCount - before, c.stored);
+        EXPECT_EQ(lost, c.stored == 0) << c.freeRooms;
         Hints().ShowHintText();
         EXPECT_EQ(Hints().hint_UI.IsVisible(), c.told != nullptr) << c.freeRooms;
         if (c.told) EXPECT_THAT(TextOf("hint_UI/text"), testing::HasSubstr(c.told));
         DismissPopups();
     }
+
+    // A sixth kind finds no place beside five others, however many rooms are free.
+    Life().m_Items.clear();
+    Life().item_CurrentCount = 0;
+    for (const auto& [id, good] : GameDataController::itemMidDatas) {
+        if (id != GoodsId::Rice && Life().m_Items.size() < 5)
+            Life().BuyItemToPackForAppointment({.data = good, .count = 1});
+    }
+    ASSERT_EQ(Life().m_Items.size(), 5U);
+    bool lost = false;
+    CommonSkill::AddShopItem(GoodsId::Rice, 5, false, [&] { lost = true; });
+    EXPECT_EQ(Life().item_CurrentCount, 5);
+    EXPECT_TRUE(lost);
+    Hints().ShowHintText();
+    EXPECT_THAT(TextOf("hint_UI/text"), testing::HasSubstr("最多存放 5 種貨物,送來的稻米有 5 件無處安放"));
+}
+
+// A skill that fails ends the spouses' step, but what the skills before it gave is not lost with it.
+TEST_F(MarketTest, GoodsGivenBeforeASkillFailsAreStored) {
+    OpenMarket();
+    EXPECT_THROW(CommonSkill::GiveRoomsBeforeGoods([] {
+                     CommonSkill::AddShopItem(GoodsId::Rice, 5, false);
+                     throw std::runtime_error("a skill failed");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(Life().item_CurrentCount, 5);
+    CommonSkill::AddShopItem(GoodsId::Rice, 1, false);  // and nothing waits any more
+    EXPECT_EQ(Life().item_CurrentCount, 6);
 }
 
 TEST_F(MarketTest, ThePreviewsFollowHowTheAmountWasChosen) {
