@@ -13,9 +13,11 @@ namespace OnlineNames {
 namespace {
 
 // The longest run of characters as they come that canonical composition may fold into one (a Greek letter with its
-// breathing, accent and iota), so that a run four times as long as the cut is sure to pass it once composed.
+// breathing, accent and iota), so that a run four times as long as a cut is sure to pass it once composed.
 constexpr std::size_t kMostFoldedIntoOne = 4;
-constexpr std::size_t kLongestRun = kMostFoldedIntoOne * (kMaxCharacters + 1);
+constexpr std::size_t LongestRun(std::size_t characters) {
+    return kMostFoldedIntoOne * (characters + 1);
+}
 
 const icu::Normalizer2& Composition() {
     static const icu::Normalizer2* const composition = [] {
@@ -55,41 +57,68 @@ bool IsBlank(char32_t c) {
     return c == ' ' || (Category(c) & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0;
 }
 
+constexpr char32_t kGone = 0xFFFFFFFF;
+
+// Which characters a name keeps, one after another: each as it is kept, or kGone.
+class Keeping {
+public:
+    char32_t Kept(char32_t c) {
+        if (BreaksTheLine(c) || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR) c = ' ';
+        if (u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR || IsNotDrawn(c)) return kGone;
+        if (c == ' ' && afterSpace_) return kGone;
+        afterSpace_ = c == ' ';
+        return c;
+    }
+
+private:
+    bool afterSpace_ = true;  // so that spaces before the name go, and a run of them is one
+};
+
+// What is kept so far, composed, and the run after it that composition may still fold together, as it came.
+class Composing {
+public:
+    void Add(char32_t c) {
+        run_.append(static_cast<UChar32>(c));
+        ++runLength_;
+    }
+    // Whether the run may take no more.
+    bool Full(std::size_t characters) const { return runLength_ == LongestRun(characters); }
+    // What has been added up to now, composed.
+    const icu::UnicodeString& Composed() {
+        if (runLength_ == 0) return composed_;
+        UErrorCode error = U_ZERO_ERROR;
+        Composition().normalizeSecondAndAppend(composed_, run_, error);
+        if (U_FAILURE(error)) throw std::runtime_error(std::string("composition failed: ") + u_errorName(error));
+        run_.remove();
+        runLength_ = 0;
+        return composed_;
+    }
+    std::size_t Characters() { return static_cast<std::size_t>(Composed().countChar32()); }
+
+private:
+    icu::UnicodeString composed_;
+    icu::UnicodeString run_;
+    std::size_t runLength_ = 0;
+};
+
 }  // namespace
 
 std::string Clean(std::string_view text) {
     const icu::Normalizer2& composition = Composition();
-    // What is kept so far, composed, and the run after it that composition may still fold together, as it came.
-    icu::UnicodeString composed;
-    icu::UnicodeString run;
-    std::size_t runLength = 0;
-    const auto compose = [&] {
-        UErrorCode error = U_ZERO_ERROR;
-        composition.normalizeSecondAndAppend(composed, run, error);
-        if (U_FAILURE(error)) throw std::runtime_error(std::string("composition failed: ") + u_errorName(error));
-        run.remove();
-        runLength = 0;
-    };
+    Composing composing;
 
-    bool afterSpace = true;  // so that spaces before the name go, and a run of them is one
+    Keeping keeping;
     while (!text.empty()) {
-        char32_t c = utf8::TakeCodePoint(text);
-        if (BreaksTheLine(c) || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR) c = ' ';
-        if (u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR || IsNotDrawn(c)) continue;
-        if (c == ' ' && afterSpace) continue;
-        afterSpace = c == ' ';
-        if (composition.hasBoundaryBefore(static_cast<UChar32>(c))) {
-            compose();
-            // The character that passes the cut is there: nothing after it is kept.
-            if (static_cast<std::size_t>(composed.countChar32()) > kMaxCharacters) break;
-        }
+        const char32_t c = keeping.Kept(utf8::TakeCodePoint(text));
+        if (c == kGone) continue;
+        // The character that passes the cut is there: nothing after it is kept.
+        if (composition.hasBoundaryBefore(static_cast<UChar32>(c)) && composing.Characters() > kMaxCharacters) break;
         // A letter with more marks than a name holds: none of it is kept, nor anything after it.
-        if (runLength == kLongestRun) break;
-        run.append(static_cast<UChar32>(c));
-        ++runLength;
+        if (composing.Full(kMaxCharacters)) break;
+        composing.Add(c);
     }
-    compose();
 
+    const icu::UnicodeString& composed = composing.Composed();
     std::u32string kept(static_cast<std::size_t>(composed.countChar32()), U'\0');
     UErrorCode error = U_ZERO_ERROR;
     composed.toUTF32(reinterpret_cast<UChar32*>(kept.data()), static_cast<int32_t>(kept.size()), error);
@@ -105,6 +134,27 @@ std::string Clean(std::string_view text) {
     std::string name;
     for (const char32_t c : kept) name += utf8::Encode(c);
     return name;
+}
+
+std::string Fit(std::string_view text, std::size_t characters) {
+    const icu::Normalizer2& composition = Composition();
+    Composing composing;
+    std::size_t fits = 0;
+    Keeping keeping;
+    for (std::string_view rest = text;;) {
+        const std::size_t here = text.size() - rest.size();
+        const bool end = rest.empty();
+        const char32_t c = end ? U'\0' : keeping.Kept(utf8::TakeCodePoint(rest));
+        if (c == kGone) continue;
+        // Where a letter begins, all before it is whole letters with their marks.
+        if (end || (composition.hasBoundaryBefore(static_cast<UChar32>(c)) && !IsMark(c))) {
+            if (composing.Characters() > characters) break;
+            fits = here;
+        }
+        if (end || composing.Full(characters)) break;
+        composing.Add(c);
+    }
+    return std::string(text.substr(0, fits));
 }
 
 }  // namespace OnlineNames

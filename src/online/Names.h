@@ -25,4 +25,9 @@ inline constexpr std::size_t kMaxCharacters = 32;
 // those that it drops before them and the letter with its marks that passes the cut, however long the text is.
 std::string Clean(std::string_view text);
 
+// As much of a text as a field that holds so many characters takes, with what it keeps as it was typed: counted as
+// Clean counts them (composed, a run of spaces as one, what is drawn as nothing as none), and cut before the letter
+// whose marks would pass them, so that a name typed one way or another is cut at the same letter.
+std::string Fit(std::string_view text, std::size_t characters);
+
 }  // namespace OnlineNames

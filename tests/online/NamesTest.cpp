@@ -117,3 +117,20 @@ TEST(Names, DropEveryCharacterThatIsDrawnAsNothing) {
         EXPECT_EQ(OnlineNames::Clean(c + " " + c + "\u0301"), "");
     }
 }
+
+// A field holds as many characters as Clean counts, and what it holds stays as it was typed.
+TEST(Names, AFieldHoldsCharactersAsTheNameCountsThem) {
+    const std::pair<std::string, std::string> typed[] = {
+        {"Jose\u0301 Ferna\u0301ndez", "Jose\u0301 Ferna\u0301nd"},
+        {"Jos\u00E9 Fern\u00E1ndez", "Jos\u00E9 Fern\u00E1nd"},
+        {"\u212Aate  \u00A0", "\u212Aate  \u00A0"},
+        {"ab  \u00A0\u200Bcd\u3000\u3000efghijklm", "ab  \u00A0\u200Bcd\u3000\u3000efghij"},
+        {"abcdefghijkq\u0301", "abcdefghijk"},
+        {Repeated("\u1112\u1161\u11AB", 13), Repeated("\u1112\u1161\u11AB", 12)},
+        {Repeated("a", 100'000), Repeated("a", 12)},
+        {"", ""},
+    };
+    for (const auto& [text, held] : typed) EXPECT_EQ(OnlineNames::Fit(text, 12), held) << text;
+    EXPECT_EQ(OnlineNames::Clean(OnlineNames::Fit("Jose\u0301 Ferna\u0301ndez", 12)),
+              OnlineNames::Clean(OnlineNames::Fit("Jos\u00E9 Fern\u00E1ndez", 12)));
+}
