@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)/build/arm-libraries"
 packages=(
     libc6 libc6-dev linux-libc-dev libgcc-s1 libgcc-12-dev libstdc++6 libstdc++-12-dev
     libasio-dev libfmt9 libfmt-dev libgmock-dev libgtest-dev libspdlog1.10 libspdlog-dev
-    libsqlite3-0 libsqlite3-dev nlohmann-json3-dev zlib1g zlib1g-dev
+    libicu72 libicu-dev libsqlite3-0 libsqlite3-dev nlohmann-json3-dev zlib1g zlib1g-dev
 )
 
 work=$(mktemp -d)

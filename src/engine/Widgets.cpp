@@ -84,7 +84,7 @@ bool Slider::Slide(double value) {
 
 bool InputField::Type(std::string_view text) {
     if (!CanUse()) return false;
-    SetText(utf8::Substring(text, 0, characterLimit_));
+    SetText(fit_ ? fit_(text, characterLimit_) : utf8::Substring(text, 0, characterLimit_));
     Notify();
     return true;
 }

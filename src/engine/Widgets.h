@@ -167,12 +167,18 @@ public:
     void SetText(std::string text) { Set(&Look::text, std::move(text)); }
     const std::string& GetText() const { return GetLook().text; }
     void SetPlaceholder(std::string text) { Set(&Look::placeholder, std::move(text)); }
-    void SetCharacterLimit(std::size_t limit) { characterLimit_ = limit; }
+    // How much of a typed text a field holds: so many code points, unless `fit` counts them otherwise.
+    using Fit = std::string (*)(std::string_view text, std::size_t characters);
+    void SetCharacterLimit(std::size_t limit, Fit fit = nullptr) {
+        characterLimit_ = limit;
+        fit_ = fit;
+    }
 
     bool Type(std::string_view text);
 
 private:
     std::size_t characterLimit_ = 64;
+    Fit fit_ = nullptr;
 };
 
 // An area to swipe over. The handler runs when the finger lifts, and reads how far it moved (right and down).

@@ -1,142 +1,160 @@
 #include "online/Names.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
-#include <array>
-#include <utility>
+#include <stdexcept>
 
 #include "engine/Utf8.h"
 
 namespace OnlineNames {
 namespace {
 
-using Ranges = std::pair<char32_t, char32_t>;
+// The longest run of characters as they come that canonical composition may fold into one (a Greek letter with its
+// breathing, accent and iota), so that a run four times as long as a cut is sure to pass it once composed.
+constexpr std::size_t kMostFoldedIntoOne = 4;
+constexpr std::size_t LongestRun(std::size_t characters) {
+    return kMostFoldedIntoOne * (characters + 1);
+}
 
-// The characters that are drawn as nothing, first and last, in order, as Unicode 15.0 gives them: its format
-// characters (joiners, zero-width spaces, soft hyphens, the marks that embed, override or isolate a direction), those
-// that it says to ignore where they cannot be shown (variation selectors, the Hangul fillers, the tags), and two
-// symbols that draw nothing, the blank braille pattern and the music's null notehead. A name with one in it would look
-// like another's.
-constexpr std::array<Ranges, 27> kNotDrawn{{
-    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
-    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F},   {0x2800, 0x2800},
-    {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},
-    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D159, 0x1D159},
-    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-}};
-
-// The marks that sit on the character before them (Unicode 15.0's nonspacing and enclosing marks), without those that
-// are drawn as nothing: alone, or on a space, they are no name.
-constexpr std::array<Ranges, 339> kMarks{{
-    {0x0300, 0x034E},   {0x0350, 0x036F},   {0x0483, 0x0489},   {0x0591, 0x05BD},   {0x05BF, 0x05BF},
-    {0x05C1, 0x05C2},   {0x05C4, 0x05C5},   {0x05C7, 0x05C7},   {0x0610, 0x061A},   {0x064B, 0x065F},
-    {0x0670, 0x0670},   {0x06D6, 0x06DC},   {0x06DF, 0x06E4},   {0x06E7, 0x06E8},   {0x06EA, 0x06ED},
-    {0x0711, 0x0711},   {0x0730, 0x074A},   {0x07A6, 0x07B0},   {0x07EB, 0x07F3},   {0x07FD, 0x07FD},
-    {0x0816, 0x0819},   {0x081B, 0x0823},   {0x0825, 0x0827},   {0x0829, 0x082D},   {0x0859, 0x085B},
-    {0x0898, 0x089F},   {0x08CA, 0x08E1},   {0x08E3, 0x0902},   {0x093A, 0x093A},   {0x093C, 0x093C},
-    {0x0941, 0x0948},   {0x094D, 0x094D},   {0x0951, 0x0957},   {0x0962, 0x0963},   {0x0981, 0x0981},
-    {0x09BC, 0x09BC},   {0x09C1, 0x09C4},   {0x09CD, 0x09CD},   {0x09E2, 0x09E3},   {0x09FE, 0x09FE},
-    {0x0A01, 0x0A02},   {0x0A3C, 0x0A3C},   {0x0A41, 0x0A42},   {0x0A47, 0x0A48},   {0x0A4B, 0x0A4D},
-    {0x0A51, 0x0A51},   {0x0A70, 0x0A71},   {0x0A75, 0x0A75},   {0x0A81, 0x0A82},   {0x0ABC, 0x0ABC},
-    {0x0AC1, 0x0AC5},   {0x0AC7, 0x0AC8},   {0x0ACD, 0x0ACD},   {0x0AE2, 0x0AE3},   {0x0AFA, 0x0AFF},
-    {0x0B01, 0x0B01},   {0x0B3C, 0x0B3C},   {0x0B3F, 0x0B3F},   {0x0B41, 0x0B44},   {0x0B4D, 0x0B4D},
-    {0x0B55, 0x0B56},   {0x0B62, 0x0B63},   {0x0B82, 0x0B82},   {0x0BC0, 0x0BC0},   {0x0BCD, 0x0BCD},
-    {0x0C00, 0x0C00},   {0x0C04, 0x0C04},   {0x0C3C, 0x0C3C},   {0x0C3E, 0x0C40},   {0x0C46, 0x0C48},
-    {0x0C4A, 0x0C4D},   {0x0C55, 0x0C56},   {0x0C62, 0x0C63},   {0x0C81, 0x0C81},   {0x0CBC, 0x0CBC},
-    {0x0CBF, 0x0CBF},   {0x0CC6, 0x0CC6},   {0x0CCC, 0x0CCD},   {0x0CE2, 0x0CE3},   {0x0D00, 0x0D01},
-    {0x0D3B, 0x0D3C},   {0x0D41, 0x0D44},   {0x0D4D, 0x0D4D},   {0x0D62, 0x0D63},   {0x0D81, 0x0D81},
-    {0x0DCA, 0x0DCA},   {0x0DD2, 0x0DD4},   {0x0DD6, 0x0DD6},   {0x0E31, 0x0E31},   {0x0E34, 0x0E3A},
-    {0x0E47, 0x0E4E},   {0x0EB1, 0x0EB1},   {0x0EB4, 0x0EBC},   {0x0EC8, 0x0ECE},   {0x0F18, 0x0F19},
-    {0x0F35, 0x0F35},   {0x0F37, 0x0F37},   {0x0F39, 0x0F39},   {0x0F71, 0x0F7E},   {0x0F80, 0x0F84},
-    {0x0F86, 0x0F87},   {0x0F8D, 0x0F97},   {0x0F99, 0x0FBC},   {0x0FC6, 0x0FC6},   {0x102D, 0x1030},
-    {0x1032, 0x1037},   {0x1039, 0x103A},   {0x103D, 0x103E},   {0x1058, 0x1059},   {0x105E, 0x1060},
-    {0x1071, 0x1074},   {0x1082, 0x1082},   {0x1085, 0x1086},   {0x108D, 0x108D},   {0x109D, 0x109D},
-    {0x135D, 0x135F},   {0x1712, 0x1714},   {0x1732, 0x1733},   {0x1752, 0x1753},   {0x1772, 0x1773},
-    {0x17B7, 0x17BD},   {0x17C6, 0x17C6},   {0x17C9, 0x17D3},   {0x17DD, 0x17DD},   {0x1885, 0x1886},
-    {0x18A9, 0x18A9},   {0x1920, 0x1922},   {0x1927, 0x1928},   {0x1932, 0x1932},   {0x1939, 0x193B},
-    {0x1A17, 0x1A18},   {0x1A1B, 0x1A1B},   {0x1A56, 0x1A56},   {0x1A58, 0x1A5E},   {0x1A60, 0x1A60},
-    {0x1A62, 0x1A62},   {0x1A65, 0x1A6C},   {0x1A73, 0x1A7C},   {0x1A7F, 0x1A7F},   {0x1AB0, 0x1ACE},
-    {0x1B00, 0x1B03},   {0x1B34, 0x1B34},   {0x1B36, 0x1B3A},   {0x1B3C, 0x1B3C},   {0x1B42, 0x1B42},
-    {0x1B6B, 0x1B73},   {0x1B80, 0x1B81},   {0x1BA2, 0x1BA5},   {0x1BA8, 0x1BA9},   {0x1BAB, 0x1BAD},
-    {0x1BE6, 0x1BE6},   {0x1BE8, 0x1BE9},   {0x1BED, 0x1BED},   {0x1BEF, 0x1BF1},   {0x1C2C, 0x1C33},
-    {0x1C36, 0x1C37},   {0x1CD0, 0x1CD2},   {0x1CD4, 0x1CE0},   {0x1CE2, 0x1CE8},   {0x1CED, 0x1CED},
-    {0x1CF4, 0x1CF4},   {0x1CF8, 0x1CF9},   {0x1DC0, 0x1DFF},   {0x20D0, 0x20F0},   {0x2CEF, 0x2CF1},
-    {0x2D7F, 0x2D7F},   {0x2DE0, 0x2DFF},   {0x302A, 0x302D},   {0x3099, 0x309A},   {0xA66F, 0xA672},
-    {0xA674, 0xA67D},   {0xA69E, 0xA69F},   {0xA6F0, 0xA6F1},   {0xA802, 0xA802},   {0xA806, 0xA806},
-    {0xA80B, 0xA80B},   {0xA825, 0xA826},   {0xA82C, 0xA82C},   {0xA8C4, 0xA8C5},   {0xA8E0, 0xA8F1},
-    {0xA8FF, 0xA8FF},   {0xA926, 0xA92D},   {0xA947, 0xA951},   {0xA980, 0xA982},   {0xA9B3, 0xA9B3},
-    {0xA9B6, 0xA9B9},   {0xA9BC, 0xA9BD},   {0xA9E5, 0xA9E5},   {0xAA29, 0xAA2E},   {0xAA31, 0xAA32},
-    {0xAA35, 0xAA36},   {0xAA43, 0xAA43},   {0xAA4C, 0xAA4C},   {0xAA7C, 0xAA7C},   {0xAAB0, 0xAAB0},
-    {0xAAB2, 0xAAB4},   {0xAAB7, 0xAAB8},   {0xAABE, 0xAABF},   {0xAAC1, 0xAAC1},   {0xAAEC, 0xAAED},
-    {0xAAF6, 0xAAF6},   {0xABE5, 0xABE5},   {0xABE8, 0xABE8},   {0xABED, 0xABED},   {0xFB1E, 0xFB1E},
-    {0xFE20, 0xFE2F},   {0x101FD, 0x101FD}, {0x102E0, 0x102E0}, {0x10376, 0x1037A}, {0x10A01, 0x10A03},
-    {0x10A05, 0x10A06}, {0x10A0C, 0x10A0F}, {0x10A38, 0x10A3A}, {0x10A3F, 0x10A3F}, {0x10AE5, 0x10AE6},
-    {0x10D24, 0x10D27}, {0x10EAB, 0x10EAC}, {0x10EFD, 0x10EFF}, {0x10F46, 0x10F50}, {0x10F82, 0x10F85},
-    {0x11001, 0x11001}, {0x11038, 0x11046}, {0x11070, 0x11070}, {0x11073, 0x11074}, {0x1107F, 0x11081},
-    {0x110B3, 0x110B6}, {0x110B9, 0x110BA}, {0x110C2, 0x110C2}, {0x11100, 0x11102}, {0x11127, 0x1112B},
-    {0x1112D, 0x11134}, {0x11173, 0x11173}, {0x11180, 0x11181}, {0x111B6, 0x111BE}, {0x111C9, 0x111CC},
-    {0x111CF, 0x111CF}, {0x1122F, 0x11231}, {0x11234, 0x11234}, {0x11236, 0x11237}, {0x1123E, 0x1123E},
-    {0x11241, 0x11241}, {0x112DF, 0x112DF}, {0x112E3, 0x112EA}, {0x11300, 0x11301}, {0x1133B, 0x1133C},
-    {0x11340, 0x11340}, {0x11366, 0x1136C}, {0x11370, 0x11374}, {0x11438, 0x1143F}, {0x11442, 0x11444},
-    {0x11446, 0x11446}, {0x1145E, 0x1145E}, {0x114B3, 0x114B8}, {0x114BA, 0x114BA}, {0x114BF, 0x114C0},
-    {0x114C2, 0x114C3}, {0x115B2, 0x115B5}, {0x115BC, 0x115BD}, {0x115BF, 0x115C0}, {0x115DC, 0x115DD},
-    {0x11633, 0x1163A}, {0x1163D, 0x1163D}, {0x1163F, 0x11640}, {0x116AB, 0x116AB}, {0x116AD, 0x116AD},
-    {0x116B0, 0x116B5}, {0x116B7, 0x116B7}, {0x1171D, 0x1171F}, {0x11722, 0x11725}, {0x11727, 0x1172B},
-    {0x1182F, 0x11837}, {0x11839, 0x1183A}, {0x1193B, 0x1193C}, {0x1193E, 0x1193E}, {0x11943, 0x11943},
-    {0x119D4, 0x119D7}, {0x119DA, 0x119DB}, {0x119E0, 0x119E0}, {0x11A01, 0x11A0A}, {0x11A33, 0x11A38},
-    {0x11A3B, 0x11A3E}, {0x11A47, 0x11A47}, {0x11A51, 0x11A56}, {0x11A59, 0x11A5B}, {0x11A8A, 0x11A96},
-    {0x11A98, 0x11A99}, {0x11C30, 0x11C36}, {0x11C38, 0x11C3D}, {0x11C3F, 0x11C3F}, {0x11C92, 0x11CA7},
-    {0x11CAA, 0x11CB0}, {0x11CB2, 0x11CB3}, {0x11CB5, 0x11CB6}, {0x11D31, 0x11D36}, {0x11D3A, 0x11D3A},
-    {0x11D3C, 0x11D3D}, {0x11D3F, 0x11D45}, {0x11D47, 0x11D47}, {0x11D90, 0x11D91}, {0x11D95, 0x11D95},
-    {0x11D97, 0x11D97}, {0x11EF3, 0x11EF4}, {0x11F00, 0x11F01}, {0x11F36, 0x11F3A}, {0x11F40, 0x11F40},
-    {0x11F42, 0x11F42}, {0x13440, 0x13440}, {0x13447, 0x13455}, {0x16AF0, 0x16AF4}, {0x16B30, 0x16B36},
-    {0x16F4F, 0x16F4F}, {0x16F8F, 0x16F92}, {0x16FE4, 0x16FE4}, {0x1BC9D, 0x1BC9E}, {0x1CF00, 0x1CF2D},
-    {0x1CF30, 0x1CF46}, {0x1D167, 0x1D169}, {0x1D17B, 0x1D182}, {0x1D185, 0x1D18B}, {0x1D1AA, 0x1D1AD},
-    {0x1D242, 0x1D244}, {0x1DA00, 0x1DA36}, {0x1DA3B, 0x1DA6C}, {0x1DA75, 0x1DA75}, {0x1DA84, 0x1DA84},
-    {0x1DA9B, 0x1DA9F}, {0x1DAA1, 0x1DAAF}, {0x1E000, 0x1E006}, {0x1E008, 0x1E018}, {0x1E01B, 0x1E021},
-    {0x1E023, 0x1E024}, {0x1E026, 0x1E02A}, {0x1E08F, 0x1E08F}, {0x1E130, 0x1E136}, {0x1E2AE, 0x1E2AE},
-    {0x1E2EC, 0x1E2EF}, {0x1E4EC, 0x1E4EF}, {0x1E8D0, 0x1E8D6}, {0x1E944, 0x1E94A},
-}};
-
-template <std::size_t N>
-bool IsIn(const std::array<Ranges, N>& ranges, char32_t c) {
-    const auto after = std::ranges::upper_bound(ranges, c, {}, &Ranges::first);
-    return after != ranges.begin() && c <= std::prev(after)->second;
+const icu::Normalizer2& Composition() {
+    static const icu::Normalizer2* const composition = [] {
+        UErrorCode error = U_ZERO_ERROR;
+        const icu::Normalizer2* instance = icu::Normalizer2::getNFCInstance(error);
+        if (U_FAILURE(error)) throw std::runtime_error(std::string("no canonical composition: ") + u_errorName(error));
+        return instance;
+    }();
+    return *composition;
 }
 
 bool BreaksTheLine(char32_t c) {
     return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+// Drawn as nothing: what Unicode says to ignore where it cannot be shown (joiners, zero-width spaces, soft hyphens,
+// the marks that embed, override or isolate a direction, variation selectors, the Hangul fillers, the tags), its other
+// format characters, and two symbols that draw nothing, the blank braille pattern and the music's null notehead. A
+// name with one in it would look like another's.
+bool IsNotDrawn(char32_t c) {
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           u_charType(static_cast<UChar32>(c)) == U_FORMAT_CHAR || c == 0x2800 || c == 0x1D159;
 }
 
-// Unicode's space separators, the ideographic space among them.
-bool IsSpace(char32_t c) {
-    return c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+std::uint32_t Category(char32_t c) {
+    return U_GET_GC_MASK(static_cast<UChar32>(c));
 }
 
+// Any mark, spacing or not: it belongs to the character before it.
+bool IsMark(char32_t c) {
+    return (Category(c) & U_GC_M_MASK) != 0;
+}
+
+// A space, or a mark that sits on the character before it without taking room of its own: alone, or on a space, they
+// are no name.
 bool IsBlank(char32_t c) {
-    return IsSpace(c) || IsIn(kMarks, c);
+    return c == ' ' || (Category(c) & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0;
 }
+
+constexpr char32_t kGone = 0xFFFFFFFF;
+
+// Which characters a name keeps, one after another: each as it is kept, or kGone.
+class Keeping {
+public:
+    char32_t Kept(char32_t c) {
+        if (BreaksTheLine(c) || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR) c = ' ';
+        if (u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR || IsNotDrawn(c)) return kGone;
+        if (c == ' ' && afterSpace_) return kGone;
+        afterSpace_ = c == ' ';
+        return c;
+    }
+
+private:
+    bool afterSpace_ = true;  // so that spaces before the name go, and a run of them is one
+};
+
+// What is kept so far, composed, and the run after it that composition may still fold together, as it came.
+class Composing {
+public:
+    void Add(char32_t c) {
+        run_.append(static_cast<UChar32>(c));
+        ++runLength_;
+    }
+    // Whether the run may take no more.
+    bool Full(std::size_t characters) const { return runLength_ == LongestRun(characters); }
+    // What has been added up to now, composed.
+    const icu::UnicodeString& Composed() {
+        if (runLength_ == 0) return composed_;
+        UErrorCode error = U_ZERO_ERROR;
+        Composition().normalizeSecondAndAppend(composed_, run_, error);
+        if (U_FAILURE(error)) throw std::runtime_error(std::string("composition failed: ") + u_errorName(error));
+        run_.remove();
+        runLength_ = 0;
+        return composed_;
+    }
+    std::size_t Characters() { return static_cast<std::size_t>(Composed().countChar32()); }
+
+private:
+    icu::UnicodeString composed_;
+    icu::UnicodeString run_;
+    std::size_t runLength_ = 0;
+};
 
 }  // namespace
 
 std::string Clean(std::string_view text) {
-    std::u32string kept;
-    while (!text.empty() && kept.size() < kMaxCharacters) {
-        char32_t c = utf8::TakeCodePoint(text);
-        if (BreaksTheLine(c)) c = ' ';
-        if (IsControl(c) || IsIn(kNotDrawn, c) || (kept.empty() && IsSpace(c))) continue;
-        kept += c;
+    const icu::Normalizer2& composition = Composition();
+    Composing composing;
+
+    Keeping keeping;
+    while (!text.empty()) {
+        const char32_t c = keeping.Kept(utf8::TakeCodePoint(text));
+        if (c == kGone) continue;
+        // The character that passes the cut is there: nothing after it is kept.
+        if (composition.hasBoundaryBefore(static_cast<UChar32>(c)) && composing.Characters() > kMaxCharacters) break;
+        // A letter with more marks than a name holds: none of it is kept, nor anything after it.
+        if (composing.Full(kMaxCharacters)) break;
+        composing.Add(c);
     }
-    while (!kept.empty() && IsSpace(kept.back())) kept.pop_back();
+
+    const icu::UnicodeString& composed = composing.Composed();
+    std::u32string kept(static_cast<std::size_t>(composed.countChar32()), U'\0');
+    UErrorCode error = U_ZERO_ERROR;
+    composed.toUTF32(reinterpret_cast<UChar32*>(kept.data()), static_cast<int32_t>(kept.size()), error);
+    // Cut after the last whole character, a letter with its marks, that fits.
+    std::size_t end = 0;
+    for (std::size_t next = 0; next < kept.size() && end == next;) {
+        for (++next; next < kept.size() && IsMark(kept[next]);) ++next;
+        if (next <= kMaxCharacters) end = next;
+    }
+    kept.resize(end);
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
     if (std::ranges::all_of(kept, IsBlank)) return {};
     std::string name;
     for (const char32_t c : kept) name += utf8::Encode(c);
     return name;
+}
+
+std::string Fit(std::string_view text, std::size_t characters) {
+    const icu::Normalizer2& composition = Composition();
+    Composing composing;
+    std::size_t fits = 0;
+    Keeping keeping;
+    for (std::string_view rest = text;;) {
+        const std::size_t here = text.size() - rest.size();
+        const bool end = rest.empty();
+        const char32_t c = end ? U'\0' : keeping.Kept(utf8::TakeCodePoint(rest));
+        if (c == kGone) continue;
+        // Where a letter begins, all before it is whole letters with their marks.
+        if (end || (composition.hasBoundaryBefore(static_cast<UChar32>(c)) && !IsMark(c))) {
+            if (composing.Characters() > characters) break;
+            fits = here;
+        }
+        if (end || composing.Full(characters)) break;
+        composing.Add(c);
+    }
+    return std::string(text.substr(0, fits));
 }
 
 }  // namespace OnlineNames

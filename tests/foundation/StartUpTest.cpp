@@ -101,9 +101,10 @@ using MainMenu = LifeTest;
 TEST_F(MainMenu, RenamingLeavesTheFirstRunAlone) {
     MainCtrl::instance->writeName->tag_rewrite = true;
     MainCtrl::instance->writeName->SetRollName();
+    // The field holds eight characters as the name counts them, which a space before it is not.
     Type("writeName/inF", " 一二三四五六七八九");
     Tap("writeName/btnOK");
-    EXPECT_EQ(Profile().name, "一二三四五六七");
+    EXPECT_EQ(Profile().name, "一二三四五六七八");
     EXPECT_FALSE(Profile().tag_FirstTimeIn);
     EXPECT_TRUE(CanTap("main/btnStart"));
 }
@@ -149,6 +150,16 @@ TEST_F(MainMenu, ANameOfBlanksIsNoneAndWhatIsDrawnAsNothingGoes) {
     Type("writeName/inF", "\u3164沈\u2800万三\u3000");
     Tap("writeName/btnOK");
     EXPECT_EQ(Profile().name, "沈万三");
+}
+
+// However it is typed, a name is kept as one text, cut at the same letter.
+TEST_F(MainMenu, ANameTypedAnyWayIsKeptAsOneText) {
+    for (const char* typed : {"Ren\u00E9e\u00A0\u00A0Royer", "Rene\u0301e Royer", "Rene\u0301e\u3000Royer"}) {
+        MainCtrl::instance->writeName->ShowRewriteName();
+        Type("writeName/inF", typed);
+        Tap("writeName/btnOK");
+        EXPECT_EQ(Profile().name, "Ren\u00E9e Ro") << typed;
+    }
 }
 
 TEST_F(MainMenu, HintsComeOneByOne) {

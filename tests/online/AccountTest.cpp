@@ -221,6 +221,20 @@ TEST_F(Account, ALoginSendsItsNameAsTheServerKeepsIt) {
     EXPECT_THAT(logins(), testing::ElementsAre("ann"));
 }
 
+// The dialog holds as many letters of a name however it is written, so that each device sends the same name.
+TEST_F(Account, ALoginNameTypedWithItsAccentsApartIsCutAtTheSameLetter) {
+    MainCtrl::instance->account->SetActive(true);
+    Tap("account/btnLogin");
+    Type("socialLogin/passwordInput", "word");
+    Type("socialLogin/nameInput", "Jose\u0301 Ferna\u0301ndez");
+    EXPECT_EQ(TextOf("socialLogin/nameInput"), "Jose\u0301 Ferna\u0301nd");
+    Tap("socialLogin/btnOK");
+    const auto login = std::ranges::find_if(
+        web.pending, [](const auto& waiting) { return waiting.request.url.ends_with("/social/login"); });
+    ASSERT_NE(login, web.pending.end());
+    EXPECT_EQ(nlohmann::json::parse(login->request.body).at("name"), "Jos\u00E9 Fern\u00E1nd");
+}
+
 TEST_F(Account, TheLoginDialogStopsTheGamesTimeUntilItIsGivenUp) {
     MainCtrl::instance->account->SetActive(true);
     Tap("account/btnLogin");

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -630,6 +631,59 @@ TEST_F(HostilePeers, NamesThatLookAlikeAreOneAccountAndOneRow) {
     ASSERT_TRUE(game.Send(EncodeFrame(json::array({"get_user_ranklist", {{"openid", "other"}}}).dump())));
     const json list = json::parse(ReceiveFrame(game)).at(1);
     EXPECT_EQ(list.at("ranklist").at(0).at("name"), "bob");
+
+    const json apart = {{"openid", "another"}, {"name", "Jose\u0301\u00A0\u3000Cruz"}, {"age", 30}, {"money", 4}};
+    ASSERT_TRUE(game.Send(EncodeFrame(json::array({"report_user_data_qualifying_plat", apart}).dump())));
+    ASSERT_TRUE(game.Send(EncodeFrame(json::array({"get_user_ranklist", {{"openid", "other"}}}).dump())));
+    EXPECT_EQ(json::parse(ReceiveFrame(game)).at(1).at("ranklist").at(1).at("name"), "Jos\u00E9 Cruz");
+}
+
+// A new player's two devices sign in for the first time at the same moment, each sending his name the way that it
+// writes it: both reach the one account, which goes by the name composed; a password of its own is still wrong.
+TEST_F(HostilePeers, TwoDevicesSigningInFirstAtOnceAreLetInToTheOneAccount) {
+    struct Ways {
+        std::string first, second, name;
+    };
+    std::vector<Ways> table = {
+        {"Jos\u00E9", "Jose\u0301", "Jos\u00E9"},
+        {"\u212Aelvin", "Kelvin", "Kelvin"},
+        {"\u212Bngstr\u00F6m", "A\u030Angstro\u0308m", "\u00C5ngstr\u00F6m"},
+        {"\u2126hm", "\u03A9hm", "\u03A9hm"},
+        {"a\u0323\u0302n", "a\u0302\u0323n", "\u1EADn"},
+        {"\uD55C\uAD6D", "\u1112\u1161\u11AB\u1100\u116E\u11A8", "\uD55C\uAD6D"},
+        {"沈\u00A0万三", "沈 万三", "沈 万三"},
+        {"李\u2003\u202F四", "李\u3000四", "李 四"},
+        {"王  五", "王 五", "王 五"},
+    };
+    while (table.size() < 20) {
+        const std::string name = "player " + std::to_string(table.size());
+        table.push_back({name, name, name});
+    }
+    const auto atOnce = [this](const std::string& first, const std::string& second, const std::string& password,
+                               const std::string& otherPassword) {
+        std::vector<std::unique_ptr<Peer>> devices;
+        for (const std::string& name : {first, second}) {
+            const std::string login =
+                json{{"name", name}, {"password", devices.empty() ? password : otherPassword}}.dump();
+            devices.push_back(std::make_unique<Peer>(server.webPort, 30s));
+            devices.back()->Send("POST /social/login HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
+                                 std::to_string(login.size()) + "\r\n\r\n" + login);
+        }
+        return std::pair(ReadReply(*devices[0]), ReadReply(*devices[1]));
+    };
+    for (const auto& [first, second, name] : table) {
+        SCOPED_TRACE(second);
+        const auto [one, other] = atOnce(first, second, "same", "same");
+        ASSERT_EQ(one.status, 200);
+        ASSERT_EQ(other.status, 200);
+        const json account =
+            json::parse(Http(server.webPort, "GET", "/account", {"Authorization: Bearer " + one.body}).body);
+        EXPECT_EQ(account.at("name"), name);
+        EXPECT_EQ(json::parse(Http(server.webPort, "GET", "/account", {"Authorization: Bearer " + other.body}).body),
+                  account);
+    }
+    const auto [one, other] = atOnce("Zo\u00EB", "Zoe\u0308", "mine", "his");
+    EXPECT_EQ(std::multiset<int>({one.status, other.status}), std::multiset<int>({200, 403}));
 }
 
 // Accounts that an older server opened under names that it kept as they came, before the server starts.
@@ -682,6 +736,67 @@ TEST_F(HostilePeersOfAnOlderServer, AnAccountUnderAnUncleanNameIsFoundByItsClean
     EXPECT_EQ(LogInStatus(server.webPort, "\u3164bob", "four"), 403);
     const std::string authorization = "Authorization: Bearer " + std::string(kTokenOfTheAlike);
     EXPECT_EQ(Http(server.webPort, "GET", "/users/alike", {authorization}).status, 200);
+}
+
+// What the last server left: it cleaned names, but kept each as it was written, so that accounts and rank rows stand
+// under names that are now one text with another's.
+class HostilePeersOfTheLastServer : public testing::Test {
+protected:
+    static bool Open(const std::string& folder) {
+        server::Database database(folder + "/server.sqlite");
+        database.Run("CREATE TABLE accounts (id TEXT PRIMARY KEY, name TEXT UNIQUE, password TEXT)");
+        database.Run("CREATE TABLE tokens (hash TEXT PRIMARY KEY, account TEXT, issued INTEGER)");
+        database.Run("CREATE TABLE records (account TEXT PRIMARY KEY, record TEXT)");
+        database.Run("CREATE TABLE account_names (cleaning INTEGER)");
+        database.Run("INSERT INTO account_names VALUES (1)");
+        database.Run(
+            "CREATE TABLE entries (board TEXT, openid TEXT, name TEXT, province TEXT, age INTEGER, score REAL,"
+            " PRIMARY KEY (board, openid))");
+        const std::array<std::array<std::string, 3>, 4> opened{{{"jose", "Jose\u0301", "six"},
+                                                                {"shen", "沈\u3000万三", "nine"},
+                                                                {"kate", "Kate", "seven"},
+                                                                {"alike", "\u212Aate", "eight"}}};
+        for (const auto& [id, name, password] : opened) {
+            database.Run("INSERT INTO accounts VALUES (?, ?, ?)",
+                         {id, name, server::Accounts::PasswordHash(password, id)});
+        }
+        const std::array<std::array<std::string, 3>, 3> rows{{{"jose", "Jose\u0301", "浙江\u00A0\u00A0省"},
+                                                              {"shen", "沈\u3000\u3000万三", "江苏省"},
+                                                              {"han", "\u1112\u1161\u11AB", "\u3164"}}};
+        for (std::int64_t score = 3; const auto& [openid, name, province] : rows) {
+            database.Run("INSERT INTO entries VALUES ('ranked-1', ?, ?, ?, 30, ?)", {openid, name, province, score--});
+        }
+        return true;
+    }
+
+    TemporaryFolder folder;
+    bool opened = Open(folder.Path());
+    ServerProcess server{folder.Path()};
+};
+
+TEST_F(HostilePeersOfTheLastServer, AccountsAndRowsGoByTheOneTextOfTheirNameUnlessThatIsAnothers) {
+    for (const char* name : {"Jos\u00E9", "Jose\u0301"}) {
+        const Login jose = LogIn(server.webPort, name, "six");
+        EXPECT_EQ(jose.path, "/users/jose");
+        EXPECT_EQ(json::parse(Http(server.webPort, "GET", "/account", {jose.authorization}).body).at("name"),
+                  "Jos\u00E9");
+    }
+    for (const char* name : {"沈 万三", "沈\u3000万三", "沈\u00A0 万三"}) {
+        EXPECT_EQ(LogIn(server.webPort, name, "nine").path, "/users/shen") << name;
+    }
+    // Kate's name was one text already: the sign's account is no longer reached by a login.
+    EXPECT_EQ(LogIn(server.webPort, "\u212Aate", "seven").path, "/users/kate");
+    EXPECT_EQ(LogInStatus(server.webPort, "\u212Aate", "eight"), 403);
+
+    Peer game(server.gamePort);
+    ASSERT_TRUE(game.Send(AskForTheList("jose")));
+    const json rows = json::parse(ReceiveFrame(game)).at(1).at("ranklist");
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0].at("name"), "Jos\u00E9");
+    EXPECT_EQ(rows[0].at("province"), "浙江 省");
+    EXPECT_EQ(rows[1].at("name"), "沈 万三");
+    EXPECT_EQ(rows[2].at("name"), "\uD55C");
+    EXPECT_EQ(rows[2].at("province"), "");
 }
 
 namespace {

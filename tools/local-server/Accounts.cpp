@@ -15,7 +15,7 @@ constexpr int kPasswordRounds = 100'000;
 constexpr int kHashBytes = 32;
 // The cleaning of names that accounts are keyed by: raised whenever that cleaning changes what it keeps, so that the
 // accounts are keyed again at the next start.
-constexpr std::int64_t kNamesCleaning = 1;
+constexpr std::int64_t kNamesCleaning = 2;
 
 std::string RandomHex() {
     std::array<quint32, 4> words{};

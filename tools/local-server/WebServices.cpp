@@ -305,28 +305,39 @@ private:
 
     void LogIn() {
         const json body = json::parse(request_.body());
-        const std::string password = body.at("password");
-        auto attempt = services_.accounts_.BeginLogIn(body.at("name"), password);
+        LogIn(body.at("name"), body.at("password"), false);
+    }
+
+    // `again`: the first login under the name that this one meant to be met another that opened the account first.
+    void LogIn(const std::string& name, const std::string& password, bool again) {
+        auto attempt = services_.accounts_.BeginLogIn(name, password);
         if (!attempt) return Answer(Reply(Status::forbidden));
         if (services_.waitingLogins_ >= kMaxWaitingLogins) return Answer(Busy());
         ++services_.waitingLogins_;
-        asio::post(services_.hashing_, [self = shared_from_this(), attempt = std::move(*attempt), password]() mutable {
-            std::string hash = Accounts::PasswordHash(password, attempt.id);
-            auto executor = self->stream_.get_executor();
-            asio::post(executor, [self = std::move(self), attempt = std::move(attempt), hash = std::move(hash)] {
-                self->OnHashed(attempt, hash);
+        asio::post(
+            services_.hashing_, [self = shared_from_this(), attempt = std::move(*attempt), password, again]() mutable {
+                std::string hash = Accounts::PasswordHash(password, attempt.id);
+                auto executor = self->stream_.get_executor();
+                asio::post(executor,
+                           [self = std::move(self), attempt = std::move(attempt), hash = std::move(hash),
+                            password = std::move(password), again] { self->OnHashed(attempt, hash, password, again); });
             });
-        });
     }
 
-    void OnHashed(const Accounts::Attempt& attempt, const std::string& hash) {
+    void OnHashed(const Accounts::Attempt& attempt, const std::string& hash, const std::string& password, bool again) {
         --services_.waitingLogins_;
         // A wrong password writes nothing.
         if (!Accounts::Admits(attempt, hash)) return Answer(Reply(Status::forbidden));
         auto token = std::make_shared<std::optional<std::string>>();
         services_.writes_.Queue([attempt, hash, now = services_.settings_.unixMilliseconds(), token](
                                     Database& database) { *token = Accounts::EndLogIn(database, attempt, hash, now); },
-                                [self = shared_from_this(), token](bool written) {
+                                [self = shared_from_this(), token, name = attempt.name, password,
+                                 opening = !attempt.knownHash, again](bool written) {
+                                    // Two devices of a new player sign in at once: the one whose account came second
+                                    // logs in again, to the account that the other opened, with its salt, so that the
+                                    // same password lets both in.
+                                    if (written && !*token && opening && !again)
+                                        return self->LogIn(name, password, true);
                                     self->AnswerWritten(written, *token ? Text(**token) : Reply(Status::forbidden));
                                 });
     }

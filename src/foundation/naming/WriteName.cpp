@@ -38,7 +38,8 @@ bool Spells(std::string_view text, std::string_view sequence) {
 }  // namespace
 
 WriteName::WriteName(ui::Node* parent, std::string name) : Dialog(parent, std::move(name)) {
-    inF.SetCharacterLimit(kLongestName);
+    // Counted as the name is kept, so that a letter typed with its accent apart takes no more room.
+    inF.SetCharacterLimit(kLongestName, OnlineNames::Fit);
 }
 
 void WriteName::SelNameList() {

@@ -41,7 +41,8 @@ engine::WebRequest Post(const char* path, const nlohmann::json& body) {
 
 void SocialLogin::Open(Callback callback) {
     done = std::move(callback);
-    nameInput.SetCharacterLimit(kMaxNameLength);
+    // Counted as the server keeps the name, so that each device cuts it at the same letter however it writes it.
+    nameInput.SetCharacterLimit(kMaxNameLength, OnlineNames::Fit);
     txProblem.SetText({});
     btnOK.SetInteractable(true);
     SetActive(true);
