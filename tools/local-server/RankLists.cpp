@@ -149,6 +149,7 @@ std::optional<RankLists::Reply> RankLists::Store(const Report& report, const std
 }
 
 void RankLists::Keep(Database& database, const Board& board, const std::string& message, Kept& kept) {
+    kept = Kept();  // a round that failed may have made it once already
     std::optional<Database::Row> values;
     try {
         values = Values(board, json::parse(message).at(1), kept.openid);
