@@ -928,6 +928,45 @@ TEST(HostilePeersOnASlowDisk, AReportIsAnsweredOnlyOnceItIsOnDisk) {
               (std::vector<server::Database::Row>{{"ranked-1"}, {"scenario-s1"}}));
 }
 
+// Asked to end, as ./play does at its end, the server takes no one new, answers the logins and reports that wait for a
+// slow commit, and closes its database, which folds the log in.
+TEST(HostilePeersOnASlowDisk, AServerAskedToEndAnswersWhatWaitsAndFoldsItsLogIn) {
+    constexpr auto kCommitDelay = 500ms;
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TemporaryFolder folder;
+        std::optional<ServerProcess> server(std::in_place, folder.Path(), 0, kCommitDelay);
+        const std::uint16_t gamePort = server->gamePort, webPort = server->webPort;
+        std::vector<std::unique_ptr<Peer>> reporters;
+        for (int i = 0; i < 3; ++i) {
+            const std::string openid = "ann" + std::to_string(i);
+            reporters.push_back(std::make_unique<Peer>(gamePort, 20s));
+            ASSERT_TRUE(reporters.back()->Send(Report(openid, openid, 100 + i) + AskForTheList(openid)));
+        }
+        HttpReply login;
+        std::thread bob([&] {
+            login = Http(webPort, "POST", "/social/login", {}, json{{"name", "bob"}, {"password", "two"}}.dump());
+        });
+        std::this_thread::sleep_for(100ms);  // the reports wait for their commit, the login for its hash
+        const auto start = Clock::now();
+        EXPECT_EQ(server->End(signal), 0);
+        EXPECT_LT(Since(start), 10s);
+        bob.join();
+        for (int i = 0; i < 3; ++i) {
+            const std::string list = ReceiveFrame(*reporters[i]);
+            EXPECT_TRUE(list.starts_with(R"(["get_user_ranklist_rsp")")) << i << ": " << list;
+        }
+        EXPECT_EQ(login.status, 200);
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/server.sqlite-wal"));
+
+        server.emplace(folder.Path());
+        EXPECT_EQ(Http(server->webPort, "GET", "/account", {"Authorization: Bearer " + login.body}).status, 200);
+        Peer asker(server->gamePort);
+        ASSERT_TRUE(asker.Send(AskForTheList("ann2")));
+        EXPECT_EQ(json::parse(ReceiveFrame(asker)).at(1).at("userNo"), 1);
+    }
+}
+
 // Logins and cloud copies are written through the reports' queue, so that however slow the disk, another player waits
 // for none of them, while each is answered only once it is on disk; and a device's copy is checked against the copy
 // that the writes before it left, so that two devices that saw one copy never both replace it.

@@ -356,11 +356,14 @@ private:
         // A copy larger than a form is read and named on a thread of its own, so that its size keeps no other peer
         // waiting; a small one costs less than handing it over, and so waits behind no large one.
         if (request_.body().size() <= kMaxFormBytes) return Store(*account, Named(request_.body()));
+        ++services_.readingCopies_;
         asio::post(services_.reading_, [self = shared_from_this(), account = *account] {
             std::optional<std::string> tag = Named(self->request_.body());
             auto executor = self->stream_.get_executor();
-            asio::post(executor,
-                       [self = std::move(self), account, tag = std::move(tag)] { self->Store(account, tag); });
+            asio::post(executor, [self = std::move(self), account, tag = std::move(tag)] {
+                --self->services_.readingCopies_;
+                self->Store(account, tag);
+            });
         });
     }
 
@@ -527,6 +530,7 @@ void WebServices::InTurn(const std::string& account, std::function<void()> step)
 
 void WebServices::WriteCopy(const std::string& account, std::string copy, WriteQueue::Done done) {
     copyTurns_[account].writing = true;
+    const std::size_t bytes = copy.size();
     writes_.Queue(
         [account, copy = std::move(copy)](Database& database) { Accounts::SetRecord(database, account, copy); },
         [this, account, done = std::move(done)](bool written) {
@@ -537,7 +541,8 @@ void WebServices::WriteCopy(const std::string& account, std::string copy, WriteQ
                 qWarning("%s", failure.what());  // it ended that peer's step only
             }
             TakeTurns(account);
-        });
+        },
+        bytes);
 }
 
 void WebServices::TakeTurns(const std::string& account) {
