@@ -188,6 +188,27 @@ TEST_F(RankLists, RefuseAnAgeThatTheGameCannotRead) {
     EXPECT_EQ(list.ranklist.at(0).age, 60);
 }
 
+// Of a report, the answering thread reads only the name, whatever its form: a report that breaks after its name is
+// found broken on the writer's thread, like any other.
+TEST_F(RankLists, ReadOfAReportInAnyFormOnlyItsNameBeforeTheWriter) {
+    const std::string forms[] = {
+        R"( [ "report_user_data_qualifying_plat" , {"openid": "ann", "name": "ann", "money": 5} ] )",
+        R"(["report\u005fuser_data_qualifying_plat",{"openid":"bob","name":"bob","money":6}])",
+        R"([ "report_user_data_qualifying_plat", {"openid": "cid", "money": 7)",
+    };
+    for (const std::string& form : forms) {
+        SCOPED_TRACE(form);
+        bool answered = false;
+        const auto now = lists.Answer(form, [&answered](const Reply& reply) {
+            EXPECT_FALSE(reply);
+            answered = true;
+        });
+        EXPECT_FALSE(now);
+        while (!now && !answered) io.run_one();
+    }
+    EXPECT_THAT(NamesIn(Ask(lists, "get_user_ranklist", {{"openid", "ann"}})), ElementsAre("bob", "ann"));
+}
+
 TEST_F(RankLists, AnswerAsTheStoredRowsWouldAfterARestart) {
     // Few scores, so that many rows tie and go by the order in which they first came.
     std::minstd_rand draw(7);
