@@ -967,6 +967,25 @@ TEST(HostilePeersOnASlowDisk, AServerAskedToEndAnswersWhatWaitsAndFoldsItsLogIn)
     }
 }
 
+// A device's copy is checked only once the writes of the account's copy that came before it are on disk: against the
+// copy that they leave, not against the one before them.
+TEST(HostilePeersOnASlowDisk, ACopyIsCheckedAgainstTheCopyThatTheWritesBeforeItLeave) {
+    TemporaryFolder folder;
+    const ServerProcess server(folder.Path(), 0, 500ms);
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    const auto put = [&](const std::string& condition, const std::string& copy) {
+        return Http(server.webPort, "PUT", ann.path, {ann.authorization, condition}, copy).status;
+    };
+    int first = 0;
+    std::thread device([&] { first = put("If-None-Match: *", R"({"v":1})"); });
+    std::this_thread::sleep_for(100ms);  // its write waits for the slow commit
+    EXPECT_EQ(put("If-Match: *", R"({"v":2})"), 200);
+    EXPECT_EQ(put("If-None-Match: *", R"({"v":3})"), 412);
+    device.join();
+    EXPECT_EQ(first, 200);
+    EXPECT_EQ(Http(server.webPort, "GET", ann.path, {ann.authorization}).body, R"({"v":2})");
+}
+
 // Logins and cloud copies are written through the reports' queue, so that however slow the disk, another player waits
 // for none of them, while each is answered only once it is on disk; and a device's copy is checked against the copy
 // that the writes before it left, so that two devices that saw one copy never both replace it.
