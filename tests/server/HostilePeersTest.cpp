@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -257,34 +258,11 @@ public:
     explicit ServerProcess(const std::string& folder, rlim_t descriptors = 0,
                            std::chrono::milliseconds commitDelay = {}) {
         const std::string delay = std::to_string(commitDelay.count());
-        // The address sanitizer holds freed memory back for a while; here it would count as the server's.
-        std::vector<std::string> environment{"ASAN_OPTIONS=quarantine_size_mb=1:" + Variable("ASAN_OPTIONS")};
-        for (const char* name : {"LSAN_OPTIONS", "UBSAN_OPTIONS", "PATH", "HOME"}) {
-            environment.push_back(std::string(name) + "=" + Variable(name));
-        }
-        std::vector<char*> variables;
-        for (std::string& variable : environment) variables.push_back(variable.data());
-        variables.push_back(nullptr);
-        int out[2];
-        if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        id_ = ::fork();
-        if (id_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            ::dup2(out[1], STDOUT_FILENO);
-            if (descriptors) {
-                const rlimit limit{descriptors, descriptors};
-                ::setrlimit(RLIMIT_NOFILE, &limit);
-            }
-            const char* arguments[] = {LOCAL_SERVER_PROGRAM, "--data", folder.c_str(),   "--game-port", "0",
-                                       "--web-port",         "0",      "--commit-delay", delay.c_str(), nullptr};
-            ::execve(arguments[0], const_cast<char**>(arguments), variables.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
+        id_ = Start({"--data", folder, "--game-port", "0", "--web-port", "0", "--commit-delay", delay}, descriptors);
         std::string line;
         char c = 0;
-        while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-        ::close(out[0]);
+        while (::read(out_, &c, 1) == 1 && c != '\n') line += c;
+        ::close(out_);
         if (std::sscanf(line.c_str(), "listening game=%hu web=%hu", &gamePort, &webPort) != 2) {
             throw std::runtime_error("the local server did not start: " + line);
         }
@@ -302,11 +280,29 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() {
-        stopping_ = true;
-        watchdog_.join();
+        StopWatching();
+        if (id_ < 0) return;
         ::kill(id_, SIGKILL);
         ::waitpid(id_, nullptr, 0);
     }
+
+    // Another run of the program with these arguments, to its end: its exit status, or -1 past the time.
+    static int RunToItsEnd(const std::vector<std::string>& arguments, std::chrono::milliseconds most = 20s) {
+        ServerProcess other;
+        other.id_ = other.Start(arguments, 0);
+        ::close(other.out_);
+        return other.Reaped(most);
+    }
+
+    // Sends it the signal and waits for its end: its exit status, -1 past the time, or 128 and the signal's number
+    // when a signal ended it.
+    int End(int signal, std::chrono::milliseconds most = 20s) {
+        StopWatching();
+        ::kill(id_, signal);
+        return Reaped(most);
+    }
+
+    pid_t Id() const { return id_; }
 
     // Whether the watchdog had to end it.
     bool Overran() const { return overran_; }
@@ -330,6 +326,53 @@ public:
     std::uint16_t webPort = 0;
 
 private:
+    ServerProcess() = default;
+
+    pid_t Start(const std::vector<std::string>& options, rlim_t descriptors) {
+        // The address sanitizer holds freed memory back for a while; here it would count as the server's.
+        std::vector<std::string> environment{"ASAN_OPTIONS=quarantine_size_mb=1:" + Variable("ASAN_OPTIONS")};
+        for (const char* name : {"LSAN_OPTIONS", "UBSAN_OPTIONS", "PATH", "HOME"}) {
+            environment.push_back(std::string(name) + "=" + Variable(name));
+        }
+        std::vector<char*> variables;
+        for (std::string& variable : environment) variables.push_back(variable.data());
+        variables.push_back(nullptr);
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        const pid_t id = ::fork();
+        if (id == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::dup2(out[1], STDOUT_FILENO);
+            if (descriptors) {
+                const rlimit limit{descriptors, descriptors};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            }
+            std::vector<char*> arguments{const_cast<char*>(LOCAL_SERVER_PROGRAM)};
+            for (const std::string& option : options) arguments.push_back(const_cast<char*>(option.c_str()));
+            arguments.push_back(nullptr);
+            ::execve(arguments[0], arguments.data(), variables.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        out_ = out[0];
+        return id;
+    }
+
+    int Reaped(std::chrono::milliseconds most) {
+        for (const auto start = Clock::now(); Since(start) < most; std::this_thread::sleep_for(10ms)) {
+            int status = 0;
+            if (::waitpid(id_, &status, WNOHANG) != id_) continue;
+            id_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        return -1;
+    }
+
+    void StopWatching() {
+        stopping_ = true;
+        if (watchdog_.joinable()) watchdog_.join();
+    }
+
     std::size_t Bytes(const std::string& name) const {
         std::ifstream status("/proc/" + std::to_string(id_) + "/status");
         for (std::string field; status >> field;) {
@@ -343,6 +386,7 @@ private:
     }
 
     pid_t id_ = -1;
+    int out_ = -1;  // its standard output, until it says where it listens
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> overran_ = false;
     std::thread watchdog_;
@@ -999,6 +1043,64 @@ TEST(HostilePeersOnASlowDisk, AReportIsAnsweredOnlyOnceItIsOnDisk) {
               (std::vector<server::Database::Row>{{"ranked-1"}, {"scenario-s1"}}));
 }
 
+// Asked to end, as ./play does at its end, the server takes no one new, answers the logins and reports that wait for a
+// slow commit, and closes its database, which folds the log in.
+TEST(HostilePeersOnASlowDisk, AServerAskedToEndAnswersWhatWaitsAndFoldsItsLogIn) {
+    constexpr auto kCommitDelay = 500ms;
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TemporaryFolder folder;
+        std::optional<ServerProcess> server(std::in_place, folder.Path(), 0, kCommitDelay);
+        const std::uint16_t gamePort = server->gamePort, webPort = server->webPort;
+        std::vector<std::unique_ptr<Peer>> reporters;
+        for (int i = 0; i < 3; ++i) {
+            const std::string openid = "ann" + std::to_string(i);
+            reporters.push_back(std::make_unique<Peer>(gamePort, 20s));
+            ASSERT_TRUE(reporters.back()->Send(Report(openid, openid, 100 + i) + AskForTheList(openid)));
+        }
+        HttpReply login;
+        std::thread bob([&] {
+            login = Http(webPort, "POST", "/social/login", {}, json{{"name", "bob"}, {"password", "two"}}.dump());
+        });
+        std::this_thread::sleep_for(100ms);  // the reports wait for their commit, the login for its hash
+        const auto start = Clock::now();
+        EXPECT_EQ(server->End(signal), 0);
+        EXPECT_LT(Since(start), 10s);
+        bob.join();
+        for (int i = 0; i < 3; ++i) {
+            const std::string list = ReceiveFrame(*reporters[i]);
+            EXPECT_TRUE(list.starts_with(R"(["get_user_ranklist_rsp")")) << i << ": " << list;
+        }
+        EXPECT_EQ(login.status, 200);
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/server.sqlite-wal"));
+
+        server.emplace(folder.Path());
+        EXPECT_EQ(Http(server->webPort, "GET", "/account", {"Authorization: Bearer " + login.body}).status, 200);
+        Peer asker(server->gamePort);
+        ASSERT_TRUE(asker.Send(AskForTheList("ann2")));
+        EXPECT_EQ(json::parse(ReceiveFrame(asker)).at(1).at("userNo"), 1);
+    }
+}
+
+// A device's copy is checked only once the writes of the account's copy that came before it are on disk: against the
+// copy that they leave, not against the one before them.
+TEST(HostilePeersOnASlowDisk, ACopyIsCheckedAgainstTheCopyThatTheWritesBeforeItLeave) {
+    TemporaryFolder folder;
+    const ServerProcess server(folder.Path(), 0, 500ms);
+    const Login ann = LogIn(server.webPort, "ann", "one");
+    const auto put = [&](const std::string& condition, const std::string& copy) {
+        return Http(server.webPort, "PUT", ann.path, {ann.authorization, condition}, copy).status;
+    };
+    int first = 0;
+    std::thread device([&] { first = put("If-None-Match: *", R"({"v":1})"); });
+    std::this_thread::sleep_for(100ms);  // its write waits for the slow commit
+    EXPECT_EQ(put("If-Match: *", R"({"v":2})"), 200);
+    EXPECT_EQ(put("If-None-Match: *", R"({"v":3})"), 412);
+    device.join();
+    EXPECT_EQ(first, 200);
+    EXPECT_EQ(Http(server.webPort, "GET", ann.path, {ann.authorization}).body, R"({"v":2})");
+}
+
 // Logins and cloud copies are written through the reports' queue, so that however slow the disk, another player waits
 // for none of them, while each is answered only once it is on disk; and a device's copy is checked against the copy
 // that the writes before it left, so that two devices that saw one copy never both replace it.
@@ -1102,6 +1204,70 @@ TEST(HostilePeersFiles, TheServersFolderAndFilesAreItsOwnersAlone) {
     EXPECT_EQ(PermissionsOf(folder), 0700U);
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         EXPECT_EQ(PermissionsOf(file.path()), 0600U) << file.path();
+    }
+}
+
+// Whether the process holds a lock of SQLite's on the file, as the kernel lists them.
+bool HoldsALock(pid_t process, const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, advisory, mode, device;
+        pid_t holder = 0;
+        fields >> number >> kind >> advisory >> mode >> holder >> device;
+        if (kind == "POSIX" && holder == process && device.ends_with(':' + std::to_string(status.st_ino))) return true;
+    }
+    return false;
+}
+
+// Another process that opens the database and closes it again, as a second server does that finds the ports taken, or a
+// plain look with SQLite, finds the running server's lock and leaves its log alone; so every write that the server
+// answers is there at its next start, even when it started over a log that the last one left behind.
+TEST(HostilePeersBesideTheServer, AnotherProcessThatOpensTheDatabaseCostsNoAnsweredWrite) {
+    for (const bool secondServer : {true, false}) {
+        SCOPED_TRACE(secondServer ? "a second server" : "a plain open and close");
+        TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() + "/server.sqlite";
+        std::optional<ServerProcess> server(std::in_place, folder.Path());
+        const Login ann = LogIn(server->webPort, "ann", "one");
+        server.emplace(folder.Path());  // the last one was killed
+        ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+        const Login bob = LogIn(server->webPort, "bob", "two");
+        EXPECT_TRUE(HoldsALock(server->Id(), file));
+
+        if (secondServer) {
+            EXPECT_EQ(
+                ServerProcess::RunToItsEnd({"--data", folder.Path(), "--game-port", std::to_string(server->gamePort),
+                                            "--web-port", std::to_string(server->webPort)}),
+                1);
+        } else {
+            sqlite3* database = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(database, "SELECT count(*) FROM accounts", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(database);
+        }
+        EXPECT_TRUE(HoldsALock(server->Id(), file));
+        const Login cid = LogIn(server->webPort, "cid", "three");
+        EXPECT_EQ(Http(server->webPort, "PUT", cid.path, {cid.authorization, "If-None-Match: *"}, R"({"v":3})").status,
+                  200);
+        EXPECT_EQ(Http(server->webPort, "POST", "/social/logout", {}, json{{"token", bob.token}}.dump()).status, 200);
+        Peer reporter(server->gamePort);
+        ASSERT_TRUE(reporter.Send(Report("cid", "cid", 300) + AskForTheList("cid")));
+        EXPECT_EQ(json::parse(ReceiveFrame(reporter)).at(1).at("userNo"), 1);
+
+        server.emplace(folder.Path());
+        const auto account = [&](const Login& login) {
+            return Http(server->webPort, "GET", "/account", {login.authorization}).status;
+        };
+        EXPECT_EQ(account(ann), 200);
+        EXPECT_EQ(account(bob), 403);  // logged out
+        EXPECT_EQ(account(cid), 200);
+        EXPECT_EQ(Http(server->webPort, "GET", cid.path, {cid.authorization}).body, R"({"v":3})");
+        Peer asker(server->gamePort);
+        ASSERT_TRUE(asker.Send(AskForTheList("cid")));
+        EXPECT_EQ(json::parse(ReceiveFrame(asker)).at(1).at("userNo"), 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -187,6 +188,27 @@ TEST_F(RankLists, RefuseAnAgeThatTheGameCannotRead) {
     EXPECT_EQ(list.ranklist.at(0).age, 60);
 }
 
+// Of a report, the answering thread reads only the name, whatever its form: a report that breaks after its name is
+// found broken on the writer's thread, like any other.
+TEST_F(RankLists, ReadOfAReportInAnyFormOnlyItsNameBeforeTheWriter) {
+    const std::string forms[] = {
+        R"( [ "report_user_data_qualifying_plat" , {"openid": "ann", "name": "ann", "money": 5} ] )",
+        R"(["report\u005fuser_data_qualifying_plat",{"openid":"bob","name":"bob","money":6}])",
+        R"([ "report_user_data_qualifying_plat", {"openid": "cid", "money": 7)",
+    };
+    for (const std::string& form : forms) {
+        SCOPED_TRACE(form);
+        bool answered = false;
+        const auto now = lists.Answer(form, [&answered](const Reply& reply) {
+            EXPECT_FALSE(reply);
+            answered = true;
+        });
+        EXPECT_FALSE(now);
+        while (!now && !answered) io.run_one();
+    }
+    EXPECT_THAT(NamesIn(Ask(lists, "get_user_ranklist", {{"openid", "ann"}})), ElementsAre("bob", "ann"));
+}
+
 TEST_F(RankLists, AnswerAsTheStoredRowsWouldAfterARestart) {
     // Few scores, so that many rows tie and go by the order in which they first came.
     std::minstd_rand draw(7);
@@ -204,6 +226,98 @@ TEST_F(RankLists, AnswerAsTheStoredRowsWouldAfterARestart) {
         const std::string ask = json{message, {{"openid", "7"}}}.dump();
         EXPECT_EQ(Answer(lists, ask), Answer(restarted, ask));
     }
+}
+
+// The writer, on a table of the test's own, answering on the test's thread.
+class Writes : public testing::Test {
+protected:
+    static bool Prepare(server::Database& database) {
+        // A row's parent is looked for only at the commit, which fails without it and takes the whole round with it.
+        database.Run("PRAGMA foreign_keys = ON");
+        database.Run("CREATE TABLE parents (id TEXT PRIMARY KEY)");
+        database.Run(
+            "CREATE TABLE rows (name TEXT, parent TEXT REFERENCES parents (id) DEFERRABLE INITIALLY DEFERRED)");
+        return true;
+    }
+
+    // A write that holds the writer's thread until `go` is set, once it has said so through `holding`.
+    server::WriteQueue::Write Holding(std::promise<void>& holding, std::shared_future<void> go) {
+        return [&holding, go](server::Database&) {
+            holding.set_value();
+            go.wait();
+        };
+    }
+
+    // Adds a row of the name, then does what else it is given.
+    void Add(const std::string& name, std::size_t bytes = 0, server::WriteQueue::Write then = {}) {
+        writes.Queue(
+            [name, then](server::Database& database) {
+                database.Run("INSERT INTO rows VALUES (?, NULL)", {name});
+                if (then) then(database);
+            },
+            [this, name](bool written) { answered.push_back(written ? name : name + " failed"); }, bytes);
+    }
+
+    Names Answered(std::size_t count) {
+        while (answered.size() < count) io.run_one();
+        return answered;
+    }
+
+    Names Rows() {
+        Names names;
+        for (const auto& row : reading.Run("SELECT name FROM rows ORDER BY rowid")) {
+            names.push_back(std::get<std::string>(row[0]));
+        }
+        return names;
+    }
+
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "/server.sqlite";
+    boost::asio::io_context io;
+    const boost::asio::executor_work_guard<boost::asio::io_context::executor_type> working{io.get_executor()};
+    server::Database writing{path};
+    bool prepared = Prepare(writing);
+    server::Database reading{path};
+    server::WriteQueue writes{writing, io.get_executor()};
+    Names answered;
+};
+
+// Whatever a write throws, or its failure at the commit, costs only that write: those of its round are made apart.
+TEST_F(Writes, AWriteThatFailsFailsAloneWhateverItThrowsOrWhereverItFails) {
+    std::promise<void> holding;
+    std::promise<void> go;
+    writes.Queue(Holding(holding, go.get_future().share()), [](bool) {});
+    holding.get_future().wait();
+    Add("ann");
+    Add("orphan", 0,
+        [](server::Database& database) { database.Run("UPDATE rows SET parent = 'none' WHERE name = 'orphan'"); });
+    Add("json", 0, [](server::Database&) { static_cast<void>(json::parse("{")); });
+    Add("range", 0, [](server::Database&) { static_cast<void>(std::string().at(1)); });
+    Add("memory", 0, [](server::Database&) { throw std::bad_alloc(); });
+    Add("bob");
+    go.set_value();
+    EXPECT_THAT(Answered(6),
+                ElementsAre("ann", "orphan failed", "json failed", "range failed", "memory failed", "bob"));
+    EXPECT_THAT(Rows(), ElementsAre("ann", "bob"));
+}
+
+// A round holds one large write at most, and once it has, the small writes that wait go in a round of their own: so
+// that however many large copies wait, a small write waits for one large round at most.
+TEST_F(Writes, SmallWritesWaitForOneLargeRoundAtMost) {
+    constexpr std::size_t kLarge = server::WriteQueue::kRoundBytes;
+    std::promise<void> holding, holdingAgain;
+    std::promise<void> go, goAgain;
+    writes.Queue(Holding(holding, go.get_future().share()), [](bool) {});
+    holding.get_future().wait();
+    Add("large1", kLarge, Holding(holdingAgain, goAgain.get_future().share()));
+    Add("large2", kLarge);
+    Add("large3", kLarge);
+    Add("small1");
+    go.set_value();
+    holdingAgain.get_future().wait();  // in the round of the first large write
+    Add("small2");
+    goAgain.set_value();
+    EXPECT_THAT(Answered(5), ElementsAre("large1", "small1", "small2", "large2", "large3"));
 }
 
 TEST(Accounts, TokensOfAnOlderServerLastAMonthFromTheUpgrade) {

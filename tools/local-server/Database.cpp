@@ -36,14 +36,16 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
 }
 
 // The file holds every cloud copy and the passwords' hashes, so it is its owner's alone. SQLite gives its journals
-// the database's own permissions; those left by an older server are closed too.
+// the database's own permissions; those left by an older server are closed too. By name only: a descriptor of the file
+// opened and closed here would drop every lock that SQLite holds on it in this process, and another process could then
+// fold the log in and delete it under a connection that still writes to it.
 void KeepPrivate(const std::string& path) {
     if (path.empty() || path == ":memory:") return;
-    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file < 0) return;  // SQLite says why
-    ::fchmod(file, S_IRUSR | S_IWUSR);
-    ::close(file);
-    for (const char* journal : {"-journal", "-wal", "-shm"}) ::chmod((path + journal).c_str(), S_IRUSR | S_IWUSR);
+    // A new file is made here, private from the start: on a file that was not there, nobody holds a lock to drop.
+    if (const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) {
+        ::close(made);
+    }
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) ::chmod((path + suffix).c_str(), S_IRUSR | S_IWUSR);
 }
 
 }  // namespace

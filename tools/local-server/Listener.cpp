@@ -29,6 +29,12 @@ Listener::Listener(boost::asio::io_context& io, std::uint16_t port, std::size_t 
     Accept();
 }
 
+void Listener::Close() {
+    boost::system::error_code ignored;
+    acceptor_.close(ignored);
+    pause_.cancel();
+}
+
 void Listener::Accept() {
     acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
         if (error == boost::asio::error::operation_aborted) return;

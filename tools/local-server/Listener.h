@@ -32,6 +32,8 @@ public:
     // Throws when the port is taken.
     Listener(boost::asio::io_context& io, std::uint16_t port, std::size_t seats, Serve serve);
     std::uint16_t Port() const { return port_; }
+    // Takes no more peers; those that it serves are served on. On the thread that runs `io`.
+    void Close();
 
 private:
     void Accept();

@@ -7,6 +7,8 @@
 #include <boost/asio/write.hpp>
 #include <chrono>
 #include <deque>
+#include <functional>
+#include <future>
 #include <optional>
 
 #include "online/net/Frame.h"
@@ -22,6 +24,9 @@ constexpr std::size_t kMaxPeers = 512;
 constexpr std::size_t kMaxUnsentBytes = 128 << 10;
 constexpr std::size_t kReadBytes = 4 << 10;
 constexpr int kMessagesPerTurn = 4;
+// How often a server that is finishing looks whether its writes are answered, and how long it then lets the last
+// answers go out.
+constexpr std::chrono::milliseconds kFinishingStep{20};
 
 // One connection to the rank-list port. It is dropped when it falls silent, stops taking replies, takes longer than its
 // patience over one frame, or sends what cannot be a frame.
@@ -181,6 +186,35 @@ void LocalServer::Run() {
             qWarning("%s", error.what());  // it ended one peer's step only
         }
     }
+}
+
+void LocalServer::Finish(std::chrono::milliseconds most) {
+    const auto end = Clock::now() + most;
+    // Each step on the loop, which alone touches the ports and the peers; shared, in case the time runs out first.
+    const auto onTheLoop = [this, end](std::function<void()> step) {
+        auto done = std::make_shared<std::promise<void>>();
+        asio::post(io_, [step = std::move(step), done] {
+            step();
+            done->set_value();
+        });
+        return done->get_future().wait_until(end) == std::future_status::ready;
+    };
+    if (!onTheLoop([this] {
+            games_.Close();
+            web_.Close();
+        })) {
+        return;
+    }
+    // Until no login is being hashed, no copy read and no write waits to be answered: what the peers that are still
+    // connected ask for meanwhile is answered too, for as long as there is time.
+    for (auto idle = std::make_shared<bool>(false); Clock::now() < end; std::this_thread::sleep_for(kFinishingStep)) {
+        if (!onTheLoop([this, idle] { *idle = !web_.Working() && writes_.AnsweredBelow(writes_.Next()); })) return;
+        if (*idle) break;
+    }
+    // What the answers hand on to the loop, a rank list made once its report is in its place say, is handed to the
+    // sockets in turn; and those then have a moment to send it.
+    for (int round = 0; round < 2; ++round) onTheLoop([] {});
+    std::this_thread::sleep_for(kFinishingStep);
 }
 
 LocalServer::~LocalServer() {

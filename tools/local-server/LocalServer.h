@@ -25,6 +25,11 @@ public:
     std::uint16_t GamePort() const { return games_.Port(); }
     std::uint16_t WebPort() const { return web_.Port(); }
 
+    // Takes no more peers, and returns once every login, cloud copy and report that it has taken is made and answered,
+    // or after `most`: so that the server can then go without cutting off what it has promised. Writes that are still
+    // waiting then are made before it goes, but go unanswered.
+    void Finish(std::chrono::milliseconds most);
+
 private:
     void Run();
 

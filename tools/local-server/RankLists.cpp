@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <utility>
 
 #include "online/Names.h"
 #include "online/net/Frame.h"
@@ -34,12 +35,39 @@ std::string Label(const json& report, const char* field) {
     return OnlineNames::Clean(report.value(field, ""));
 }
 
-// The name of a message as the game writes it, `["name",`…, read without the rest; none in any other form.
-std::string_view PlainName(std::string_view message) {
-    if (!message.starts_with(R"([")")) return {};
-    const auto name = message.substr(2, message.find('"', 2) - 2);
-    return name.find('\\') == std::string_view::npos ? name : std::string_view();
-}
+// Reads a message up to its name, `["name",`… in any form that JSON allows, and no further.
+class NameReader {
+public:
+    // None when the message is no array that begins with a text.
+    static std::string Of(std::string_view message) {
+        NameReader reader;
+        json::sax_parse(message, &reader);
+        return reader.name_;
+    }
+
+    bool null() { return false; }
+    bool boolean(bool /*value*/) { return false; }
+    bool number_integer(json::number_integer_t /*value*/) { return false; }
+    bool number_unsigned(json::number_unsigned_t /*value*/) { return false; }
+    bool number_float(json::number_float_t /*value*/, const json::string_t& /*text*/) { return false; }
+    bool string(json::string_t& value) {
+        if (inArray_) name_ = std::move(value);
+        return false;  // read: the rest is left unread
+    }
+    bool binary(json::binary_t& /*value*/) { return false; }
+    bool start_object(std::size_t /*size*/) { return false; }
+    bool key(json::string_t& /*key*/) { return false; }
+    bool end_object() { return false; }
+    bool start_array(std::size_t /*size*/) { return !std::exchange(inArray_, true); }
+    bool end_array() { return false; }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const json::exception& /*error*/) {
+        return false;
+    }
+
+private:
+    bool inArray_ = false;
+    std::string name_;
+};
 
 // Cut after whole characters to what a row holds of it.
 std::string Fitted(std::string label) {
@@ -71,9 +99,9 @@ RankLists::RankLists(Database& database, WriteQueue& writes, int season, boost::
 }
 
 std::optional<RankLists::Reply> RankLists::Answer(const std::string& message, Later later) try {
-    // A report in the form that the game writes is read on the writer's thread, so that reading it keeps nobody
-    // waiting here.
-    if (const auto report = ReportOf(PlainName(message))) return Store(*report, message, std::move(later));
+    // Of a report, only its name is read here: the rest is read on the writer's thread, so that reading it keeps
+    // nobody waiting here, in whatever form it comes.
+    if (const auto report = ReportOf(NameReader::Of(message))) return Store(*report, message, std::move(later));
 
     const json parts = json::parse(message);
     const auto name = parts.at(0).get<std::string>();
@@ -84,7 +112,6 @@ std::optional<RankLists::Reply> RankLists::Answer(const std::string& message, La
     if (name == "get_user_ranklist_last") {
         return List(name + "_rsp", RankedBoard(season_ - 1), body.value("openid", ""));
     }
-    if (const auto report = ReportOf(name)) return Store(*report, message, std::move(later));
     return Reply();
 } catch (const json::exception&) {
     return Reply();
@@ -149,6 +176,7 @@ std::optional<RankLists::Reply> RankLists::Store(const Report& report, const std
 }
 
 void RankLists::Keep(Database& database, const Board& board, const std::string& message, Kept& kept) {
+    kept = Kept();  // a round that failed may have made it once already
     std::optional<Database::Row> values;
     try {
         values = Values(board, json::parse(message).at(1), kept.openid);

@@ -361,18 +361,34 @@ private:
                                     [self = shared_from_this(), account = *account] { self->Read(account); });
         }
 
-        if (const Status verdict = Precondition(request_, StoredTag(*account)); verdict != Status::ok) {
+        services_.InTurn(account->id, [self = shared_from_this(), account = *account] { self->Check(account); });
+    }
+
+    // In the account's turn, so that the copy is checked against the one that the writes of it before leave; before
+    // it is read, so that a copy refused costs nothing more.
+    void Check(const Account& account) try {
+        if (const Status verdict = Precondition(request_, StoredTag(account)); verdict != Status::ok) {
             return Answer(Reply(verdict));
         }
         // A copy larger than a form is read and named on a thread of its own, so that its size keeps no other peer
         // waiting; a small one costs less than handing it over, and so waits behind no large one.
-        if (request_.body().size() <= kMaxFormBytes) return Store(*account, Named(request_.body()));
-        asio::post(services_.reading_, [self = shared_from_this(), account = *account] {
+        if (request_.body().size() <= kMaxFormBytes) {
+            const auto tag = Named(request_.body());
+            if (!tag) return Answer(Reply(Status::bad_request));
+            return Replace(account, *tag);
+        }
+        ++services_.readingCopies_;
+        asio::post(services_.reading_, [self = shared_from_this(), account] {
             std::optional<std::string> tag = Named(self->request_.body());
             auto executor = self->stream_.get_executor();
-            asio::post(executor,
-                       [self = std::move(self), account, tag = std::move(tag)] { self->Store(account, tag); });
+            asio::post(executor, [self = std::move(self), account, tag = std::move(tag)] {
+                --self->services_.readingCopies_;
+                self->Store(account, tag);
+            });
         });
+    } catch (const std::exception& failure) {
+        qWarning("%s", failure.what());
+        Answer(Reply(Status::internal_server_error));
     }
 
     // The tag of a copy, or none when it is not an object of the depth allowed.
@@ -538,6 +554,7 @@ void WebServices::InTurn(const std::string& account, std::function<void()> step)
 
 void WebServices::WriteCopy(const std::string& account, std::string copy, WriteQueue::Done done) {
     copyTurns_[account].writing = true;
+    const std::size_t bytes = copy.size();
     writes_.Queue(
         [account, copy = std::move(copy)](Database& database) { Accounts::SetRecord(database, account, copy); },
         [this, account, done = std::move(done)](bool written) {
@@ -548,7 +565,8 @@ void WebServices::WriteCopy(const std::string& account, std::string copy, WriteQ
                 qWarning("%s", failure.what());  // it ended that peer's step only
             }
             TakeTurns(account);
-        });
+        },
+        bytes);
 }
 
 void WebServices::TakeTurns(const std::string& account) {

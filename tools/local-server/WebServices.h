@@ -29,6 +29,10 @@ public:
     ~WebServices();
 
     std::uint16_t Port() const { return listener_.Port(); }
+    // Takes no more peers. On the thread that runs `io`.
+    void Close() { listener_.Close(); }
+    // Whether a login is being hashed or an uploaded copy read, which then has a write to make. On the same thread.
+    bool Working() const { return waitingLogins_ > 0 || readingCopies_ > 0; }
 
 private:
     friend class WebPeer;
@@ -54,6 +58,7 @@ private:
     int waitingLogins_ = 0;
     // Where uploaded copies larger than a form are read, one at a time; the budget bounds how many wait.
     boost::asio::thread_pool reading_{1};
+    int readingCopies_ = 0;
     std::map<std::string, std::string> tags_;     // of the copies stored, by account
     std::map<std::string, CopyTurns> copyTurns_;  // by account, while a write of its copy is on its way
     std::shared_ptr<std::uint64_t> heldBodyBytes_ = std::make_shared<std::uint64_t>(0);

@@ -1,13 +1,19 @@
+#include <pthread.h>
 #include <sys/stat.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <csignal>
 #include <iostream>
 
 #include "LocalServer.h"
 
 namespace {
+
+// How long an ending server may take to answer the writes that wait, on a slow disk too.
+constexpr std::chrono::seconds kMostToFinish{5};
 
 std::uint16_t Number(const QCommandLineParser& parser, const QString& option) {
     bool valid = false;
@@ -53,11 +59,25 @@ server::Settings ReadSettings(const QCoreApplication& application) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Taken by this thread alone, where it waits for them below: every thread that the server starts inherits the
+    // mask, so that none is ended by them.
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGTERM);
+    sigaddset(&ending, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("ledger-of-years-server");
     server::LocalServer local(ReadSettings(application));
     std::cout << "listening game=" << local.GamePort() << " web=" << local.WebPort() << std::endl;
-    return QCoreApplication::exec();
+
+    // Asked to end, as ./play does at its end, it answers what waits for the disk first; then the database is closed,
+    // which folds its log in.
+    int signal = 0;
+    sigwait(&ending, &signal);
+    local.Finish(kMostToFinish);
+    return 0;
 } catch (const std::exception& error) {
     std::cerr << "local-server: " << error.what() << '\n';
     return 1;
