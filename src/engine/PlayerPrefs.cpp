@@ -49,6 +49,10 @@ std::optional<std::string> SetAsideAs() {
     return Store().SetAsideAs();
 }
 
+void ForgetSetAside() {
+    Store().ForgetSetAside();
+}
+
 std::string Path() {
     return Store().Path();
 }

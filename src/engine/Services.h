@@ -20,8 +20,10 @@ public:
     virtual void Set(const std::string& key, std::optional<std::string> value) = 0;
     // Stores all changes or none.
     virtual bool Flush() = 0;
-    // Where a store that could not be read was kept when this one was begun in its place.
+    // Where a damaged store was kept when this one was begun in its place, until the player has been told.
     virtual std::optional<std::string> SetAsideAs() const { return std::nullopt; }
+    // The player has been told of the kept store: from the next flush on, `SetAsideAs` has nothing.
+    virtual void ForgetSetAside() {}
     // The file that holds the store, so that the player can be told; empty when it is no file.
     virtual std::string Path() const { return {}; }
 };

@@ -22,8 +22,10 @@ struct FolderInUse : std::runtime_error {
 void KeepPrivate(const std::filesystem::path& folder);
 
 // The preference store: one SQLite file in the save folder, read whole when opened and changed a flush at a time.
-// A file that is not a sound store is set aside under another name, which is on the disk before a new store is begun.
-// When nothing can be written the game still runs, and every flush logs an error.
+// A file that is not a sound store, found so when it is opened or when a write fails as damage, is set aside under
+// another name and a new store takes its place, holding every value that could be read from the damaged one. The new
+// store is finished before the damaged one is moved, so that at every moment the values are in a store that a start
+// reads. When nothing can be written the game still runs, and every flush logs an error.
 class SqlitePreferences : public engine::Preferences {
 public:
     // Keeps the folder private. With a log file named, the log is kept in the folder from before the store is opened,
@@ -34,12 +36,17 @@ public:
     std::optional<std::string> Get(const std::string& key) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
-    std::optional<std::string> SetAsideAs() const override { return setAsideAs_; }
+    std::optional<std::string> SetAsideAs() const override { return Get(kKeptKey); }
+    void ForgetSetAside() override { Set(kKeptKey, std::nullopt); }
     std::string Path() const override { return file_.string(); }
 
 private:
+    // The new store holds the name of the one that it replaced, until the player has been told.
+    static constexpr auto kKeptKey = "PreferenceStoreKeptAs";
+
+    void FinishBegunStore();
     void Open();
-    void SetAside();
+    void Replace(const std::string& why);
     void WriteChanges();
 
     std::filesystem::path file_;
@@ -47,7 +54,7 @@ private:
     std::shared_ptr<sqlite3> database_;
     std::map<std::string, std::string> values_;
     std::set<std::string> changed_;
-    std::optional<std::string> setAsideAs_;
+    bool damaged_ = false;  // the store in place is damaged, and no new one could yet be begun in its place
 };
 
 }  // namespace platform
