@@ -197,7 +197,7 @@ bool SetAside(const Slot& slot) {
     for (const char* key : {slot.saveKey, slot.backUpKey}) {
         if (std::string text = PlayerPrefs::GetString(key); !text.empty()) damaged.emplace_back(key, std::move(text));
     }
-    leftInPlace.erase(&slot);
+    const bool wasLeftInPlace = leftInPlace.erase(&slot) > 0;
     if (damaged.empty()) return true;
     if (!aside) aside = Aside{Disk::UnreadableName(fs::path(App::SavePath()) / "saved-game", KeptInStore)};
 
@@ -242,6 +242,7 @@ bool SetAside(const Slot& slot) {
     }
     Tell(kept);
     leftInPlace.insert(&slot);
+    if (wasLeftInPlace) return false;  // said once
     Log::Error(std::string("the saved game was unreadable and cannot be kept aside yet, since the store could not be "
                            "written") +
                (failures.empty() ? "" : " and no copy either (" + failures + ")") + ": what is stored under " +

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "engine/Disk.h"
 #include "engine/Log.h"
 
@@ -207,7 +209,9 @@ void SqlitePreferences::Replace(const std::string& why) {
     // A journal that the damaged store could not take back belongs to it, and would be taken back into the new one.
     if (const fs::path journal = WithSuffix(file_, "-journal"); Exists(journal))
         Move(journal, WithSuffix(aside, "-journal"));
-    Log::Error("the preference store was damaged (" + why + ") and is kept as " + aside.string() +
+    std::string oneLine = why;
+    std::ranges::replace(oneLine, '\n', ' ');
+    Log::Error("the preference store was damaged (" + oneLine + ") and is kept as " + aside.string() +
                (values_.empty() ? "" : "; what could be read of it goes on in a new store"));
     values_ = std::move(values);
     damaged_ = false;
