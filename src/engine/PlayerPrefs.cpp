@@ -49,8 +49,8 @@ std::optional<std::string> SetAsideAs() {
     return Store().SetAsideAs();
 }
 
-void ForgetSetAside() {
-    Store().ForgetSetAside();
+void SetAsideTold() {
+    Store().SetAsideTold();
 }
 
 std::string Path() {

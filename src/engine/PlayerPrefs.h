@@ -21,9 +21,9 @@ void SetFloat(const std::string& key, float value);
 bool Save();
 
 // Where the whole store was kept when it was found damaged and this one was begun in its place, until
-// `ForgetSetAside` and the next Save.
+// `SetAsideTold` and the next Save.
 std::optional<std::string> SetAsideAs();
-void ForgetSetAside();
+void SetAsideTold();
 // The file that holds the store; empty when it is no file.
 std::string Path();
 

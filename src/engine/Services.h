@@ -20,10 +20,11 @@ public:
     virtual void Set(const std::string& key, std::optional<std::string> value) = 0;
     // Stores all changes or none.
     virtual bool Flush() = 0;
-    // Where a damaged store was kept when this one was begun in its place, until the player has been told.
+    // Where a store that could not be read was kept when this one was begun in its place.
     virtual std::optional<std::string> SetAsideAs() const { return std::nullopt; }
-    // The player has been told of the kept store: from the next flush on, `SetAsideAs` has nothing.
-    virtual void ForgetSetAside() {}
+    // The player has been told of the kept store: `SetAsideAs`, which tells it at every start until then, has nothing
+    // from the next flush on.
+    virtual void SetAsideTold() {}
     // The file that holds the store, so that the player can be told; empty when it is no file.
     virtual std::string Path() const { return {}; }
 };

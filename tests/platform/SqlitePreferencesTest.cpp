@@ -90,7 +90,7 @@ TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
     {
         SqlitePreferences store(saveFolder.Path());
         EXPECT_EQ(store.SetAsideAs(), file + ".unreadable-2") << "until the player has heard";
-        store.ForgetSetAside();
+        store.SetAsideTold();
         EXPECT_TRUE(store.Flush());
     }
     EXPECT_EQ(SqlitePreferences(saveFolder.Path()).SetAsideAs(), std::nullopt);
@@ -147,7 +147,7 @@ TEST_F(DamagedStore, ADamagedKeyIndexIsKeptAsideAndEveryValueGoesOn) {
         later.Set("d", key);
         EXPECT_TRUE(later.Flush()) << "the new store is sound";
         std::filesystem::remove(kept);
-        later.ForgetSetAside();
+        later.SetAsideTold();
         EXPECT_TRUE(later.Flush());
     }
 }

@@ -50,7 +50,7 @@ public:
     }
     std::string Path() const override { return real_.Path(); }
     std::optional<std::string> SetAsideAs() const override { return real_.SetAsideAs(); }
-    void ForgetSetAside() override { real_.ForgetSetAside(); }
+    void SetAsideTold() override { real_.SetAsideTold(); }
 
 private:
     platform::SqlitePreferences real_;

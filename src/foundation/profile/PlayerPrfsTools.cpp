@@ -306,7 +306,7 @@ void PlayerPrfsTools::TellOfSetAsideStore() {
     if (!store || toldOfStore == store) return;
     toldOfStore = store;
     Tell({{.key = {}, .file = *store, .storeKey = {}}});
-    PlayerPrefs::ForgetSetAside();
+    PlayerPrefs::SetAsideTold();
     PlayerPrefs::Save();
 }
 

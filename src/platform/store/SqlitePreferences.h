@@ -22,10 +22,8 @@ struct FolderInUse : std::runtime_error {
 void KeepPrivate(const std::filesystem::path& folder);
 
 // The preference store: one SQLite file in the save folder, read whole when opened and changed a flush at a time.
-// A file that is not a sound store, found so when it is opened or when a write fails as damage, is set aside under
-// another name and a new store takes its place, holding every value that could be read from the damaged one. The new
-// store is finished before the damaged one is moved, so that at every moment the values are in a store that a start
-// reads. When nothing can be written the game still runs, and every flush logs an error.
+// A file that is not a sound store is set aside under another name, which is on the disk before a new store is begun.
+// When nothing can be written the game still runs, and every flush logs an error.
 class SqlitePreferences : public engine::Preferences {
 public:
     // Keeps the folder private. With a log file named, the log is kept in the folder from before the store is opened,
@@ -37,7 +35,7 @@ public:
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
     std::optional<std::string> SetAsideAs() const override { return Get(kKeptKey); }
-    void ForgetSetAside() override { Set(kKeptKey, std::nullopt); }
+    void SetAsideTold() override { Set(kKeptKey, std::nullopt); }
     std::string Path() const override { return file_.string(); }
 
 private:
@@ -46,6 +44,9 @@ private:
 
     void FinishBegunStore();
     void Open();
+    // A store that fails its own check when it is opened, or a write as damage, is not sound either. The store that
+    // takes its place holds every value that could be read from it, and is finished before the damaged one is moved,
+    // so that at every moment the values are in a store that a start reads.
     void Replace(const std::string& why);
     void WriteChanges();
 
