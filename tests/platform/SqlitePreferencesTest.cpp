@@ -262,3 +262,15 @@ TEST_F(DamagedStore, IsReplacedWhateverStepFailsAfterItWasMoved) {
         std::filesystem::remove(kept);
     }
 }
+
+// A stop while the new store was being built leaves the damaged one in place, and the half-built one is removed.
+TEST_F(DamagedStore, ThatAStopLeftHalfReplacedIsReplacedAgain) {
+    DamageKeyIndex(file);
+    std::ofstream(file + ".new") << "half a store";
+    std::ofstream(file + ".new-journal") << "and its journal";
+    const SqlitePreferences store(folder);
+    ExpectAllValues(store);
+    EXPECT_EQ(store.SetAsideAs(), kept);
+    EXPECT_FALSE(std::filesystem::exists(file + ".new-journal"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as " + kept)));
+}

@@ -281,9 +281,8 @@ TEST_F(UnreadableSave, WhatAFullDiskLeavesInPlaceIsSaidSoAndKeptOnceThereIsRoom)
 
                     room.rlim_cur = RLIM_INFINITY;
                     setrlimit(RLIMIT_FSIZE, &room);
-                    Saves::SaveUserData();
-                    Saves::SaveHeirloomData();
-                    game.Frames(3);
+                    Saves::PlayData.diamond = 7;
+                    Saves::BackUpAllData();  // as when the game ends
                     const auto kept = Saves::TakeSetAside();
                     return kept && kept->size() == 3 &&
                            std::ranges::none_of(*kept, [](const Saves::KeptText& text) { return text.file.empty(); });
@@ -292,6 +291,10 @@ TEST_F(UnreadableSave, WhatAFullDiskLeavesInPlaceIsSaidSoAndKeptOnceThereIsRoom)
         EXPECT_EQ(Contents(kept / key), text) << key;
         EXPECT_NE(OnDisk(key), text) << key;
     }
+    RecordedStore store(folder, steps);
+    BareGame game(store, folder);
+    Saves::GetUserData();
+    EXPECT_EQ(Saves::PlayData.diamond, 7) << "what was played meanwhile is saved";
 }
 
 // The list of what was kept is read back whole whatever the data folder's path holds.

@@ -407,6 +407,10 @@ void PlayerPrfsTools::SaveHookData(const HookSaveData& hookSave, bool ifCanWrite
 
 void PlayerPrfsTools::BackUpAllData() {
     PlayerPrfsTools& self = Instance();
+    // A record whose writes were held back while the unreadable texts under its keys could not be kept is written now,
+    // should they be kept now, so that what the player did meanwhile is not lost with the process.
+    if (leftInPlace.contains(&kProfileSlot)) SaveUserData();
+    if (leftInPlace.contains(&kHeirloomSlot)) SaveHeirloomData();
     self.StopAllRoutines();
     while (!self.pendingWrites.empty()) self.WriteOldest();
     BackUp<LocalSelfJsonData>(kProfileSlot);
