@@ -49,6 +49,10 @@ std::optional<std::string> SetAsideAs() {
     return Store().SetAsideAs();
 }
 
+void SetAsideTold() {
+    Store().SetAsideTold();
+}
+
 std::string Path() {
     return Store().Path();
 }

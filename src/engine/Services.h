@@ -22,6 +22,9 @@ public:
     virtual bool Flush() = 0;
     // Where a store that could not be read was kept when this one was begun in its place.
     virtual std::optional<std::string> SetAsideAs() const { return std::nullopt; }
+    // The player has been told of the kept store: `SetAsideAs`, which tells it at every start until then, has nothing
+    // from the next flush on.
+    virtual void SetAsideTold() {}
     // The file that holds the store, so that the player can be told; empty when it is no file.
     virtual std::string Path() const { return {}; }
 };

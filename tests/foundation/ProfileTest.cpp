@@ -207,6 +207,7 @@ TEST_F(Profile, WhatNeitherTheRecordNorItsBackupCanReadIsKeptAsItWas) {
     Restart();
     EXPECT_EQ(Contents(folder / "saved-game.unreadable-2" / Saves::uSaveKey), "AAAA");
     EXPECT_EQ(Contents(kept / Saves::uSaveKey), damaged);
+    EXPECT_TRUE(Saves::TakeSetAside()) << "what is untold is told with what is kept later";
     std::filesystem::remove_all(folder);
     std::ofstream(folder) << "a file where the folder was";
     for (const char* name : {"saved-game.unreadable-1/", "saved-game.unreadable-2/"}) {

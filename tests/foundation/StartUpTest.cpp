@@ -77,6 +77,23 @@ TEST_F(StartingUp, SaysWhatOfASavedGameWasCopiedAndWhatTheStoreKept) {
                             "\n" + Util::ToLanguageText("tx_code_saveKeptTail")));
 }
 
+// Where not even the store can be written, the texts stay where they were found, and the player hears so.
+TEST_F(StartingUp, SaysThatASavedGameThatNothingCouldKeepStaysWhereItWas) {
+    preferences.values[PlayerPrfsTools::uSaveKey] = "AAAA";
+    preferences.refusing = true;
+    Disk::Watch([](std::string_view step, const std::filesystem::path&) {
+        if (step == "write") throw std::runtime_error("disk full");
+    });
+    StartUp();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("stays as it was found")));
+    WaitUntil([this] { return IsVisible("objHint/txHint"); });
+    EXPECT_EQ(TextOf("objHint/txHint"), CleanHintText(Util::ToLanguageText("tx_code_saveKeptHead") + "\n" +
+                                                      Util::ToLanguageText("tx_code_saveKeptInPlace", "賬冊") + "\n" +
+                                                      Util::ToLanguageText("tx_code_saveKeptTail")));
+    EXPECT_EQ(preferences.values[PlayerPrfsTools::uSaveKey], "AAAA");
+    Disk::Watch({});
+}
+
 // The platform kept a whole store that it could not read and began another; the player hears of it once.
 TEST_F(StartingUp, SaysOnceWhereAStoreThatCannotBeReadWasKept) {
     preferences.setAsideAs = saveFolder.Path() + "/preferences.sqlite.unreadable-1";

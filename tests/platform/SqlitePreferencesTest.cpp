@@ -5,6 +5,7 @@
 
 #include "engine/Disk.h"
 #include "platform/store/SqlitePreferences.h"
+#include "support/DamagedStore.h"
 #include "support/EngineTest.h"
 
 using platform::SqlitePreferences;
@@ -65,7 +66,8 @@ TEST_F(PreferenceStore, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
     EXPECT_EQ(SqlitePreferences(folder).Get("a"), "new");
 }
 
-// Its new name is on the disk before a new store is begun under the old one.
+// Its new name is on the disk before a new store takes the old one, and the new store tells of it until the player has
+// heard.
 TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
     const std::string file = saveFolder.Path() + "/preferences.sqlite";
     std::vector<std::string> steps;
@@ -76,7 +78,8 @@ TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
         std::ofstream(file) << std::string(4096, '?');
         steps.clear();
         SqlitePreferences store(saveFolder.Path());
-        EXPECT_THAT(steps, ElementsAre("rename " + file + " (store)", "fsync " + saveFolder.Path()));
+        EXPECT_THAT(steps, ElementsAre("rename " + file + " (store)", "fsync " + saveFolder.Path(),
+                                       "rename " + file + ".new", "fsync " + saveFolder.Path() + " (store)"));
         EXPECT_EQ(store.SetAsideAs(), file + aside);
         store.Set("a", "1");
         EXPECT_TRUE(store.Flush());
@@ -84,7 +87,69 @@ TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
     }
     Disk::Watch({});
-    EXPECT_EQ(SqlitePreferences(saveFolder.Path()).SetAsideAs(), std::nullopt) << "a sound store stays where it is";
+    {
+        SqlitePreferences store(saveFolder.Path());
+        EXPECT_EQ(store.SetAsideAs(), file + ".unreadable-2") << "until the player has heard";
+        store.SetAsideTold();
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(SqlitePreferences(saveFolder.Path()).SetAsideAs(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-3")) << "a sound store stays where it is";
+}
+
+class DamagedStore : public EngineTest {
+protected:
+    DamagedStore() {
+        SqlitePreferences store(folder);
+        for (const auto& [key, value] : values) store.Set(key, value);
+        EXPECT_TRUE(store.Flush());
+    }
+
+    std::string Contents(const std::string& path) const {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+    void ExpectAllValues(const SqlitePreferences& store) const {
+        for (const auto& [key, value] : values) EXPECT_TRUE(store.Get(key) == value) << key;
+    }
+
+    const std::string folder = saveFolder.Path();
+    const std::string file = folder + "/preferences.sqlite";
+    const std::string kept = file + ".unreadable-1";
+    const std::map<std::string, std::string> values{{"a", "1"}, {"long", std::string(300'000, 'l')}};
+};
+
+// Only a write needs the key index, so that the store reads whole. Found when the store is opened, or when a write
+// fails on it later, the damage is kept aside as it was, and every value goes on in a new store.
+TEST_F(DamagedStore, ADamagedKeyIndexIsKeptAsideAndEveryValueGoesOn) {
+    for (const bool atOpening : {true, false}) {
+        SCOPED_TRACE(atOpening);
+        std::optional<SqlitePreferences> store;
+        if (!atOpening) store.emplace(folder);
+        DamageKeyIndex(file);
+        const std::string damaged = Contents(file);
+        if (atOpening) {
+            store.emplace(folder);
+            EXPECT_EQ(store->SetAsideAs(), kept) << "found by the store's own check";
+        }
+        const std::string key = atOpening ? "b" : "c";
+        store->Set(key, "2");
+        EXPECT_TRUE(store->Flush());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged (")));
+        EXPECT_EQ(store->SetAsideAs(), kept);
+        EXPECT_TRUE(Contents(kept) == damaged) << "kept as it was";
+        store.reset();
+
+        SqlitePreferences later(folder);
+        ExpectAllValues(later);
+        EXPECT_EQ(later.Get(key), "2");
+        EXPECT_EQ(later.SetAsideAs(), kept);
+        later.Set("d", key);
+        EXPECT_TRUE(later.Flush()) << "the new store is sound";
+        std::filesystem::remove(kept);
+        later.SetAsideTold();
+        EXPECT_TRUE(later.Flush());
+    }
 }
 
 // The log, kept in the folder, tells of what opening the store found.
@@ -137,4 +202,75 @@ TEST_F(PreferenceStore, TheFolderAndAllInItAreItsOwnersAlone) {
                                      {"/analytics.jsonl", kFile}}) {
         EXPECT_EQ(modeOf(folder + path), mode) << path;
     }
+}
+
+// Where the damaged store cannot be moved, it stays in place with all its values, which the game goes on with, and the
+// next flush tries again.
+TEST_F(DamagedStore, ThatCannotBeMovedStaysInPlaceUntilItCan) {
+    DamageKeyIndex(file);
+    const std::string damaged = Contents(file);
+    Disk::Watch([&](std::string_view step, const std::filesystem::path& path) {
+        if (step == "rename" && path == file) throw std::runtime_error("no room");
+    });
+    {
+        SqlitePreferences store(folder);
+        ExpectAllValues(store);
+        store.Set("b", "2");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot open"), HasSubstr("cannot save")));
+        EXPECT_TRUE(Contents(file) == damaged);
+        EXPECT_FALSE(std::filesystem::exists(file + ".new"));
+
+        Disk::Watch({});
+        EXPECT_TRUE(store.Flush());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as " + kept)));
+        EXPECT_TRUE(Contents(kept) == damaged);
+    }
+    const SqlitePreferences later(folder);
+    ExpectAllValues(later);
+    EXPECT_EQ(later.Get("b"), "2");
+}
+
+// A move that was made but whose folder could not then be synced is gone on with; a stop between the two moves leaves
+// the new store finished beside the kept one, and the next start puts it in place. Either way the player hears of the
+// kept store.
+TEST_F(DamagedStore, IsReplacedWhateverStepFailsAfterItWasMoved) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        DamageKeyIndex(file);
+        Disk::Watch([&](std::string_view step, const std::filesystem::path& path) {
+            if (stopped ? step == "rename" && path == file + ".new" : step == "fsync" && path == folder)
+                throw std::runtime_error("I/O error");
+        });
+        {
+            SqlitePreferences store(folder);
+            ExpectAllValues(store);
+            if (!stopped) EXPECT_TRUE(store.Flush());
+        }
+        if (stopped) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as " + kept), HasSubstr("cannot open")));
+        } else {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be synced"), HasSubstr("kept as " + kept),
+                                                  HasSubstr("could not be synced")));
+        }
+        Disk::Watch({});
+        SqlitePreferences later(folder);
+        ExpectAllValues(later);
+        EXPECT_EQ(later.SetAsideAs(), kept);
+        later.Set("b", "2");
+        EXPECT_TRUE(later.Flush());
+        std::filesystem::remove(kept);
+    }
+}
+
+// A stop while the new store was being built leaves the damaged one in place, and the half-built one is removed.
+TEST_F(DamagedStore, ThatAStopLeftHalfReplacedIsReplacedAgain) {
+    DamageKeyIndex(file);
+    std::ofstream(file + ".new") << "half a store";
+    std::ofstream(file + ".new-journal") << "and its journal";
+    const SqlitePreferences store(folder);
+    ExpectAllValues(store);
+    EXPECT_EQ(store.SetAsideAs(), kept);
+    EXPECT_FALSE(std::filesystem::exists(file + ".new-journal"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as " + kept)));
 }

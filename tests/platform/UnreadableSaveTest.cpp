@@ -15,7 +15,13 @@
 #include "foundation/profile/PlayerPrfsTools.h"
 #include "platform/store/SqlitePreferences.h"
 #include "support/BareGame.h"
+#include "support/DamagedStore.h"
 #include "support/Process.h"
+
+void PrintTo(const PlayerPrfsTools::KeptText& text, std::ostream* out) {
+    *out << "{" << testing::PrintToString(text.key) << ", " << testing::PrintToString(text.file) << ", "
+         << testing::PrintToString(text.storeKey) << "}";
+}
 
 namespace {
 
@@ -43,6 +49,8 @@ public:
         return true;
     }
     std::string Path() const override { return real_.Path(); }
+    std::optional<std::string> SetAsideAs() const override { return real_.SetAsideAs(); }
+    void SetAsideTold() override { real_.SetAsideTold(); }
 
 private:
     platform::SqlitePreferences real_;
@@ -181,6 +189,57 @@ TEST_F(UnreadableSave, ACopyThatCannotBeFinishedIsKeptInTheStoreAndTheRestInTheF
                                   Saves::KeptText{Saves::hSaveKey, "", "saved-game.unreadable-1/LocalHeirloomData"}));
 }
 
+// Copies whose folder cannot be synced may not be on the disk by their names: the store keeps the texts instead.
+TEST_F(UnreadableSave, CopiesWhoseFolderCannotBeSyncedAreNotCountedOn) {
+    failing = "fsync " + kept.string();
+    const auto told = Start(folder);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("kept in the store as saved-game.unreadable-1/LocalSaveData, "
+                                              "saved-game.unreadable-1/BackUpSaveData, since no copy could be written"),
+                                    HasSubstr("kept in the store as saved-game.unreadable-1/LocalHeirloomData")));
+    std::vector<Saves::KeptText> expected;
+    for (const auto& [key, text] : damaged) {
+        const std::string storeKey = "saved-game.unreadable-1/" + key;
+        EXPECT_EQ(CommitWith(" -" + key), CommitWith(" +" + storeKey)) << key;
+        EXPECT_EQ(OnDisk(storeKey), text) << key;
+    }
+    for (const char* key : {Saves::uSaveKey, Saves::uBackUpKey, Saves::hSaveKey})
+        expected.push_back({key, "", "saved-game.unreadable-1/" + std::string(key)});
+    EXPECT_EQ(told, expected);
+}
+
+// A store that reads whole but cannot be written, as when the index of its keys is damaged, with an unreadable saved
+// game in it: the store is kept and replaced by a sound one that holds all that it held, the saved game is kept as at
+// any start, the player hears of both, and from then on the game saves.
+TEST_F(UnreadableSave, InADamagedStoreIsKeptOnceAndTheGameSavesAgain) {
+    DamageKeyIndex((folder / "preferences.sqlite").string());
+    const std::string store = (folder / "preferences.sqlite.unreadable-1").string();
+    const auto told = Start(folder);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("kept as " + store), HasSubstr("kept in " + kept.string()),
+                                    HasSubstr("kept in " + kept.string())));
+    EXPECT_THAT(told, ElementsAre(Saves::KeptText{Saves::uSaveKey, (kept / Saves::uSaveKey).string(), ""},
+                                  Saves::KeptText{Saves::uBackUpKey, (kept / Saves::uBackUpKey).string(), ""},
+                                  Saves::KeptText{Saves::hSaveKey, (kept / Saves::hSaveKey).string(), ""},
+                                  Saves::KeptText{"", store, ""}));
+    errors.clear();
+    {
+        RecordedStore again(folder, steps);
+        BareGame game(again, folder);
+        Saves::GetUserData();
+        Saves::PlayData.diamond = 7;
+        Saves::SaveUserData();
+        game.Frames(3);
+        EXPECT_EQ(Saves::TakeSetAside(), std::nullopt);
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(folder / "saved-game.unreadable-2"));
+    EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.unreadable-2"));
+    for (const auto& [key, text] : damaged) EXPECT_EQ(Contents(kept / key), text) << key;
+    RecordedStore later(folder, steps);
+    BareGame game(later, folder);
+    Saves::GetUserData();
+    EXPECT_EQ(Saves::PlayData.diamond, 7);
+}
+
 // On a disk that takes not a byte more, neither a copy nor a commit can be made: the texts stay where they were, and
 // the next start with room keeps them.
 TEST_F(UnreadableSave, AFullDiskDestroysNothing) {
@@ -199,6 +258,63 @@ TEST_F(UnreadableSave, AFullDiskDestroysNothing) {
         EXPECT_EQ(Contents(folder / "saved-game.unreadable-2" / key), text) << key;
         EXPECT_NE(OnDisk(key), text) << key;
     }
+}
+
+// There the player hears that the texts stay where they were found; once there is room, the next save keeps them, and
+// he hears where.
+TEST_F(UnreadableSave, WhatAFullDiskLeavesInPlaceIsSaidSoAndKeptOnceThereIsRoom) {
+    EXPECT_TRUE(Process([this] {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    rlimit room{0, RLIM_INFINITY};
+                    setrlimit(RLIMIT_FSIZE, &room);
+                    RecordedStore store(folder, steps);
+                    BareGame game(store, folder);
+                    Saves::GetUserData();
+                    game.Frames(3);
+                    const auto left = Saves::TakeSetAside();
+                    if (!left || left->size() != 3 || !std::ranges::all_of(*left, &Saves::KeptText::IsLeftInPlace))
+                        return false;
+                    if (std::ranges::count_if(errors, [](const std::string& error) {
+                            return error.find("stays as it was found") != std::string::npos;
+                        }) < 2)
+                        return false;
+
+                    room.rlim_cur = RLIM_INFINITY;
+                    setrlimit(RLIMIT_FSIZE, &room);
+                    Saves::PlayData.diamond = 7;
+                    Saves::BackUpAllData();  // as when the game ends
+                    const auto kept = Saves::TakeSetAside();
+                    return kept && kept->size() == 3 &&
+                           std::ranges::none_of(*kept, [](const Saves::KeptText& text) { return text.file.empty(); });
+                }).Succeeds());
+    for (const auto& [key, text] : damaged) {
+        EXPECT_EQ(Contents(kept / key), text) << key;
+        EXPECT_NE(OnDisk(key), text) << key;
+    }
+    RecordedStore store(folder, steps);
+    BareGame game(store, folder);
+    Saves::GetUserData();
+    EXPECT_EQ(Saves::PlayData.diamond, 7) << "what was played meanwhile is saved";
+}
+
+// The list of what was kept is read back whole whatever the data folder's path holds.
+TEST(KeptTexts, AreToldWhateverThePathHolds) {
+    const TemporaryFolder temporary;
+    const fs::path folder = fs::path(temporary.Path()) / "a\tb\nc";
+    fs::create_directories(folder);
+    std::ofstream(folder / "preferences.sqlite") << std::string(4096, '?');
+    Log::Redirect([](Log::Level, std::string_view) {});
+    std::vector<std::string> steps;
+    RecordedStore store(folder, steps);
+    store.Set(Saves::uSaveKey, "AAAA");
+    BareGame game(store, folder);
+    Saves::GetUserData();
+    Log::Redirect({});
+    const std::string kept = (folder / "saved-game.unreadable-1" / Saves::uSaveKey).string();
+    EXPECT_THAT(
+        Saves::TakeSetAside(),
+        testing::Optional(ElementsAre(Saves::KeptText{Saves::uSaveKey, kept, ""},
+                                      Saves::KeptText{"", (folder / "preferences.sqlite.unreadable-1").string(), ""})));
 }
 
 }  // namespace

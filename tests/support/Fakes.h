@@ -20,6 +20,7 @@ struct FakePreferences : engine::Preferences {
         if (value) values[key] = *value;
     }
     bool Flush() override {
+        if (refusing) return false;
         flushed = values;
         return true;
     }
@@ -30,6 +31,7 @@ struct FakePreferences : engine::Preferences {
     std::map<std::string, std::string> flushed;
     std::optional<std::string> setAsideAs;  // as if the store could not be read
     std::string path;
+    bool refusing = false;  // as if nothing could be written
 };
 
 struct FakeAudio : engine::Audio {

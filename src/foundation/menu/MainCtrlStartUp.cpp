@@ -1,5 +1,6 @@
 // MainCtrl's start-up: what happens once in a process, and what happens whenever the menu is entered.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/App.h"
@@ -64,29 +65,42 @@ std::string Names(const std::vector<const PlayerPrfsTools::KeptText*>& kept) {
     return names;
 }
 
-// Says of each text that was kept where it is: the folder of its copy, or its key in the store. The copies of one
-// start share a folder.
+// Says of each whole store that was kept where it is, and of each text where it is: the folder of its copy, its key in
+// the store, or its own key where nothing could be written. The copies of one start share a folder.
 std::string DescribeKept(const std::vector<PlayerPrfsTools::KeptText>& kept) {
     if (kept.empty()) return Util::ToLanguageText("tx_code_saveNotKept");
-    if (kept.front().key.empty()) return Format(Util::ToLanguageText("tx_code_saveKept"), kept.front().file);
 
-    std::vector<const PlayerPrfsTools::KeptText*> inFolder;
+    std::string said;
+    const auto add = [&said](const std::string& line) { said += (said.empty() ? "" : "\n") + line; };
+    std::vector<std::pair<std::string, std::vector<const PlayerPrfsTools::KeptText*>>> folders;
     std::vector<const PlayerPrfsTools::KeptText*> inStore;
+    std::vector<const PlayerPrfsTools::KeptText*> inPlace;
     std::string keys;
     for (const auto& text : kept) {
-        (text.file.empty() ? inStore : inFolder).push_back(&text);
-        if (text.file.empty()) keys += (keys.empty() ? "" : "\n") + text.storeKey;
+        if (text.key.empty()) {
+            add(Format(Util::ToLanguageText("tx_code_saveKept"), text.file));
+        } else if (!text.file.empty()) {
+            const std::string folder = std::filesystem::path(text.file).parent_path().string();
+            auto group = std::ranges::find(folders, folder, &decltype(folders)::value_type::first);
+            if (group == folders.end()) group = folders.insert(folders.end(), {folder, {}});
+            group->second.push_back(&text);
+        } else if (!text.storeKey.empty()) {
+            inStore.push_back(&text);
+            keys += (keys.empty() ? "" : "\n") + text.storeKey;
+        } else {
+            inPlace.push_back(&text);
+        }
     }
-    std::string said = Util::ToLanguageText("tx_code_saveKeptHead");
-    if (!inFolder.empty()) {
-        const std::string folder = std::filesystem::path(inFolder.front()->file).parent_path().string();
-        said += "\n" + Format(Util::ToLanguageText("tx_code_saveKeptInFolder"), Names(inFolder), folder);
-    }
-    if (!inStore.empty()) {
-        said +=
-            "\n" + Format(Util::ToLanguageText("tx_code_saveKeptInStore"), Names(inStore), PlayerPrefs::Path(), keys);
-    }
-    return said + "\n" + Util::ToLanguageText("tx_code_saveKeptTail");
+    if (folders.empty() && inStore.empty() && inPlace.empty()) return said;
+
+    add(Util::ToLanguageText("tx_code_saveKeptHead"));
+    for (const auto& [folder, texts] : folders)
+        add(Format(Util::ToLanguageText("tx_code_saveKeptInFolder"), Names(texts), folder));
+    if (!inStore.empty())
+        add(Format(Util::ToLanguageText("tx_code_saveKeptInStore"), Names(inStore), PlayerPrefs::Path(), keys));
+    if (!inPlace.empty()) add(Format(Util::ToLanguageText("tx_code_saveKeptInPlace"), Names(inPlace)));
+    add(Util::ToLanguageText("tx_code_saveKeptTail"));
+    return said;
 }
 
 // A saved game that could not be read has been kept aside, and a new one begun.

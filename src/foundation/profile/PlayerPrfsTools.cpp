@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "foundation/player/GameDataController.h"
 #include "foundation/profile/ProfileJson.h"
 #include "foundation/profile/StoredText.h"
+#include "foundation/util/BoundedJson.h"
 #include "foundation/util/TimeTool.h"
 #include "heirlooms/draws/HeirloomLottery.h"
 #include "honours/missions/DailyMissionCtrl.h"
@@ -50,6 +53,8 @@ std::string Encode(const Record& record) {
 void Store(const char* key, const std::string& text) {
     PlayerPrefs::SetString(key, text);
     PlayerPrefs::Save();
+    // A store found damaged as it was written has been replaced.
+    PlayerPrfsTools::TellOfSetAsideStore();
 }
 
 // A failure is logged, followed by `consequence`.
@@ -74,11 +79,14 @@ struct Aside {
     fs::path folder;
     bool made = false;
     std::string whyNotMade{};
-    std::vector<PlayerPrfsTools::KeptText> kept{};
+    std::set<std::string> copied{};  // the keys whose copies are on the disk
 };
 constexpr std::array kSlotKeys{PlayerPrfsTools::uSaveKey, PlayerPrfsTools::uBackUpKey, PlayerPrfsTools::hSaveKey,
                                PlayerPrfsTools::hBackUpKey};
 std::optional<Aside> aside;
+// The slots whose texts could not be kept aside, since not even the store could be written. They stay as they were
+// found, and no new record is written over them before they have been kept.
+std::set<const Slot*> leftInPlace;
 std::optional<std::string> toldOfStore;  // the whole store that the platform kept, once the player is to hear of it
 
 std::string StoreKey(const fs::path& folder, const char* key) {
@@ -90,15 +98,17 @@ bool KeptInStore(const fs::path& folder) {
     return std::ranges::any_of(kSlotKeys, [&](const char* key) { return PlayerPrefs::HasKey(StoreKey(folder, key)); });
 }
 
-// One line for each text: its key, its file and its key in the store. A whole store that the platform kept is its
-// file's path alone; an older build kept a folder's path so, or an empty text when it could keep nothing.
+// A JSON list of the texts, each with its key, its file and its key in the store, so that no path can cut it. A whole
+// store that the platform kept has no key, only its file.
 std::string Describe(const std::vector<PlayerPrfsTools::KeptText>& kept) {
-    std::string lines;
-    for (const auto& text : kept) lines += text.key + '\t' + text.file + '\t' + text.storeKey + '\n';
-    return lines;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& text : kept) list.push_back({{"key", text.key}, {"file", text.file}, {"storeKey", text.storeKey}});
+    return list.dump();
 }
 
-std::vector<PlayerPrfsTools::KeptText> ReadDescription(const std::string& lines) {
+// Older builds stored a line for each text, its fields joined by tabs; before that a whole store or a folder's path
+// alone, or an empty text when they could keep nothing.
+std::vector<PlayerPrfsTools::KeptText> ReadOlderDescription(const std::string& lines) {
     if (lines.find('\t') == std::string::npos) {
         if (lines.empty()) return {};
         return {{.key = {}, .file = lines, .storeKey = {}}};
@@ -115,11 +125,38 @@ std::vector<PlayerPrfsTools::KeptText> ReadDescription(const std::string& lines)
     return kept;
 }
 
-// Copies the texts into the folder, which is made first. Only the copies that are on the disk, with their names, are
-// returned: a power cut a moment later leaves them.
-std::vector<std::string> CopyOut(Aside& into, const std::vector<std::pair<const char*, std::string>>& texts,
-                                 std::string& failures) {
-    std::vector<std::string> copied;
+std::vector<PlayerPrfsTools::KeptText> ReadDescription(const std::string& text) {
+    try {
+        const nlohmann::json list = BoundedJson::Parse(text);
+        std::vector<PlayerPrfsTools::KeptText> kept;
+        for (const auto& entry : list.get_ref<const nlohmann::json::array_t&>()) {
+            kept.push_back({.key = entry.at("key").get<std::string>(),
+                            .file = entry.at("file").get<std::string>(),
+                            .storeKey = entry.at("storeKey").get<std::string>()});
+        }
+        return kept;
+    } catch (const nlohmann::json::exception&) {
+        return ReadOlderDescription(text);
+    }
+}
+
+// Adds to what the player is to hear. What was said to stay where it was found is said no more of a text that has
+// been kept since.
+void Tell(const std::vector<PlayerPrfsTools::KeptText>& more) {
+    std::vector<PlayerPrfsTools::KeptText> kept;
+    if (PlayerPrefs::HasKey(PlayerPrfsTools::kSetAsideKey))
+        kept = ReadDescription(PlayerPrefs::GetString(PlayerPrfsTools::kSetAsideKey));
+    std::erase_if(kept, [&](const PlayerPrfsTools::KeptText& text) {
+        return text.IsLeftInPlace() &&
+               std::ranges::any_of(more, [&](const PlayerPrfsTools::KeptText& later) { return later.key == text.key; });
+    });
+    kept.insert(kept.end(), more.begin(), more.end());
+    PlayerPrefs::SetString(PlayerPrfsTools::kSetAsideKey, Describe(kept));
+}
+
+// Copies the texts into the folder, which is made first, unless a copy is there from an earlier try. Only the copies
+// that are on the disk, with their names, are counted as copied: a power cut a moment later leaves them.
+void CopyOut(Aside& into, const std::vector<std::pair<const char*, std::string>>& texts, std::string& failures) {
     if (!into.made && into.whyNotMade.empty()) {
         try {
             Disk::MakeFolder(into.folder);
@@ -130,9 +167,11 @@ std::vector<std::string> CopyOut(Aside& into, const std::vector<std::pair<const 
     }
     if (!into.made) {
         failures = into.whyNotMade;
-        return copied;
+        return;
     }
+    std::vector<std::string> copied;
     for (const auto& [key, text] : texts) {
+        if (into.copied.contains(key)) continue;
         try {
             Disk::WriteFile(into.folder / key, text);
             copied.emplace_back(key);
@@ -142,46 +181,73 @@ std::vector<std::string> CopyOut(Aside& into, const std::vector<std::pair<const 
     }
     try {
         if (!copied.empty()) Disk::Sync(into.folder);
+        into.copied.insert(copied.begin(), copied.end());
     } catch (const std::exception& error) {
         failures += std::string(failures.empty() ? "" : "; ") + error.what();
-        copied.clear();
     }
-    return copied;
 }
 
 // Neither text of the slot reads. Both are kept as they were, under their keys' names, before a new record is written
 // over them, and the next menu tells the player where: in files when they can be written, in the store when not. The
-// copies are on the disk before the store lets the texts go, and what the store keeps goes with the same commit.
-void SetAside(const Slot& slot) {
+// copies are on the disk before the store lets the texts go, and what the store keeps goes with the same commit. When
+// that commit fails too, the texts stay where they were found, under their own keys, and the player hears so; the next
+// save of the slot, or the next start, tries again. True once the texts have been kept.
+bool SetAside(const Slot& slot) {
     std::vector<std::pair<const char*, std::string>> damaged;
     for (const char* key : {slot.saveKey, slot.backUpKey}) {
         if (std::string text = PlayerPrefs::GetString(key); !text.empty()) damaged.emplace_back(key, std::move(text));
     }
-    if (damaged.empty()) return;
+    const bool wasLeftInPlace = leftInPlace.erase(&slot) > 0;
+    if (damaged.empty()) return true;
     if (!aside) aside = Aside{Disk::UnreadableName(fs::path(App::SavePath()) / "saved-game", KeptInStore)};
 
     std::string failures;
-    const std::vector<std::string> copied = CopyOut(*aside, damaged, failures);
+    CopyOut(*aside, damaged, failures);
+    const auto told = PlayerPrefs::HasKey(PlayerPrfsTools::kSetAsideKey)
+                          ? std::optional(PlayerPrefs::GetString(PlayerPrfsTools::kSetAsideKey))
+                          : std::nullopt;
+    std::vector<PlayerPrfsTools::KeptText> kept;
     std::string inStore;
     for (const auto& [key, text] : damaged) {
-        if (std::ranges::find(copied, key) != copied.end()) {
-            aside->kept.push_back({.key = key, .file = (aside->folder / key).string(), .storeKey = {}});
+        if (aside->copied.contains(key)) {
+            kept.push_back({.key = key, .file = (aside->folder / key).string(), .storeKey = {}});
         } else {
             const std::string storeKey = StoreKey(aside->folder, key);
             PlayerPrefs::SetString(storeKey, text);
-            aside->kept.push_back({.key = key, .file = {}, .storeKey = storeKey});
+            kept.push_back({.key = key, .file = {}, .storeKey = storeKey});
             inStore += (inStore.empty() ? "" : ", ") + storeKey;
         }
         PlayerPrefs::DeleteKey(key);
     }
-    if (inStore.empty()) {
-        Log::Error("the saved game was unreadable and is kept in " + aside->folder.string());
-    } else {
-        Log::Error("the saved game was unreadable and is kept in the store as " + inStore +
-                   ", since no copy could be written: " + failures);
+    Tell(kept);
+    if (PlayerPrefs::Save()) {
+        if (inStore.empty()) {
+            Log::Error("the saved game was unreadable and is kept in " + aside->folder.string());
+        } else {
+            Log::Error("the saved game was unreadable and is kept in the store as " + inStore +
+                       ", since no copy could be written: " + failures);
+        }
+        return true;
     }
-    PlayerPrefs::SetString(PlayerPrfsTools::kSetAsideKey, Describe(aside->kept));
-    PlayerPrefs::Save();
+
+    // Nothing of it was committed: the texts are put back as the store still has them.
+    for (auto& text : kept) {
+        if (!text.storeKey.empty()) PlayerPrefs::DeleteKey(std::exchange(text.storeKey, {}));
+    }
+    for (const auto& [key, text] : damaged) PlayerPrefs::SetString(key, text);
+    if (told) {
+        PlayerPrefs::SetString(PlayerPrfsTools::kSetAsideKey, *told);
+    } else {
+        PlayerPrefs::DeleteKey(PlayerPrfsTools::kSetAsideKey);
+    }
+    Tell(kept);
+    leftInPlace.insert(&slot);
+    if (wasLeftInPlace) return false;  // said once
+    Log::Error(std::string("the saved game was unreadable and cannot be kept aside yet, since the store could not be "
+                           "written") +
+               (failures.empty() ? "" : " and no copy either (" + failures + ")") + ": what is stored under " +
+               slot.saveKey + " stays as it was found, to be kept aside at the next save or start");
+    return false;
 }
 
 // The stored record or else its backup. Whichever text reads then stands under both keys; when neither does, both are
@@ -200,6 +266,16 @@ std::optional<Loaded<Record>> Load(const Slot& slot) {
     return std::nullopt;
 }
 
+// Whether a text may be written under the key: not while an unreadable one that could not be kept lies there, unless
+// it can be kept now.
+bool MayWrite(const char* key) {
+    for (const Slot* slot : std::set(leftInPlace)) {
+        if ((std::string_view(key) == slot->saveKey || std::string_view(key) == slot->backUpKey) && !SetAside(*slot))
+            return false;
+    }
+    return true;
+}
+
 template <class Record>
 void BackUp(const Slot& slot) {
     const std::string text = PlayerPrefs::GetString(slot.saveKey);
@@ -214,6 +290,7 @@ DateTime RegisterTime() {
 void PlayerPrfsTools::GetUserData() {
     Instance().awaitingReload = false;
     aside.reset();
+    leftInPlace.clear();
     GameDataController::Instance().dicACMSave.clear();
     LoadUserData();
     LoadHeirloomData();
@@ -222,12 +299,14 @@ void PlayerPrfsTools::GetUserData() {
 }
 
 void PlayerPrfsTools::TellOfSetAsideStore() {
-    // The platform kept a whole store that it could not read, so the profile and all else began anew: the player hears
-    // of it as of a profile kept aside, once for the store that was begun in its place.
+    // The platform found the store damaged, kept it and began another with what could be read of it: the player hears
+    // of it as of a profile kept aside, once for the store that was begun in its place. The platform forgets it in the
+    // same commit, and tells it again at the next start should that commit fail.
     const auto store = PlayerPrefs::SetAsideAs();
     if (!store || toldOfStore == store) return;
     toldOfStore = store;
-    PlayerPrefs::SetString(kSetAsideKey, *store);
+    Tell({{.key = {}, .file = *store, .storeKey = {}}});
+    PlayerPrefs::SetAsideTold();
     PlayerPrefs::Save();
 }
 
@@ -300,6 +379,7 @@ void PlayerPrfsTools::WriteOldest() {
     pendingWrites.pop_front();
     const std::string text = write.text ? *write.text : write.encode();
     if (text.empty()) return Log::Error("写入的数据有误，无法写入");
+    if (!MayWrite(write.key)) return;
     Store(write.key, text);
 }
 
@@ -327,6 +407,10 @@ void PlayerPrfsTools::SaveHookData(const HookSaveData& hookSave, bool ifCanWrite
 
 void PlayerPrfsTools::BackUpAllData() {
     PlayerPrfsTools& self = Instance();
+    // A record whose writes were held back while the unreadable texts under its keys could not be kept is written now,
+    // should they be kept now, so that what the player did meanwhile is not lost with the process.
+    if (leftInPlace.contains(&kProfileSlot)) SaveUserData();
+    if (leftInPlace.contains(&kHeirloomSlot)) SaveHeirloomData();
     self.StopAllRoutines();
     while (!self.pendingWrites.empty()) self.WriteOldest();
     BackUp<LocalSelfJsonData>(kProfileSlot);

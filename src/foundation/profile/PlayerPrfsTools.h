@@ -26,11 +26,13 @@ public:
     static constexpr auto kSetAsideKey = "UnreadableSaveKept";
 
     // One stored text that could not be read, and where it was kept: in a file, or under a key of the store itself
-    // when no file could be written. A whole store that the platform kept has no key, only its file.
+    // when no file could be written, or neither when not even the store could be written, so that it stays under its
+    // own key as it was found. A whole store that the platform kept has no key, only its file.
     struct KeptText {
         std::string key;
         std::string file;
         std::string storeKey;
+        bool IsLeftInPlace() const { return !key.empty() && file.empty() && storeKey.empty(); }
         bool operator==(const KeptText&) const = default;
     };
 
@@ -40,6 +42,9 @@ public:
     // was written over them; empty when an older build could keep nothing. Only the first call after the damage was
     // found has it, and until then it outlasts the process.
     static std::optional<std::vector<KeptText>> TakeSetAside();
+    // Makes a store that the platform found damaged, kept and replaced part of what the player is to hear. Runs at
+    // start-up and after every save.
+    static void TellOfSetAsideStore();
 
     // Each asks for a write, which happens two frames later. The profile is written as it is now, the collection as it
     // is a frame later.
@@ -84,7 +89,6 @@ private:
 
     static void LoadUserData();
     static void LoadHeirloomData();
-    static void TellOfSetAsideStore();
     void Request(PendingWrite write);
     Routine DoSaveData();
     void EncodeNext();

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "engine/Disk.h"
 #include "engine/Log.h"
 
@@ -16,6 +18,7 @@ namespace fs = std::filesystem;
 
 struct StoreError : std::runtime_error {
     explicit StoreError(sqlite3* database) : runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+    StoreError(const std::string& what, int code) : runtime_error(what), code(code) {}
 
     // The file itself is at fault, rather than the disk or the permissions.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
@@ -55,6 +58,66 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    fs::path named = file;
+    named += suffix;
+    return named;
+}
+
+// Where the store begun in place of a damaged one is built, before it takes the damaged one's name.
+fs::path BegunStoreOf(const fs::path& file) {
+    return WithSuffix(file, ".new");
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code unknown;  // a name that cannot be looked at is taken for none: what is done with it will say why
+    return fs::exists(fs::symlink_status(path, unknown));
+}
+
+void RemoveStore(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    fs::remove(WithSuffix(file, "-journal"), ignored);
+}
+
+// Renames, and syncs the folder. A rename that was made, but whose folder could not then be synced, is gone on with:
+// the old name is gone, so that nothing would be surer for undoing it. Only the failed sync is logged.
+void Move(const fs::path& from, const fs::path& to) {
+    try {
+        Disk::Rename(from, to);
+    } catch (const std::exception& error) {
+        if (Exists(from)) throw;
+        Log::Error(std::string("renamed ") + from.string() + " to " + to.string() +
+                   ", but the folder could not be synced: " + error.what());
+    }
+}
+
+std::shared_ptr<sqlite3> OpenFile(const fs::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    std::shared_ptr<sqlite3> database(opened, sqlite3_close);
+    if (result != SQLITE_OK) throw StoreError(opened);
+    Statement(opened, "PRAGMA synchronous = EXTRA").Step();
+    Statement(opened, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)").Step();
+    return database;
+}
+
+// A new store holding the values, in one commit that is on the disk when this returns. What a failure leaves of it is
+// removed.
+void Build(const fs::path& file, const std::map<std::string, std::string>& values) {
+    RemoveStore(file);  // a try that a stop cut short
+    try {
+        const std::shared_ptr<sqlite3> database = OpenFile(file);
+        Statement(database.get(), "BEGIN IMMEDIATE").Step();
+        for (const auto& [key, value] : values)
+            Statement(database.get(), "INSERT INTO preferences VALUES (?, ?)", {key, value}).Step();
+        Statement(database.get(), "COMMIT").Step();
+    } catch (...) {
+        RemoveStore(file);
+        throw;
+    }
+}
+
 }  // namespace
 
 void KeepPrivate(const fs::path& folder) {
@@ -81,12 +144,13 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder, const std::string& 
     if (!logFile.empty()) Log::WriteToFile((folder / logFile).string());
 
     Log::Guard("cannot open " + file_.string(), [this] {
+        FinishBegunStore();
         try {
             Open();
         } catch (const StoreError& error) {
             if (!error.IsDamage()) throw;
-            SetAside();
-            Open();
+            damaged_ = true;
+            Replace(error.what());
         }
     });
 }
@@ -96,28 +160,63 @@ SqlitePreferences::~SqlitePreferences() {
     if (folderLock_ >= 0) close(folderLock_);
 }
 
+// A stop between the moves of a replacement leaves the new store finished under its own name and the damaged one kept:
+// it takes the place. A stop before them leaves the damaged store in place, to be replaced again.
+void SqlitePreferences::FinishBegunStore() {
+    const fs::path begun = BegunStoreOf(file_);
+    if (!Exists(begun)) return;
+    if (Exists(file_)) return RemoveStore(begun);
+    Move(begun, file_);
+}
+
 void SqlitePreferences::Open() {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file_.c_str(), &opened);
-    const std::shared_ptr<sqlite3> database(opened, sqlite3_close);
-    if (result != SQLITE_OK) throw StoreError(opened);
-
-    Statement(opened, "PRAGMA synchronous = EXTRA").Step();
-    Statement(opened, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)").Step();
+    const std::shared_ptr<sqlite3> database = OpenFile(file_);
+    // Whatever can be read is kept, from a damaged store as well, for the store that is begun in its place.
     std::map<std::string, std::string> values;
-    for (Statement rows(opened, "SELECT key, value FROM preferences"); rows.Step();)
-        values[rows.Column(0)] = rows.Column(1);
-
-    // Only a store that was read whole is ever written to.
+    try {
+        for (Statement rows(database.get(), "SELECT key, value FROM preferences"); rows.Step();)
+            values[rows.Column(0)] = rows.Column(1);
+    } catch (const StoreError&) {
+        values_ = std::move(values);
+        throw;
+    }
     values_ = std::move(values);
+
+    // A store that reads whole can still be damaged where only a write goes, as in the index of its keys.
+    Statement check(database.get(), "PRAGMA integrity_check(1)");
+    if (check.Step() && check.Column(0) != "ok") throw StoreError(check.Column(0), SQLITE_CORRUPT);
+
+    // Only a store that was found sound is ever written to.
     database_ = database;
 }
 
-void SqlitePreferences::SetAside() {
-    const std::string aside = Disk::UnreadableName(file_).string();
-    Disk::Rename(file_, aside);
-    setAsideAs_ = aside;
-    Log::Error("the preference store was unreadable and is kept as " + aside);
+// Builds a new store beside the damaged one with every value held, the changes among them, then keeps the damaged one
+// under another name and moves the new one into its place. Until the new one is finished, the damaged one stays where
+// it was: a failure leaves it there to be replaced at the next flush or start.
+void SqlitePreferences::Replace(const std::string& why) {
+    database_.reset();
+    const fs::path aside = Disk::UnreadableName(file_);
+    const fs::path begun = BegunStoreOf(file_);
+    std::map<std::string, std::string> values = values_;
+    values[kKeptKey] = aside.string();
+    Build(begun, values);
+    try {
+        Move(file_, aside);
+    } catch (...) {
+        RemoveStore(begun);
+        throw;
+    }
+    // A journal that the damaged store could not take back belongs to it, and would be taken back into the new one.
+    if (const fs::path journal = WithSuffix(file_, "-journal"); Exists(journal))
+        Move(journal, WithSuffix(aside, "-journal"));
+    std::string oneLine = why;
+    std::ranges::replace(oneLine, '\n', ' ');
+    Log::Error("the preference store was damaged (" + oneLine + ") and is kept as " + aside.string() +
+               (values_.empty() ? "" : "; what could be read of it goes on in a new store"));
+    values_ = std::move(values);
+    damaged_ = false;
+    Move(begun, file_);  // should this fail, the next start finishes it
+    Open();
 }
 
 std::optional<std::string> SqlitePreferences::Get(const std::string& key) const {
@@ -138,8 +237,19 @@ void SqlitePreferences::Set(const std::string& key, std::optional<std::string> v
 bool SqlitePreferences::Flush() {
     if (changed_.empty()) return true;
     Log::Guard("cannot save to " + file_.string(), [this] {
-        if (!database_) throw std::runtime_error("the store is not open");
-        WriteChanges();
+        if (damaged_) {
+            Replace("found at the start");
+        } else if (!database_) {
+            throw std::runtime_error("the store is not open");
+        } else {
+            try {
+                WriteChanges();
+            } catch (const StoreError& error) {
+                if (!error.IsDamage()) throw;
+                damaged_ = true;
+                Replace(error.what());
+            }
+        }
         changed_.clear();
     });
     return changed_.empty();

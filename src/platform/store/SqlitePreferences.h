@@ -34,12 +34,20 @@ public:
     std::optional<std::string> Get(const std::string& key) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
-    std::optional<std::string> SetAsideAs() const override { return setAsideAs_; }
+    std::optional<std::string> SetAsideAs() const override { return Get(kKeptKey); }
+    void SetAsideTold() override { Set(kKeptKey, std::nullopt); }
     std::string Path() const override { return file_.string(); }
 
 private:
+    // The new store holds the name of the one that it replaced, until the player has been told.
+    static constexpr auto kKeptKey = "PreferenceStoreKeptAs";
+
+    void FinishBegunStore();
     void Open();
-    void SetAside();
+    // A store that fails its own check when it is opened, or a write as damage, is not sound either. The store that
+    // takes its place holds every value that could be read from it, and is finished before the damaged one is moved,
+    // so that at every moment the values are in a store that a start reads.
+    void Replace(const std::string& why);
     void WriteChanges();
 
     std::filesystem::path file_;
@@ -47,7 +55,7 @@ private:
     std::shared_ptr<sqlite3> database_;
     std::map<std::string, std::string> values_;
     std::set<std::string> changed_;
-    std::optional<std::string> setAsideAs_;
+    bool damaged_ = false;  // the store in place is damaged, and no new one could yet be begun in its place
 };
 
 }  // namespace platform
