@@ -50,6 +50,8 @@ TEST_F(StartingUp, SaysOnceWhereASavedGameThatCannotBeReadWasKept) {
               CleanHintText(Util::ToLanguageText("tx_code_saveKeptHead") + "\n" +
                             Util::ToLanguageText("tx_code_saveKeptInFolder", "賬冊、賬冊的備份", folder) + "\n" +
                             Util::ToLanguageText("tx_code_saveKeptTail")));
+    Wait(5);
+    EXPECT_TRUE(preferences.flushed.contains(PlayerPrfsTools::kSetAsideKey)) << "a start cut short now tells it again";
     Tap("objHint/btnOK");
     EXPECT_FALSE(preferences.flushed.contains(PlayerPrfsTools::kSetAsideKey)) << "the next start says nothing";
 }

@@ -40,6 +40,9 @@ public:
     // was written over them; empty when an older build could keep nothing. Only the first call after the damage was
     // found has it, and until then it outlasts the process.
     static std::optional<std::vector<KeptText>> TakeSetAside();
+    // The same, left in the store until the player has read it: `ForgetSetAside` takes it out.
+    static std::optional<std::vector<KeptText>> KeptAside();
+    static void ForgetSetAside();
 
     // Each asks for a write, which happens two frames later. The profile is written as it is now, the collection as it
     // is a frame later.
