@@ -45,6 +45,10 @@ bool Save() {
     return Store().Flush();
 }
 
+engine::StoreFault Fault() {
+    return Store().Fault();
+}
+
 std::optional<std::string> SetAsideAs() {
     return Store().SetAsideAs();
 }

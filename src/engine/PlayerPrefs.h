@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Services.h"
+
 // The key-value store that outlasts the process. What is set lasts from the next Save, pause or quit on.
 namespace PlayerPrefs {
 
@@ -17,8 +19,10 @@ void SetString(const std::string& key, const std::string& value);
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 
-// Stores all changes or, with a logged error, none.
+// Stores all changes or, with a logged error, none; what was not stored is tried again at the next Save.
 bool Save();
+// Why the last Save that had changes failed; None once one has stored them.
+engine::StoreFault Fault();
 
 // Where the whole store was kept when it could not be read and this one was begun in its place.
 std::optional<std::string> SetAsideAs();

@@ -12,14 +12,27 @@
 // DateTime and App.
 namespace engine {
 
+// Why a flush stored nothing.
+enum class StoreFault {
+    None,
+    DiskFull,   // no room for the store or its journal
+    ReadOnly,   // the folder or the file may not be written
+    DiskError,  // the disk failed to read or write
+    Damaged,    // the file is not a sound store
+    NotOpen,    // the store could not be opened when the game began
+    Other,
+};
+
 class Preferences {
 public:
     virtual ~Preferences() = default;
     virtual std::optional<std::string> Get(const std::string& key) const = 0;
     // No value removes the key. Changes are read back at once, and last from the next flush on.
     virtual void Set(const std::string& key, std::optional<std::string> value) = 0;
-    // Stores all changes or none.
+    // Stores all changes or none. Changes that could not be stored are held, and tried again at the next flush.
     virtual bool Flush() = 0;
+    // Why the last flush that had changes to store failed; None once one has stored them.
+    virtual StoreFault Fault() const { return StoreFault::None; }
     // Where a store that could not be read was kept when this one was begun in its place.
     virtual std::optional<std::string> SetAsideAs() const { return std::nullopt; }
     // The file that holds the store, so that the player can be told; empty when it is no file.

@@ -48,6 +48,7 @@ TEST_F(PreferenceStore, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
         const bool flushed = store.Flush();
         limitFiles(RLIM_INFINITY);
         EXPECT_FALSE(flushed);
+        EXPECT_NE(store.Fault(), engine::StoreFault::None);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save")));
     };
     {
@@ -61,6 +62,9 @@ TEST_F(PreferenceStore, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
         EXPECT_EQ(store.Get("a"), "old");
         overflow(store);
         EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.Fault(), engine::StoreFault::None);
+        EXPECT_TRUE(store.Flush()) << "with nothing to store";
+        EXPECT_EQ(store.Fault(), engine::StoreFault::None);
     }
     EXPECT_EQ(SqlitePreferences(folder).Get("a"), "new");
 }
@@ -101,8 +105,54 @@ TEST_F(PreferenceStore, WithoutAFolderToWriteInItWorksFromMemory) {
     SqlitePreferences store("/proc/no-such-folder");
     store.Set("a", "1");
     EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.Fault(), engine::StoreFault::ReadOnly);
     EXPECT_EQ(store.Get("a"), "1");
     EXPECT_EQ(TakeErrors().size(), 2U);
+}
+
+// A file stands where the folder should be made. Once the folder can be made, a flush begins the store with all that
+// was set and removed since the start.
+TEST_F(PreferenceStore, AStoreThatCouldNotBeBegunIsBegunAtAFlushOnceItCan) {
+    const std::string blocked = saveFolder.Path() + "/blocked";
+    std::ofstream(blocked) << "a file, not a folder";
+    {
+        SqlitePreferences store(blocked + "/folder");
+        store.Set("a", "1");
+        store.Set("b", "2");
+        EXPECT_FALSE(store.Flush());
+        store.Set("b", std::nullopt);
+        store.Set("c", "3");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(TakeErrors().size(), 3U);
+
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directories(blocked + "/folder");
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.Fault(), engine::StoreFault::None);
+        store.Set("a", "4");
+        EXPECT_TRUE(store.Flush());
+    }
+    const SqlitePreferences reopened(blocked + "/folder");
+    EXPECT_EQ(reopened.Get("a"), "4");
+    EXPECT_EQ(reopened.Get("b"), std::nullopt);
+    EXPECT_EQ(reopened.Get("c"), "3");
+}
+
+// A damaged store that could not be set aside stays closed and untouched: a later flush begins no store over it.
+TEST_F(PreferenceStore, AStoreLeftClosedIsNeitherWrittenNorBegunAgain) {
+    const std::string file = saveFolder.Path() + "/preferences.sqlite";
+    std::ofstream(file) << std::string(4096, '?');
+    Disk::Watch([](std::string_view step, const std::filesystem::path&) {
+        if (step == "rename") throw std::runtime_error("read-only");
+    });
+    SqlitePreferences store(saveFolder.Path());
+    Disk::Watch({});
+    store.Set("a", "1");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.Fault(), engine::StoreFault::NotOpen);
+    EXPECT_EQ(store.Get("a"), "1");
+    EXPECT_EQ(std::filesystem::file_size(file), 4096U);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot open"), HasSubstr("not open")));
 }
 
 TEST_F(PreferenceStore, ASecondCopyIsRefused) {

@@ -20,9 +20,12 @@ struct FakePreferences : engine::Preferences {
         if (value) values[key] = *value;
     }
     bool Flush() override {
-        flushed = values;
-        return true;
+        if (values == flushed) return true;
+        fault = failWith;
+        if (fault == engine::StoreFault::None) flushed = values;
+        return fault == engine::StoreFault::None;
     }
+    engine::StoreFault Fault() const override { return fault; }
     std::optional<std::string> SetAsideAs() const override { return setAsideAs; }
     std::string Path() const override { return path; }
 
@@ -30,6 +33,8 @@ struct FakePreferences : engine::Preferences {
     std::map<std::string, std::string> flushed;
     std::optional<std::string> setAsideAs;  // as if the store could not be read
     std::string path;
+    engine::StoreFault failWith = engine::StoreFault::None;  // as if the disk refused every flush, so
+    engine::StoreFault fault = engine::StoreFault::None;
 };
 
 struct FakeAudio : engine::Audio {

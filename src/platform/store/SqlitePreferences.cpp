@@ -20,6 +20,26 @@ struct StoreError : std::runtime_error {
     // The file itself is at fault, rather than the disk or the permissions.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
+    engine::StoreFault Fault() const {
+        using engine::StoreFault;
+        switch (code & 0xff) {
+            case SQLITE_FULL:
+                return StoreFault::DiskFull;
+            case SQLITE_READONLY:
+            case SQLITE_PERM:
+            case SQLITE_CANTOPEN:
+            case SQLITE_AUTH:
+                return StoreFault::ReadOnly;
+            case SQLITE_IOERR:
+                return StoreFault::DiskError;
+            case SQLITE_CORRUPT:
+            case SQLITE_NOTADB:
+                return StoreFault::Damaged;
+            default:
+                return StoreFault::Other;
+        }
+    }
+
     int code;
 };
 
@@ -137,12 +157,43 @@ void SqlitePreferences::Set(const std::string& key, std::optional<std::string> v
 
 bool SqlitePreferences::Flush() {
     if (changed_.empty()) return true;
+    fault_ = engine::StoreFault::Other;
     Log::Guard("cannot save to " + file_.string(), [this] {
-        if (!database_) throw std::runtime_error("the store is not open");
-        WriteChanges();
-        changed_.clear();
+        try {
+            if (!database_) BeginAgain();
+            WriteChanges();
+            changed_.clear();
+            fault_ = engine::StoreFault::None;
+        } catch (const StoreError& error) {
+            fault_ = error.Fault();
+            throw;
+        }
     });
     return changed_.empty();
+}
+
+// A store that could not be begun at the start, where no file held anything, is begun at a later flush, with what the
+// game has set since. A file that was there and could not be opened is left as it is, to be opened at the next start.
+void SqlitePreferences::BeginAgain() {
+    std::error_code absent;
+    if (fs::file_size(file_, absent) > 0 && !absent) {
+        fault_ = engine::StoreFault::NotOpen;
+        throw std::runtime_error("the store is not open");
+    }
+    std::map<std::string, std::string> held = std::move(values_);
+    try {
+        Open();
+    } catch (const StoreError&) {
+        values_ = std::move(held);
+        throw;
+    }
+    for (const std::string& key : changed_) {
+        if (const auto value = held.find(key); value != held.end()) {
+            values_[key] = value->second;
+        } else {
+            values_.erase(key);
+        }
+    }
 }
 
 void SqlitePreferences::WriteChanges() {

@@ -23,7 +23,7 @@ void KeepPrivate(const std::filesystem::path& folder);
 
 // The preference store: one SQLite file in the save folder, read whole when opened and changed a flush at a time.
 // A file that is not a sound store is set aside under another name, which is on the disk before a new store is begun.
-// When nothing can be written the game still runs, and every flush logs an error.
+// When nothing can be written the game still runs: every flush logs an error and holds its changes for the next.
 class SqlitePreferences : public engine::Preferences {
 public:
     // Keeps the folder private. With a log file named, the log is kept in the folder from before the store is opened,
@@ -34,12 +34,14 @@ public:
     std::optional<std::string> Get(const std::string& key) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
+    engine::StoreFault Fault() const override { return fault_; }
     std::optional<std::string> SetAsideAs() const override { return setAsideAs_; }
     std::string Path() const override { return file_.string(); }
 
 private:
     void Open();
     void SetAside();
+    void BeginAgain();
     void WriteChanges();
 
     std::filesystem::path file_;
@@ -48,6 +50,7 @@ private:
     std::map<std::string, std::string> values_;
     std::set<std::string> changed_;
     std::optional<std::string> setAsideAs_;
+    engine::StoreFault fault_ = engine::StoreFault::None;
 };
 
 }  // namespace platform
