@@ -173,3 +173,14 @@ TEST_F(MainMenu, ComesBackAfterALifeWithoutLoadingTheProfileAgain) {
     EXPECT_EQ(TextOf("main/txDiamond"), "77");
     EXPECT_THAT(audio.looping, testing::ElementsAre("Sound/BgmMain"));
 }
+
+// Another copy of the game holds the folder: this one tells the player so, and ends when he closes the notice,
+// having kept nothing.
+TEST_F(StartingUp, ASecondCopyOnTheSameFolderSaysSoInAWindowOfItsOwn) {
+    StartAlreadyRunning(runtime, "/games/沈萬三");
+    WaitUntil([this] { return IsVisible("objAlreadyRunning/txNotice"); });
+    EXPECT_EQ(TextOf("objAlreadyRunning/txNotice"), Util::ToLanguageText("tx_code_alreadyRunning", "/games/沈萬三"));
+    Tap("objAlreadyRunning/btnOK");
+    EXPECT_TRUE(device.quit);
+    EXPECT_TRUE(preferences.flushed.empty());
+}
