@@ -160,7 +160,11 @@ bool SqlitePreferences::Flush() {
     fault_ = engine::StoreFault::Other;
     Log::Guard("cannot save to " + file_.string(), [this] {
         try {
-            if (!database_) BeginAgain();
+            if (!database_) {
+                BeginAgain();
+            } else if (sqlite3_db_readonly(database_.get(), "main") == 1) {
+                Reopen();  // the folder or the file may since have been let be written
+            }
             WriteChanges();
             changed_.clear();
             fault_ = engine::StoreFault::None;
@@ -172,14 +176,19 @@ bool SqlitePreferences::Flush() {
     return changed_.empty();
 }
 
-// A store that could not be begun at the start, where no file held anything, is begun at a later flush, with what the
-// game has set since. A file that was there and could not be opened is left as it is, to be opened at the next start.
+// A store that could not be begun at the start, where no file held anything, is begun at a later flush. A file that
+// was there and could not be opened is left as it is, to be opened at the next start.
 void SqlitePreferences::BeginAgain() {
     std::error_code absent;
     if (fs::file_size(file_, absent) > 0 && !absent) {
         fault_ = engine::StoreFault::NotOpen;
         throw std::runtime_error("the store is not open");
     }
+    Reopen();
+}
+
+// Opens the store again, as at the start, with what the game has set since.
+void SqlitePreferences::Reopen() {
     std::map<std::string, std::string> held = std::move(values_);
     try {
         Open();

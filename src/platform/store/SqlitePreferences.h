@@ -42,6 +42,7 @@ private:
     void Open();
     void SetAside();
     void BeginAgain();
+    void Reopen();
     void WriteChanges();
 
     std::filesystem::path file_;
