@@ -45,16 +45,16 @@ bool Save() {
     return Store().Flush();
 }
 
-engine::StoreFault Fault() {
-    return Store().Fault();
-}
-
 std::optional<std::string> SetAsideAs() {
     return Store().SetAsideAs();
 }
 
 std::string Path() {
     return Store().Path();
+}
+
+engine::StoreFault Fault() {
+    return Store().Fault();
 }
 
 }  // namespace PlayerPrefs

@@ -19,14 +19,16 @@ void SetString(const std::string& key, const std::string& value);
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 
-// Stores all changes or, with a logged error, none; what was not stored is tried again at the next Save.
+// Stores all changes or, with a logged error, none.
 bool Save();
-// Why the last Save that had changes failed; None once one has stored them.
-engine::StoreFault Fault();
 
 // Where the whole store was kept when it could not be read and this one was begun in its place.
 std::optional<std::string> SetAsideAs();
 // The file that holds the store; empty when it is no file.
 std::string Path();
+
+// Why the last Save that had changes failed; None once one has stored them. What a Save could not store is held, and
+// tried again at the next.
+engine::StoreFault Fault();
 
 }  // namespace PlayerPrefs

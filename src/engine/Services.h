@@ -29,14 +29,16 @@ public:
     virtual std::optional<std::string> Get(const std::string& key) const = 0;
     // No value removes the key. Changes are read back at once, and last from the next flush on.
     virtual void Set(const std::string& key, std::optional<std::string> value) = 0;
-    // Stores all changes or none. Changes that could not be stored are held, and tried again at the next flush.
+    // Stores all changes or none.
     virtual bool Flush() = 0;
-    // Why the last flush that had changes to store failed; None once one has stored them.
-    virtual StoreFault Fault() const { return StoreFault::None; }
     // Where a store that could not be read was kept when this one was begun in its place.
     virtual std::optional<std::string> SetAsideAs() const { return std::nullopt; }
     // The file that holds the store, so that the player can be told; empty when it is no file.
     virtual std::string Path() const { return {}; }
+
+    // Why the last flush that had changes to store failed; None once one has stored them. What a flush could not
+    // store is held, and tried again at the next.
+    virtual StoreFault Fault() const { return StoreFault::None; }
 };
 
 // Different clips overlap; playing a clip that is sounding starts it again.

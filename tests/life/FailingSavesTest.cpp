@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(FailingSaves, AreToldOnceAsTheyBeginToFailWithWhyAndOnceWhenTheyWorkAgain) {
-    preferences.failWith = StoreFault::DiskFull;
+    preferences.refusing = true;
+    preferences.refusedAs = StoreFault::DiskFull;
     Save(1);
     ASSERT_TRUE(Told());
     EXPECT_EQ(
@@ -35,11 +36,12 @@ TEST_F(FailingSaves, AreToldOnceAsTheyBeginToFailWithWhyAndOnceWhenTheyWorkAgain
     EXPECT_FALSE(Told()) << "one notice while it lasts";
 
     StartLife();
-    preferences.failWith = StoreFault::ReadOnly;
+    preferences.refusing = true;
+    preferences.refusedAs = StoreFault::ReadOnly;
     Save(6);
     EXPECT_FALSE(Told()) << "nor for another reason, nor in another scene";
 
-    preferences.failWith = StoreFault::None;
+    preferences.refusing = false;
     Save(7);
     ASSERT_TRUE(Told());
     EXPECT_EQ(TextOf("objSaveNotice/txNotice"), Util::ToLanguageText("tx_code_saveWorksAgain"));
@@ -55,7 +57,8 @@ TEST_F(FailingSaves, LeaveThePopupQueueAsItWas) {
     StartLife();
     Hints().ShowOtherInformEventHint("先");
     Hints().Tell("后");
-    preferences.failWith = StoreFault::DiskError;
+    preferences.refusing = true;
+    preferences.refusedAs = StoreFault::DiskError;
     Save(1);
     ASSERT_TRUE(Told());
     EXPECT_THAT(TextOf("objSaveNotice/txNotice"), testing::HasSubstr(Util::ToLanguageText("tx_code_saveFault_disk")));

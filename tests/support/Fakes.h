@@ -11,6 +11,12 @@
 // Stand-ins for the machine, which a test can set and read.
 
 struct FakePreferences : engine::Preferences {
+    // While refusing, what could not be stored is held in `values` alone, and the store fails for that reason.
+    engine::StoreFault Fault() const override {
+        return refusing && values != flushed ? refusedAs : engine::StoreFault::None;
+    }
+    engine::StoreFault refusedAs = engine::StoreFault::DiskFull;
+
     std::optional<std::string> Get(const std::string& key) const override {
         const auto found = values.find(key);
         return found == values.end() ? std::nullopt : std::optional(found->second);
@@ -20,12 +26,10 @@ struct FakePreferences : engine::Preferences {
         if (value) values[key] = *value;
     }
     bool Flush() override {
-        if (values == flushed) return true;
-        fault = failWith;
-        if (fault == engine::StoreFault::None) flushed = values;
-        return fault == engine::StoreFault::None;
+        if (refusing) return false;
+        flushed = values;
+        return true;
     }
-    engine::StoreFault Fault() const override { return fault; }
     std::optional<std::string> SetAsideAs() const override { return setAsideAs; }
     std::string Path() const override { return path; }
 
@@ -33,8 +37,7 @@ struct FakePreferences : engine::Preferences {
     std::map<std::string, std::string> flushed;
     std::optional<std::string> setAsideAs;  // as if the store could not be read
     std::string path;
-    engine::StoreFault failWith = engine::StoreFault::None;  // as if the disk refused every flush, so
-    engine::StoreFault fault = engine::StoreFault::None;
+    bool refusing = false;  // as if nothing could be written
 };
 
 struct FakeAudio : engine::Audio {

@@ -23,35 +23,35 @@ void KeepPrivate(const std::filesystem::path& folder);
 
 // The preference store: one SQLite file in the save folder, read whole when opened and changed a flush at a time.
 // A file that is not a sound store is set aside under another name, which is on the disk before a new store is begun.
-// When nothing can be written the game still runs: every flush logs an error and holds its changes for the next.
+// When nothing can be written the game still runs, and every flush logs an error.
 class SqlitePreferences : public engine::Preferences {
 public:
     // Keeps the folder private. With a log file named, the log is kept in the folder from before the store is opened,
     // so that it tells what opening the store found. Throws FolderInUse.
     explicit SqlitePreferences(const std::filesystem::path& folder, const std::string& logFile = {});
     ~SqlitePreferences() override;
+    engine::StoreFault Fault() const override { return fault_; }
 
     std::optional<std::string> Get(const std::string& key) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
-    engine::StoreFault Fault() const override { return fault_; }
     std::optional<std::string> SetAsideAs() const override { return setAsideAs_; }
     std::string Path() const override { return file_.string(); }
 
 private:
     void Open();
     void SetAside();
-    void BeginAgain();
-    void Reopen();
     void WriteChanges();
+
+    void OpenAgain();
 
     std::filesystem::path file_;
     int folderLock_ = -1;
+    engine::StoreFault fault_ = engine::StoreFault::None;  // of the last flush that had changes
     std::shared_ptr<sqlite3> database_;
     std::map<std::string, std::string> values_;
     std::set<std::string> changed_;
     std::optional<std::string> setAsideAs_;
-    engine::StoreFault fault_ = engine::StoreFault::None;
 };
 
 }  // namespace platform
