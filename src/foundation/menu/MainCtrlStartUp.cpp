@@ -95,7 +95,7 @@ void TellOfSetAside() {
     const auto kept = PlayerPrfsTools::KeptAside();
     if (!kept) return;
     MainHintCtrl::instance->ShowMainOtherHint(DescribeKept(*kept), SoundType::PopTab, true, HintType_MainOther::Common,
-                                              PlayerPrfsTools::ForgetSetAside);
+                                              PlayerPrfsTools::ForgetKeptAside);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ void PlayerPrfsTools::TellOfSetAsideStore() {
 
 std::optional<std::vector<PlayerPrfsTools::KeptText>> PlayerPrfsTools::TakeSetAside() {
     auto kept = KeptAside();
-    if (kept) ForgetSetAside();
+    if (kept) ForgetKeptAside();
     return kept;
 }
 
@@ -242,7 +242,7 @@ std::optional<std::vector<PlayerPrfsTools::KeptText>> PlayerPrfsTools::KeptAside
     return ReadDescription(PlayerPrefs::GetString(kSetAsideKey));
 }
 
-void PlayerPrfsTools::ForgetSetAside() {
+void PlayerPrfsTools::ForgetKeptAside() {
     PlayerPrefs::DeleteKey(kSetAsideKey);
     PlayerPrefs::Save();
 }
