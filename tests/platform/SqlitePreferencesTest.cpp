@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -138,20 +140,26 @@ TEST_F(PreferenceStore, AStoreThatCouldNotBeBegunIsBegunAtAFlushOnceItCan) {
     EXPECT_EQ(reopened.Get("c"), "3");
 }
 
-// A damaged store that could not be set aside stays closed and untouched: a later flush begins no store over it.
-TEST_F(PreferenceStore, AStoreLeftClosedIsNeitherWrittenNorBegunAgain) {
-    const std::string file = saveFolder.Path() + "/preferences.sqlite";
-    std::ofstream(file) << std::string(4096, '?');
-    Disk::Watch([](std::string_view step, const std::filesystem::path&) {
-        if (step == "rename") throw std::runtime_error("read-only");
-    });
-    SqlitePreferences store(saveFolder.Path());
-    Disk::Watch({});
-    store.Set("a", "1");
-    EXPECT_FALSE(store.Flush());
-    EXPECT_EQ(store.Fault(), engine::StoreFault::NotOpen);
-    EXPECT_EQ(store.Get("a"), "1");
-    EXPECT_EQ(std::filesystem::file_size(file), 4096U);
+// A store that holds something and could not be opened at the start, for a cause other than damage, stays closed:
+// what the game sets in the meantime is not written over what the store holds, which the next start reads.
+TEST_F(PreferenceStore, AStoreThatCouldNotBeOpenedIsNotWrittenOver) {
+    {
+        SqlitePreferences store(folder);
+        store.Set("profile", "old");
+        ASSERT_TRUE(store.Flush());
+    }
+    const int other = open((folder + "/preferences.sqlite").c_str(), O_RDWR | O_CLOEXEC);
+    flock lock{.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0x40000000, .l_len = 512 + 2, .l_pid = 0};
+    ASSERT_EQ(fcntl(other, F_OFD_SETLK, &lock), 0) << "as another program's reading would";
+    {
+        SqlitePreferences store(folder);
+        close(other);
+        store.Set("profile", "new");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.Fault(), engine::StoreFault::NotOpen);
+        EXPECT_EQ(store.Get("profile"), "new");
+    }
+    EXPECT_EQ(SqlitePreferences(folder).Get("profile"), "old");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot open"), HasSubstr("not open")));
 }
 
