@@ -178,9 +178,9 @@ TEST_F(MainMenu, ComesBackAfterALifeWithoutLoadingTheProfileAgain) {
 // having kept nothing.
 TEST_F(StartingUp, ASecondCopyOnTheSameFolderSaysSoInAWindowOfItsOwn) {
     StartAlreadyRunning(runtime, "/games/沈萬三");
-    WaitUntil([this] { return IsVisible("objAlreadyRunning/txNotice"); });
-    EXPECT_EQ(TextOf("objAlreadyRunning/txNotice"), Util::ToLanguageText("tx_code_alreadyRunning", "/games/沈萬三"));
-    Tap("objAlreadyRunning/btnOK");
+    WaitUntil([this] { return IsVisible("alreadyRunning/txHint"); });
+    EXPECT_EQ(TextOf("alreadyRunning/txHint"), Util::ToLanguageText("tx_code_alreadyRunning", "/games/沈萬三"));
+    Tap("alreadyRunning/btnOK");
     EXPECT_TRUE(device.quit);
     EXPECT_TRUE(preferences.flushed.empty());
 }

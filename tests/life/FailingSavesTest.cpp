@@ -18,7 +18,7 @@ protected:
         Saves::SaveUserData();
         Frames(3);
     }
-    bool Told() { return IsVisible("objSaveNotice/txNotice"); }
+    bool Told() { return IsVisible("objSaveNotice/txHint"); }
     bool StoredOnDisk() { return preferences.flushed[Saves::uSaveKey] == preferences.values[Saves::uSaveKey]; }
 };
 
@@ -28,7 +28,7 @@ TEST_F(FailingSaves, AreToldOnceAsTheyBeginToFailWithWhyAndOnceWhenTheyWorkAgain
     Save(1);
     ASSERT_TRUE(Told());
     EXPECT_EQ(
-        TextOf("objSaveNotice/txNotice"),
+        TextOf("objSaveNotice/txHint"),
         Util::ToLanguageText("tx_code_saveFailing", Util::ToLanguageText("tx_code_saveFault_full"), preferences.path));
     EXPECT_FALSE(StoredOnDisk());
     Tap("objSaveNotice/btnOK");
@@ -44,7 +44,7 @@ TEST_F(FailingSaves, AreToldOnceAsTheyBeginToFailWithWhyAndOnceWhenTheyWorkAgain
     preferences.refusing = false;
     Save(7);
     ASSERT_TRUE(Told());
-    EXPECT_EQ(TextOf("objSaveNotice/txNotice"), Util::ToLanguageText("tx_code_saveWorksAgain"));
+    EXPECT_EQ(TextOf("objSaveNotice/txHint"), Util::ToLanguageText("tx_code_saveWorksAgain"));
     EXPECT_TRUE(StoredOnDisk());
     Tap("objSaveNotice/btnOK");
     Save(8);
@@ -61,7 +61,7 @@ TEST_F(FailingSaves, LeaveThePopupQueueAsItWas) {
     preferences.refusedAs = StoreFault::DiskError;
     Save(1);
     ASSERT_TRUE(Told());
-    EXPECT_THAT(TextOf("objSaveNotice/txNotice"), testing::HasSubstr(Util::ToLanguageText("tx_code_saveFault_disk")));
+    EXPECT_THAT(TextOf("objSaveNotice/txHint"), testing::HasSubstr(Util::ToLanguageText("tx_code_saveFault_disk")));
     Tap("objSaveNotice/btnOK");
     EXPECT_EQ(TextOf("hint_UI/text"), "先");
     Tap("hint_UI/btnClose");

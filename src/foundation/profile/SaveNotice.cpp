@@ -39,7 +39,7 @@ void SaveNotice::OnUpdate() {
 void SaveNotice::ShowNext() {
     if (waiting.empty()) return objSaveNotice.SetActive(false);
     SoundCtrl::Play(SoundType::PopTab);
-    txNotice.SetText(waiting.front());
+    txHint.SetText(waiting.front());
     waiting.pop_front();
     objSaveNotice.SetActive(true);
 }

@@ -19,7 +19,7 @@ private:
     static inline engine::StoreFault told = engine::StoreFault::None;  // what the player last heard, in any scene
     std::deque<std::string> waiting;
 
-    ui::Dialog objSaveNotice{this, "objSaveNotice", ui::View{"SaveNotice"}};
-    ui::Text txNotice{&objSaveNotice, "txNotice"};
+    ui::Dialog objSaveNotice{this, "objSaveNotice", ui::View{"MainHintBox"}};
+    ui::Text txHint{&objSaveNotice, "txHint"};
     ui::Button btnOK{&objSaveNotice, "btnOK", [this] { ShowNext(); }};
 };

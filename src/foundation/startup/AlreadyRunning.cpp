@@ -3,7 +3,7 @@
 #include "foundation/util/Util.h"
 
 AlreadyRunning::AlreadyRunning(ui::Node* parent, std::string name, const std::string& folder)
-    : Panel(parent, std::move(name)) {
-    txNotice.SetText(Util::ToLanguageText("tx_code_alreadyRunning", folder));
-    objAlreadyRunning.SetActive(true);
+    : Dialog(parent, std::move(name), ui::View{"MainHintBox"}) {
+    txHint.SetText(Util::ToLanguageText("tx_code_alreadyRunning", folder));
+    SetActive(true);
 }
