@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "foundation/Areas.h"
 #include "foundation/menu/MainCtrl.h"
+#include "foundation/startup/AlreadyRunning.h"
 #include "foundation/util/Util.h"
 #include "life/game/GameCtrl.h"
 
@@ -43,6 +44,12 @@ void StartGame(engine::Runtime& runtime) {
     runtime.AddScene("Main", BuildMainScene);
     runtime.AddScene("Game", BuildGameScene);
     Scenes::Load("Main");
+}
+
+void StartAlreadyRunning(engine::Runtime& runtime, const std::string& saveFolder) {
+    runtime.AddScene("AlreadyRunning",
+                     [saveFolder](ui::Node& scene) { scene.Spawn<AlreadyRunning>("alreadyRunning", saveFolder); });
+    Scenes::Load("AlreadyRunning");
 }
 
 std::string GameText(const std::string& key) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <csignal>
 #include <iostream>
+#include <map>
 
 #include "app/Game.h"
 #include "engine/Log.h"
@@ -55,16 +56,12 @@ void ShowInPortrait(QQuickView& view) {
     view.show();
 }
 
-int Play(const std::string& saveFolder) {
-    const std::string content = (QGuiApplication::applicationDirPath() + "/../share/ledger-of-years").toStdString();
-    platform::SqlitePreferences preferences(saveFolder, "game.log");
-    platform::Speakers speakers(content);
-    platform::HttpClient web;
-    platform::SystemClock clock;
-    Desktop desktop;
+std::string ContentFolder() {
+    return (QGuiApplication::applicationDirPath() + "/../share/ledger-of-years").toStdString();
+}
 
-    engine::Runtime runtime({preferences, speakers, web, clock, desktop, content, saveFolder});
-    StartGame(runtime);
+// Shows the runtime's scenes in a window and plays them until the player or the system ends the program.
+int RunWindow(engine::Runtime& runtime, Desktop& desktop) {
     while (!runtime.Scene()) runtime.Frame(0);  // so that the window opens on the loading screen, not blank
 
     platform::GameWindow window(runtime, {GameText, GamePicture});
@@ -95,6 +92,58 @@ int Play(const std::string& saveFolder) {
     return result;
 }
 
+int Play(const std::string& saveFolder) {
+    platform::SqlitePreferences preferences(saveFolder, "game.log");
+    platform::Speakers speakers(ContentFolder());
+    platform::HttpClient web;
+    platform::SystemClock clock;
+    Desktop desktop;
+
+    engine::Runtime runtime({preferences, speakers, web, clock, desktop, ContentFolder(), saveFolder});
+    StartGame(runtime);
+    return RunWindow(runtime, desktop);
+}
+
+// What the window that tells of another copy of the game needs of the machine: it keeps, sounds and sends nothing.
+struct Forgetful : engine::Preferences {
+    std::optional<std::string> Get(const std::string& key) const override {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    }
+    void Set(const std::string& key, std::optional<std::string> value) override {
+        values.erase(key);
+        if (value) values.emplace(key, std::move(*value));
+    }
+    bool Flush() override { return true; }
+
+    std::map<std::string, std::string> values;
+};
+struct Silent : engine::Audio {
+    void Play(const std::string& /*clip*/, float /*volume*/, bool /*loop*/) override {}
+    void Stop(const std::string& /*clip*/) override {}
+    bool IsPlaying(const std::string& /*clip*/) const override { return false; }
+};
+struct Offline : engine::Web {
+    Cancel Send(const engine::WebRequest& /*request*/, std::function<void(engine::WebResponse)> /*answer*/) override {
+        return [] {};
+    }
+    bool IsOnline() const override { return false; }
+};
+
+// Another copy of the game holds the folder. A player who started this one from the desktop sees why it does not play,
+// in a window of its own, and closing that ends it.
+void TellAlreadyRunning(const std::string& saveFolder) {
+    Forgetful preferences;
+    Silent audio;
+    Offline web;
+    platform::SystemClock clock;
+    Desktop desktop;
+
+    engine::Runtime runtime({preferences, audio, web, clock, desktop, ContentFolder(), saveFolder});
+    StartAlreadyRunning(runtime, saveFolder);
+    RunWindow(runtime, desktop);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,8 +153,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationVersion(QString::fromStdString(App::Version()));
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
 
+    const std::string saveFolder = SaveFolder(application);
     try {
-        return Play(SaveFolder(application));
+        return Play(saveFolder);
+    } catch (const platform::FolderInUse& error) {
+        std::cerr << error.what() << '\n';
+        TellAlreadyRunning(saveFolder);
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -57,4 +57,8 @@ std::string Path() {
     return Store().Path();
 }
 
+engine::StoreFault Fault() {
+    return Store().Fault();
+}
+
 }  // namespace PlayerPrefs

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Services.h"
+
 // The key-value store that outlasts the process. What is set lasts from the next Save, pause or quit on.
 namespace PlayerPrefs {
 
@@ -26,5 +28,9 @@ std::optional<std::string> SetAsideAs();
 void SetAsideTold();
 // The file that holds the store; empty when it is no file.
 std::string Path();
+
+// Why the last Save that had changes failed; None once one has stored them. What a Save could not store is held, and
+// tried again at the next.
+engine::StoreFault Fault();
 
 }  // namespace PlayerPrefs

@@ -12,6 +12,17 @@
 // DateTime and App.
 namespace engine {
 
+// Why a flush stored nothing.
+enum class StoreFault {
+    None,
+    DiskFull,   // no room for the store or its journal
+    ReadOnly,   // the folder or the file may not be written
+    DiskError,  // the disk failed to read or write
+    Damaged,    // the file is not a sound store
+    NotOpen,    // the store could not be opened when the game began
+    Other,
+};
+
 class Preferences {
 public:
     virtual ~Preferences() = default;
@@ -27,6 +38,10 @@ public:
     virtual void SetAsideTold() {}
     // The file that holds the store, so that the player can be told; empty when it is no file.
     virtual std::string Path() const { return {}; }
+
+    // Why the last flush that had changes to store failed; None once one has stored them. What a flush could not
+    // store is held, and tried again at the next.
+    virtual StoreFault Fault() const { return StoreFault::None; }
 };
 
 // Different clips overlap; playing a clip that is sounding starts it again.

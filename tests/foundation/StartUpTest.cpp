@@ -50,6 +50,8 @@ TEST_F(StartingUp, SaysOnceWhereASavedGameThatCannotBeReadWasKept) {
               CleanHintText(Util::ToLanguageText("tx_code_saveKeptHead") + "\n" +
                             Util::ToLanguageText("tx_code_saveKeptInFolder", "賬冊、賬冊的備份", folder) + "\n" +
                             Util::ToLanguageText("tx_code_saveKeptTail")));
+    Wait(5);
+    EXPECT_TRUE(preferences.flushed.contains(PlayerPrfsTools::kSetAsideKey)) << "a start cut short now tells it again";
     Tap("objHint/btnOK");
     EXPECT_FALSE(preferences.flushed.contains(PlayerPrfsTools::kSetAsideKey)) << "the next start says nothing";
 }
@@ -198,4 +200,15 @@ TEST_F(MainMenu, ComesBackAfterALifeWithoutLoadingTheProfileAgain) {
     Reach("main/btnStart");
     EXPECT_EQ(TextOf("main/txDiamond"), "77");
     EXPECT_THAT(audio.looping, testing::ElementsAre("Sound/BgmMain"));
+}
+
+// Another copy of the game holds the folder: this one tells the player so, and ends when he closes the notice,
+// having kept nothing.
+TEST_F(StartingUp, ASecondCopyOnTheSameFolderSaysSoInAWindowOfItsOwn) {
+    StartAlreadyRunning(runtime, "/games/沈萬三");
+    WaitUntil([this] { return IsVisible("alreadyRunning/txHint"); });
+    EXPECT_EQ(TextOf("alreadyRunning/txHint"), Util::ToLanguageText("tx_code_alreadyRunning", "/games/沈萬三"));
+    Tap("alreadyRunning/btnOK");
+    EXPECT_TRUE(device.quit);
+    EXPECT_TRUE(preferences.flushed.empty());
 }

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -49,6 +51,7 @@ TEST_F(PreferenceStore, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
         const bool flushed = store.Flush();
         limitFiles(RLIM_INFINITY);
         EXPECT_FALSE(flushed);
+        EXPECT_NE(store.Fault(), engine::StoreFault::None);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save")));
     };
     {
@@ -62,6 +65,9 @@ TEST_F(PreferenceStore, AFullDiskLeavesTheLastGoodStateAndTheChangesWait) {
         EXPECT_EQ(store.Get("a"), "old");
         overflow(store);
         EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.Fault(), engine::StoreFault::None);
+        EXPECT_TRUE(store.Flush()) << "with nothing to store";
+        EXPECT_EQ(store.Fault(), engine::StoreFault::None);
     }
     EXPECT_EQ(SqlitePreferences(folder).Get("a"), "new");
 }
@@ -166,8 +172,60 @@ TEST_F(PreferenceStore, WithoutAFolderToWriteInItWorksFromMemory) {
     SqlitePreferences store("/proc/no-such-folder");
     store.Set("a", "1");
     EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.Fault(), engine::StoreFault::ReadOnly);
     EXPECT_EQ(store.Get("a"), "1");
     EXPECT_EQ(TakeErrors().size(), 2U);
+}
+
+// A file stands where the folder should be made. Once the folder can be made, a flush begins the store with all that
+// was set and removed since the start.
+TEST_F(PreferenceStore, AStoreThatCouldNotBeBegunIsBegunAtAFlushOnceItCan) {
+    const std::string blocked = saveFolder.Path() + "/blocked";
+    std::ofstream(blocked) << "a file, not a folder";
+    {
+        SqlitePreferences store(blocked + "/folder");
+        store.Set("a", "1");
+        store.Set("b", "2");
+        EXPECT_FALSE(store.Flush());
+        store.Set("b", std::nullopt);
+        store.Set("c", "3");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(TakeErrors().size(), 3U);
+
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directories(blocked + "/folder");
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.Fault(), engine::StoreFault::None);
+        store.Set("a", "4");
+        EXPECT_TRUE(store.Flush());
+    }
+    const SqlitePreferences reopened(blocked + "/folder");
+    EXPECT_EQ(reopened.Get("a"), "4");
+    EXPECT_EQ(reopened.Get("b"), std::nullopt);
+    EXPECT_EQ(reopened.Get("c"), "3");
+}
+
+// A store that holds something and could not be opened at the start, for a cause other than damage, stays closed:
+// what the game sets in the meantime is not written over what the store holds, which the next start reads.
+TEST_F(PreferenceStore, AStoreThatCouldNotBeOpenedIsNotWrittenOver) {
+    {
+        SqlitePreferences store(folder);
+        store.Set("profile", "old");
+        ASSERT_TRUE(store.Flush());
+    }
+    const int other = open((folder + "/preferences.sqlite").c_str(), O_RDWR | O_CLOEXEC);
+    flock lock{.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0x40000000, .l_len = 512 + 2, .l_pid = 0};
+    ASSERT_EQ(fcntl(other, F_OFD_SETLK, &lock), 0) << "as another program's reading would";
+    {
+        SqlitePreferences store(folder);
+        close(other);
+        store.Set("profile", "new");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.Fault(), engine::StoreFault::NotOpen);
+        EXPECT_EQ(store.Get("profile"), "new");
+    }
+    EXPECT_EQ(SqlitePreferences(folder).Get("profile"), "old");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot open"), HasSubstr("not open")));
 }
 
 TEST_F(PreferenceStore, ASecondCopyIsRefused) {

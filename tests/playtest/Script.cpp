@@ -258,6 +258,9 @@ void Execute(Session& session, std::string rest) {
         session.GetProgress().restartWanted = true;
     } else if (verb == "server") {
         ChangeServer(session, first, rest);
+    } else if (verb == "disk") {
+        if (first != "full" && first != "room") throw std::runtime_error("full or room");
+        session.SetDiskFull(first == "full");
     } else if (verb == "opened") {
         ExpectOpened(session, all);
     } else if (verb == "shot") {

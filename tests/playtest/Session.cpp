@@ -64,6 +64,21 @@ void Progress::See(const std::string& view) {
     ++viewsSeen;
 }
 
+void GatedStore::Set(const std::string& key, std::optional<std::string> value) {
+    if (real_.Get(key) != value) changed_ = true;
+    real_.Set(key, std::move(value));
+}
+
+bool GatedStore::Flush() {
+    if (!changed_) return true;
+    if (full_) {
+        fault_ = engine::StoreFault::DiskFull;
+        return false;
+    }
+    changed_ = !real_.Flush();
+    return !changed_;
+}
+
 Session::Session(const Options& options, Progress& progress)
     : progress_(progress),
       simplified_(options.simplified),

@@ -17,6 +17,27 @@
 class Photographer;
 class Pointer;
 
+// The real store, on a disk that can be made to refuse every write as a full one does.
+class GatedStore : public engine::Preferences {
+public:
+    explicit GatedStore(const std::string& folder) : real_(folder) {}
+
+    std::optional<std::string> Get(const std::string& key) const override { return real_.Get(key); }
+    void Set(const std::string& key, std::optional<std::string> value) override;
+    bool Flush() override;
+    engine::StoreFault Fault() const override { return full_ ? fault_ : real_.Fault(); }
+    std::optional<std::string> SetAsideAs() const override { return real_.SetAsideAs(); }
+    std::string Path() const override { return real_.Path(); }
+
+    void SetFull(bool full) { full_ = full; }
+
+private:
+    platform::SqlitePreferences real_;
+    bool full_ = false;
+    bool changed_ = false;  // since the last flush that stored
+    engine::StoreFault fault_ = engine::StoreFault::None;
+};
+
 // One start of the real game on a virtual clock, with or without its window. It counts as an error every logged error,
 // every warning of the views, and every missing text or picture.
 class Session {
@@ -33,6 +54,8 @@ public:
 
     // The world outside.
     void SetServer(const ServerState& state);
+    // Until the next start, the disk refuses every save or takes them again.
+    void SetDiskFull(bool full) { preferences_.SetFull(full); }
     const std::vector<std::string>& OpenedUrls() const { return device_.openedUrls; }
 
     // Input, through real pointer events when there is a window. Each is followed by a short wait.
@@ -80,7 +103,7 @@ private:
     std::vector<std::string> heard_;
     std::set<std::string> loops_;
 
-    platform::SqlitePreferences preferences_;
+    GatedStore preferences_;
     FakeAudio audio_;
     FakeClock clock_;
     TestNetwork network_;

@@ -11,6 +11,12 @@
 // Stand-ins for the machine, which a test can set and read.
 
 struct FakePreferences : engine::Preferences {
+    // While refusing, what could not be stored is held in `values` alone, and the store fails for that reason.
+    engine::StoreFault Fault() const override {
+        return refusing && values != flushed ? refusedAs : engine::StoreFault::None;
+    }
+    engine::StoreFault refusedAs = engine::StoreFault::DiskFull;
+
     std::optional<std::string> Get(const std::string& key) const override {
         const auto found = values.find(key);
         return found == values.end() ? std::nullopt : std::optional(found->second);

@@ -103,11 +103,13 @@ std::string DescribeKept(const std::vector<PlayerPrfsTools::KeptText>& kept) {
     return said;
 }
 
-// A saved game that could not be read has been kept aside, and a new one begun.
+// A saved game that could not be read has been kept aside, and a new one begun. The notice stays in the store until
+// the player closes it, so that a start cut short tells it again.
 void TellOfSetAside() {
-    const auto kept = PlayerPrfsTools::TakeSetAside();
+    const auto kept = PlayerPrfsTools::KeptAside();
     if (!kept) return;
-    MainHintCtrl::instance->ShowMainOtherHint(DescribeKept(*kept), SoundType::PopTab, true, HintType_MainOther::Common);
+    MainHintCtrl::instance->ShowMainOtherHint(DescribeKept(*kept), SoundType::PopTab, true, HintType_MainOther::Common,
+                                              PlayerPrfsTools::ForgetKeptAside);
 }
 
 }  // namespace

@@ -311,11 +311,19 @@ void PlayerPrfsTools::TellOfSetAsideStore() {
 }
 
 std::optional<std::vector<PlayerPrfsTools::KeptText>> PlayerPrfsTools::TakeSetAside() {
+    auto kept = KeptAside();
+    if (kept) ForgetKeptAside();
+    return kept;
+}
+
+std::optional<std::vector<PlayerPrfsTools::KeptText>> PlayerPrfsTools::KeptAside() {
     if (!PlayerPrefs::HasKey(kSetAsideKey)) return std::nullopt;
-    auto kept = ReadDescription(PlayerPrefs::GetString(kSetAsideKey));
+    return ReadDescription(PlayerPrefs::GetString(kSetAsideKey));
+}
+
+void PlayerPrfsTools::ForgetKeptAside() {
     PlayerPrefs::DeleteKey(kSetAsideKey);
     PlayerPrefs::Save();
-    return kept;
 }
 
 void PlayerPrfsTools::LoadUserData() {

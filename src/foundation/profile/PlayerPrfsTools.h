@@ -38,6 +38,10 @@ public:
 
     // Loads the profile and the collection at start-up.
     static void GetUserData();
+    // What was kept aside, as `TakeSetAside` has it, but left in the store until `ForgetKeptAside`: once the player has
+    // read it.
+    static std::optional<std::vector<KeptText>> KeptAside();
+    static void ForgetKeptAside();
     // What was kept of the profile or the collection when neither it nor its backup could be read, before a new one
     // was written over them; empty when an older build could keep nothing. Only the first call after the damage was
     // found has it, and until then it outlasts the process.

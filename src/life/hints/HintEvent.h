@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ struct HintEvent {
     SoundType soundType = SoundType::None;
     int param = 0;                         // the level of an asset-level hint, the id of a mood event
     std::shared_ptr<FerePersonBase> fere;  // the spouse of an encounter
+    std::function<void()> onClosed{};      // runs when the player closes the main scene's hint box that shows it
 };
 
 // Queued texts are written with ASCII commas.

@@ -20,9 +20,12 @@ MainHintCtrl::MainHintCtrl(ui::Node* parent, std::string name) : Panel(parent, s
 }
 
 void MainHintCtrl::ShowMainOtherHint(const std::string& text, SoundType soundType, bool ifPlaySound,
-                                     HintType_MainOther type) {
-    listOtherMsg.push_back(
-        {.text = CleanHintText(text), .ifPlaySound = ifPlaySound, .type_mainOther = type, .soundType = soundType});
+                                     HintType_MainOther type, std::function<void()> onClosed) {
+    listOtherMsg.push_back({.text = CleanHintText(text),
+                            .ifPlaySound = ifPlaySound,
+                            .type_mainOther = type,
+                            .soundType = soundType,
+                            .onClosed = std::move(onClosed)});
 }
 
 void MainHintCtrl::ShowFereHint(int ID, const std::string& text, SoundType soundType, bool tag_turnOver) {
@@ -130,11 +133,13 @@ void MainHintCtrl::ShuntOtherHintMsg(const HintEvent& e) {
             [[fallthrough]];
         default:
             txHint.SetText(e.text);
+            closing = e.onClosed;
             objHint.SetActive(true);
     }
 }
 
 void MainHintCtrl::OnClickHint() {
     objHint.SetActive(false);
+    if (const auto closed = std::exchange(closing, {})) closed();
     ShowHintText();
 }

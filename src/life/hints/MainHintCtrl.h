@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "engine/Ui.h"
@@ -28,7 +29,8 @@ public:
     static inline bool duringShow = false;  // a chain of popups is running
 
     // Queueing.
-    void ShowMainOtherHint(const std::string& text, SoundType soundType, bool ifPlaySound, HintType_MainOther type);
+    void ShowMainOtherHint(const std::string& text, SoundType soundType, bool ifPlaySound, HintType_MainOther type,
+                           std::function<void()> onClosed = {});
     void ShowFereHint(int ID, const std::string& text, SoundType soundType, bool tag_turnOver);
     void ShowTalentNotEnough();
     void ShowDiamondNotEnough();
@@ -62,6 +64,7 @@ private:
     void OnClickHint();
 
     std::deque<HintEvent> listOtherMsg;
+    std::function<void()> closing;  // of the hint that the box shows
     std::deque<HintWithFereEvent> listHintWithFere;
 
     ui::Dialog objHint{this, "objHint", ui::View{"MainHintBox"}};

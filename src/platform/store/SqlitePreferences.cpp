@@ -26,6 +26,27 @@ struct StoreError : std::runtime_error {
     int code;
 };
 
+// What the player is told of a failed write.
+engine::StoreFault FaultOf(const StoreError& error) {
+    using engine::StoreFault;
+    switch (error.code & 0xff) {
+        case SQLITE_FULL:
+            return StoreFault::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:  // mostly a journal that the folder will not take
+        case SQLITE_AUTH:
+            return StoreFault::ReadOnly;
+        case SQLITE_IOERR:
+            return StoreFault::DiskError;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return StoreFault::Damaged;
+        default:
+            return StoreFault::Other;
+    }
+}
+
 class Statement {
 public:
     Statement(sqlite3* database, const char* sql, std::initializer_list<std::string_view> parameters = {})
@@ -236,6 +257,9 @@ void SqlitePreferences::Set(const std::string& key, std::optional<std::string> v
 
 bool SqlitePreferences::Flush() {
     if (changed_.empty()) return true;
+    fault_ = engine::StoreFault::NotOpen;
+    if (!database_ || sqlite3_db_readonly(database_.get(), "main") == 1) OpenAgain();
+
     Log::Guard("cannot save to " + file_.string(), [this] {
         if (damaged_) {
             Replace("found at the start");
@@ -252,7 +276,33 @@ bool SqlitePreferences::Flush() {
         }
         changed_.clear();
     });
+
+    if (changed_.empty()) fault_ = engine::StoreFault::None;
     return changed_.empty();
+}
+
+// A store that could not be begun at the start, where no file held anything, or that could only be opened for
+// reading, is opened again at a flush, with what the game has set since: its folder may since have been let be
+// written. A file that was there and could not be opened is left as it is, for the next start.
+void SqlitePreferences::OpenAgain() {
+    std::error_code absent;
+    if (!database_ && fs::file_size(file_, absent) > 0 && !absent) return;
+    std::map<std::string, std::string> held = std::move(values_);
+    try {
+        Open();
+    } catch (const StoreError& error) {
+        values_ = std::move(held);
+        fault_ = FaultOf(error);
+        Log::Warning("cannot open " + file_.string() + " again: " + error.what());
+        return;
+    }
+    for (const std::string& key : changed_) {
+        if (const auto value = held.find(key); value != held.end()) {
+            values_[key] = value->second;
+        } else {
+            values_.erase(key);
+        }
+    }
 }
 
 void SqlitePreferences::WriteChanges() {
@@ -267,7 +317,8 @@ void SqlitePreferences::WriteChanges() {
             }
         }
         Statement(database, "COMMIT").Step();
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
+        fault_ = FaultOf(error);
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }

@@ -30,6 +30,7 @@ public:
     // so that it tells what opening the store found. Throws FolderInUse.
     explicit SqlitePreferences(const std::filesystem::path& folder, const std::string& logFile = {});
     ~SqlitePreferences() override;
+    engine::StoreFault Fault() const override { return fault_; }
 
     std::optional<std::string> Get(const std::string& key) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
@@ -50,8 +51,11 @@ private:
     void Replace(const std::string& why);
     void WriteChanges();
 
+    void OpenAgain();
+
     std::filesystem::path file_;
     int folderLock_ = -1;
+    engine::StoreFault fault_ = engine::StoreFault::None;  // of the last flush that had changes
     std::shared_ptr<sqlite3> database_;
     std::map<std::string, std::string> values_;
     std::set<std::string> changed_;
