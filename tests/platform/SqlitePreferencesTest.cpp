@@ -275,6 +275,7 @@ TEST_F(DamagedStore, ThatCannotBeMovedStaysInPlaceUntilItCan) {
         ExpectAllValues(store);
         store.Set("b", "2");
         EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.Fault(), engine::StoreFault::Damaged) << "the player hears why";
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot open"), HasSubstr("cannot save")));
         EXPECT_TRUE(Contents(file) == damaged);
         EXPECT_FALSE(std::filesystem::exists(file + ".new"));

@@ -262,6 +262,7 @@ bool SqlitePreferences::Flush() {
 
     Log::Guard("cannot save to " + file_.string(), [this] {
         if (damaged_) {
+            fault_ = engine::StoreFault::Damaged;  // until a sound store has taken its place
             Replace("found at the start");
         } else if (!database_) {
             throw std::runtime_error("the store is not open");
