@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 
 namespace platform {
@@ -40,6 +41,8 @@ private:
     Q_INVOKABLE void redraw() { updatePolish(); }
     // A hidden picture keeps no pixels of its own.
     void LetGoIfHidden();
+    // The pixels that an item lets go of are free once its window has synced: each sync of the window trims.
+    void TrimAfterSyncs();
     QImage Render(QSize pixels) const;
 
     QString path_;
@@ -49,6 +52,7 @@ private:
     bool cover_ = false;
     double density_ = 1;
     QImage image_;
+    QPointer<QQuickWindow> trimming_;
 };
 
 }  // namespace platform

@@ -4,9 +4,11 @@
 #include <QQuickWindow>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/App.h"
 #include "platform/window/Bridge.h"
+#include "platform/window/Pacing.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -28,7 +30,9 @@ protected:
     }
 
     // Polishes and paints the window.
-    void Paint() { window_.grabWindow(); }
+    QImage Paint() { return window_.grabWindow(); }
+
+    QQuickItem* Root() { return window_.contentItem(); }
 
     void ShowThenHide() {
         art.setVisible(true);
@@ -87,6 +91,33 @@ TEST_F(ArtTest, AChangeOfSceneLetsGoOfThePicturesThatNoItemShows) {
     bridge.Sync();
     bridge.Sync();  // once the views of the first scene are gone
     EXPECT_EQ(platform::Art::SparePictureBytes(), 0);
+}
+
+TEST_F(ArtTest, TheAllowanceForHiddenPicturesHoldsAsSoonAsTheirPaintNodesLetGo) {
+    constexpr qsizetype kLarge = 1024 * 512 * 4;  // two of them fill the 4 MB
+    using Leave = void (*)(platform::Art*);
+    const std::pair<const char*, Leave> ways[] = {
+        {"hidden", [](platform::Art* item) { item->setVisible(false); }},
+        {"gone", [](platform::Art* item) { delete item; }},
+    };
+    const platform::pacing::Unhurried unhurried;  // all three in one frame
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        platform::Art::ForgetUnshownPictures();
+        std::vector<platform::Art*> large;
+        for (int i = 0; i < 3; ++i) {
+            auto* item = large.emplace_back(new platform::Art(Root()));
+            item->setProperty("path", "Art/square");
+            item->setProperty("tint", QString("#%1%1%1").arg(i));  // three pictures, not one
+            item->setSize({1024, 512});
+        }
+        Paint();
+        ASSERT_EQ(platform::Art::SparePictureBytes(), 0);
+
+        for (platform::Art* item : large) leave(item);
+        Paint();
+        EXPECT_EQ(platform::Art::SparePictureBytes(), 2 * kLarge);
+    }
 }
 
 }  // namespace
