@@ -104,14 +104,17 @@ void Art::updatePolish() {
 
     if (const QImage* cached = Cache().Find(key)) {
         image_ = *cached;
-    } else if (!pacing::MayMake()) {
-        pacing::Later(this, "redraw");  // what it showed stays until then
+    } else if (!pacing::MayMake() && (!image_.isNull() || !drawn_)) {
+        // What it showed stays until then. A first opening is spread over frames, but a picture that comes back after
+        // the cache let go of it has nothing to show meanwhile, and so is made at once.
+        pacing::Later(this, "redraw");
         return;
     } else {
         const pacing::Spending spending;
         image_ = Render(pixels);
         Cache().Insert(key, image_);
     }
+    drawn_ = drawn_ || !image_.isNull();
     update();
 }
 

@@ -52,6 +52,8 @@ private:
     bool cover_ = false;
     double density_ = 1;
     QImage image_;
+    // Whether it has shown a picture before.
+    bool drawn_ = false;
     QPointer<QQuickWindow> trimming_;
 };
 

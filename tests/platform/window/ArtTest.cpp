@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "engine/App.h"
 #include "platform/window/Bridge.h"
@@ -31,6 +33,13 @@ protected:
 
     // Polishes and paints the window.
     QImage Paint() { return window_.grabWindow(); }
+
+    // A new frame whose allowance for making pictures is spent.
+    static void SpendTheFrame() {
+        platform::pacing::StartFrame();
+        const platform::pacing::Spending spending;
+        std::this_thread::sleep_for(std::chrono::milliseconds(9));
+    }
 
     QQuickItem* Root() { return window_.contentItem(); }
 
@@ -118,6 +127,28 @@ TEST_F(ArtTest, TheAllowanceForHiddenPicturesHoldsAsSoonAsTheirPaintNodesLetGo) 
         Paint();
         EXPECT_EQ(platform::Art::SparePictureBytes(), 2 * kLarge);
     }
+}
+
+TEST_F(ArtTest, APictureThatComesBackAfterTheCacheLetGoIsDrawnInAFrameWithNoTimeLeft) {
+    const QColor red("#b5402f");
+    ShowThenHide();
+    platform::Art::ForgetUnshownPictures();
+    ASSERT_EQ(platform::Art::SparePictureBytes(), 0);
+
+    SpendTheFrame();
+    art.setVisible(true);
+    EXPECT_EQ(Paint().pixelColor(20, 15), red);
+
+    // A picture shown for the first time waits for a later frame, as a panel's first opening is spread over frames.
+    platform::Art fresh(Root());
+    fresh.setProperty("path", "Art/square");
+    fresh.setProperty("tint", "#ffffff");  // a picture of its own, drawn as red
+    fresh.setSize({40, 30});
+    fresh.setX(50);
+    SpendTheFrame();
+    EXPECT_NE(Paint().pixelColor(70, 15), red);
+    platform::pacing::StartFrame();
+    EXPECT_EQ(Paint().pixelColor(70, 15), red);
 }
 
 }  // namespace
