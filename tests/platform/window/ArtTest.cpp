@@ -1,13 +1,12 @@
 #include "platform/window/Art.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <thread>
 
+#include "Offscreen.h"
 #include "engine/App.h"
 #include "platform/window/Bridge.h"
 #include "platform/window/Pacing.h"
@@ -51,17 +50,7 @@ protected:
     }
 
 private:
-    static QGuiApplication& Application() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        static int argc = 1;
-        static char name[] = "platform_tests";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication application(argc, argv);
-        return application;
-    }
-
-    QGuiApplication& application_ = Application();
+    OffscreenApplication application_;
     const TemporaryFolder content_;
     QQuickWindow window_;
 
