@@ -104,9 +104,9 @@ void Art::updatePolish() {
 
     if (const QImage* cached = Cache().Find(key)) {
         image_ = *cached;
-    } else if (!pacing::MayMake() && (!image_.isNull() || !drawn_)) {
-        // What it showed stays until then. A first opening is spread over frames, but a picture that comes back after
-        // the cache let go of it has nothing to show meanwhile, and so is made at once.
+    } else if (!pacing::MayMake() && (!image_.isNull() || !drawn_ || !InSight())) {
+        // What it showed stays until then. A first opening is spread over frames, but a picture that comes back in
+        // sight after the cache let go of it has nothing to show meanwhile, and so is made at once.
         pacing::Later(this, "redraw");
         return;
     } else {
@@ -116,6 +116,10 @@ void Art::updatePolish() {
     }
     drawn_ = drawn_ || !image_.isNull();
     update();
+}
+
+bool Art::InSight() const {
+    return mapRectToScene(boundingRect()).intersects(QRectF(QPointF(), window()->size()));
 }
 
 QImage Art::Render(QSize pixels) const {

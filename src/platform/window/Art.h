@@ -43,6 +43,8 @@ private:
     void LetGoIfHidden();
     // The pixels that an item lets go of are free once its window has synced: each sync of the window trims.
     void TrimAfterSyncs();
+    // Whether it lies within the window, where a sheet that has not come in yet does not.
+    bool InSight() const;
     QImage Render(QSize pixels) const;
 
     QString path_;

@@ -128,6 +128,15 @@ TEST_F(ArtTest, APictureThatComesBackAfterTheCacheLetGoIsDrawnInAFrameWithNoTime
     art.setVisible(true);
     EXPECT_EQ(Paint().pixelColor(20, 15), red);
 
+    // Out of sight, as in a sheet that has not come in yet, it waits all the same.
+    ShowThenHide();
+    platform::Art::ForgetUnshownPictures();
+    art.setX(200);
+    SpendTheFrame();
+    art.setVisible(true);
+    Paint();
+    EXPECT_TRUE(platform::pacing::Waiting());
+
     // A picture shown for the first time waits for a later frame, as a panel's first opening is spread over frames.
     platform::Art fresh(Root());
     fresh.setProperty("path", "Art/square");
