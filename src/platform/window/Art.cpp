@@ -75,6 +75,10 @@ void Art::LetGoIfHidden() {
     update();
 }
 
+void Art::LetGoOfWhatItShowed() {
+    letGo = letGo || !image_.isNull();
+}
+
 void Art::TrimAfterSyncs() {
     QQuickWindow* window = this->window();
     if (!window || window == trimming_) return;
@@ -103,6 +107,7 @@ void Art::updatePolish() {
                             .arg(cover_);
 
     if (const QImage* cached = Cache().Find(key)) {
+        LetGoOfWhatItShowed();
         image_ = *cached;
     } else if (!pacing::MayMake() && (!image_.isNull() || !drawn_ || !InSight())) {
         // What it showed stays until then. A first opening is spread over frames, but a picture that comes back in
@@ -111,6 +116,7 @@ void Art::updatePolish() {
         return;
     } else {
         const pacing::Spending spending;
+        LetGoOfWhatItShowed();
         image_ = Render(pixels);
         Cache().Insert(key, image_);
     }

@@ -41,6 +41,8 @@ private:
     Q_INVOKABLE void redraw() { updatePolish(); }
     // A hidden picture keeps no pixels of its own.
     void LetGoIfHidden();
+    // Before it shows another picture: the one it showed may be left to the cache once the paint node lets go of it.
+    void LetGoOfWhatItShowed();
     // The pixels that an item lets go of are free once its window has synced: each sync of the window trims.
     void TrimAfterSyncs();
     // Whether it lies within the window, where a sheet that has not come in yet does not.

@@ -97,6 +97,7 @@ TEST_F(ArtTest, TheAllowanceForHiddenPicturesHoldsAsSoonAsTheirPaintNodesLetGo) 
     const std::pair<const char*, Leave> ways[] = {
         {"hidden", [](platform::Art* item) { item->setVisible(false); }},
         {"gone", [](platform::Art* item) { delete item; }},
+        {"drawn anew", [](platform::Art* item) { item->setProperty("mirrored", true); }},
     };
     const platform::pacing::Unhurried unhurried;  // all three in one frame
     for (const auto& [way, leave] : ways) {
