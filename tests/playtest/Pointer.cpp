@@ -148,6 +148,7 @@ void Pointer::Save(const std::string& file) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     window_->Finish();
     const platform::pacing::Unhurried unhurried;
+    window_->Sync();  // as a picture of the window is taken: a sheet that is fading in or out stands as it will
     if (!window_->View().grabWindow().save(QString::fromStdString(file)))
         throw std::runtime_error("cannot write " + file);
 }

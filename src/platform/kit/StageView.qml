@@ -68,7 +68,28 @@ Rectangle {
                 enabled: row.depth >= 0
                 opacity: arrived ? 1 : 0
                 visible: enabled || opacity > 0
-                onEnabledChanged: if (!enabled) { arrived = false; comesBack = true; waited = 0; due = false }
+                // It is made disabled, and only one that has come in before comes back.
+                onEnabledChanged: if (!enabled) { comesBack = comesBack || arrived; arrived = false; waited = 0; due = false }
+
+                // Whether it is still fading in or out.
+                readonly property bool fading: opacity !== (arrived ? 1 : 0)
+
+                // Ends its fade at once, as a picture of the window shows it: there is no time to watch it come.
+                function endFade() {
+                    fade.enabled = false
+                    opacity = Qt.binding(() => entry.arrived ? 1 : 0)
+                    fade.enabled = true
+                }
+
+                Connections {
+                    target: Stage
+                    enabled: entry.fading
+
+                    function onSynced() {
+                        if (Stage.allAtOnce())
+                            entry.endFade()
+                    }
+                }
 
                 Connections {
                     target: Stage

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
+#include <utility>
 
 #include "platform/window/Pacing.h"
 #include "platform/window/Pictures.h"
@@ -15,6 +16,11 @@ namespace {
 constexpr qsizetype kSpareBytes = 4 << 20;
 
 QString contentFolder;
+// An item has let go of its picture since the window last synced. The pixels stay shared with its paint node until
+// that sync lets go of the node, or of the item's node once the item is gone, and only then can they be trimmed.
+bool letGo = false;
+// Marks a window whose syncs trim the cache.
+constexpr char kTrimsPictures[] = "trimsPictures";
 
 Pictures& Cache() {
     static Pictures pictures(kSpareBytes);
@@ -46,7 +52,7 @@ Art::Art(QQuickItem* parent) : QQuickItem(parent) {
 
 Art::~Art() {
     image_ = {};
-    Cache().Trim();
+    letGo = true;
 }
 
 void Art::SetContentFolder(const QString& folder) {
@@ -65,12 +71,32 @@ void Art::LetGoIfHidden() {
     if (isVisible() || image_.isNull()) return;
     // Its pixels stay in the cache while there is room for them, and the paint node lets go of its texture.
     image_ = {};
+    letGo = true;
     update();
-    Cache().Trim();
+}
+
+void Art::LetGoOfWhatItShowed() {
+    letGo = letGo || !image_.isNull();
+}
+
+void Art::TrimAfterSyncs() {
+    QQuickWindow* window = this->window();
+    if (!window || window == trimming_) return;
+    trimming_ = window;
+    if (window->property(kTrimsPictures).toBool()) return;
+    window->setProperty(kTrimsPictures, true);
+    // The GUI thread waits while the window syncs, so the cache may be trimmed from the thread that renders.
+    connect(
+        window, &QQuickWindow::afterSynchronizing, window,
+        [] {
+            if (std::exchange(letGo, false)) Cache().Trim();
+        },
+        Qt::DirectConnection);
 }
 
 void Art::updatePolish() {
     if (!isVisible()) return;
+    TrimAfterSyncs();
     const QSize pixels = (size() * density_).toSize();
     const QString key = QString("%1 %2 %3x%4 %5%6%7")
                             .arg(path_, tint_)
@@ -81,16 +107,25 @@ void Art::updatePolish() {
                             .arg(cover_);
 
     if (const QImage* cached = Cache().Find(key)) {
+        LetGoOfWhatItShowed();
         image_ = *cached;
-    } else if (!pacing::MayMake()) {
-        pacing::Later(this, "redraw");  // what it showed stays until then
+    } else if (!pacing::MayMake() && (!image_.isNull() || !drawn_ || !InSight())) {
+        // What it showed stays until then. A first opening is spread over frames, but a picture that comes back in
+        // sight after the cache let go of it has nothing to show meanwhile, and so is made at once.
+        pacing::Later(this, "redraw");
         return;
     } else {
         const pacing::Spending spending;
+        LetGoOfWhatItShowed();
         image_ = Render(pixels);
         Cache().Insert(key, image_);
     }
+    drawn_ = drawn_ || !image_.isNull();
     update();
+}
+
+bool Art::InSight() const {
+    return mapRectToScene(boundingRect()).intersects(QRectF(QPointF(), window()->size()));
 }
 
 QImage Art::Render(QSize pixels) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 
 namespace platform {
@@ -40,6 +41,12 @@ private:
     Q_INVOKABLE void redraw() { updatePolish(); }
     // A hidden picture keeps no pixels of its own.
     void LetGoIfHidden();
+    // Before it shows another picture: the one it showed may be left to the cache once the paint node lets go of it.
+    void LetGoOfWhatItShowed();
+    // The pixels that an item lets go of are free once its window has synced: each sync of the window trims.
+    void TrimAfterSyncs();
+    // Whether it lies within the window, where a sheet that has not come in yet does not.
+    bool InSight() const;
     QImage Render(QSize pixels) const;
 
     QString path_;
@@ -49,6 +56,9 @@ private:
     bool cover_ = false;
     double density_ = 1;
     QImage image_;
+    // Whether it has shown a picture before.
+    bool drawn_ = false;
+    QPointer<QQuickWindow> trimming_;
 };
 
 }  // namespace platform

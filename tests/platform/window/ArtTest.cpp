@@ -1,12 +1,15 @@
 #include "platform/window/Art.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 
+#include "Offscreen.h"
 #include "engine/App.h"
 #include "platform/window/Bridge.h"
+#include "platform/window/Pacing.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -28,7 +31,16 @@ protected:
     }
 
     // Polishes and paints the window.
-    void Paint() { window_.grabWindow(); }
+    QImage Paint() { return window_.grabWindow(); }
+
+    // A new frame whose allowance for making pictures is spent.
+    static void SpendTheFrame() {
+        platform::pacing::StartFrame();
+        const platform::pacing::Spending spending;
+        std::this_thread::sleep_for(std::chrono::milliseconds(9));
+    }
+
+    QQuickItem* Root() { return window_.contentItem(); }
 
     void ShowThenHide() {
         art.setVisible(true);
@@ -38,17 +50,7 @@ protected:
     }
 
 private:
-    static QGuiApplication& Application() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        static int argc = 1;
-        static char name[] = "platform_tests";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication application(argc, argv);
-        return application;
-    }
-
-    QGuiApplication& application_ = Application();
+    OffscreenApplication application_;
     const TemporaryFolder content_;
     QQuickWindow window_;
 
@@ -87,6 +89,65 @@ TEST_F(ArtTest, AChangeOfSceneLetsGoOfThePicturesThatNoItemShows) {
     bridge.Sync();
     bridge.Sync();  // once the views of the first scene are gone
     EXPECT_EQ(platform::Art::SparePictureBytes(), 0);
+}
+
+TEST_F(ArtTest, TheAllowanceForHiddenPicturesHoldsAsSoonAsTheirPaintNodesLetGo) {
+    constexpr qsizetype kLarge = 1024 * 512 * 4;  // two of them fill the 4 MB
+    using Leave = void (*)(platform::Art*);
+    const std::pair<const char*, Leave> ways[] = {
+        {"hidden", [](platform::Art* item) { item->setVisible(false); }},
+        {"gone", [](platform::Art* item) { delete item; }},
+        {"drawn anew", [](platform::Art* item) { item->setProperty("mirrored", true); }},
+    };
+    const platform::pacing::Unhurried unhurried;  // all three in one frame
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        platform::Art::ForgetUnshownPictures();
+        std::vector<platform::Art*> large;
+        for (int i = 0; i < 3; ++i) {
+            auto* item = large.emplace_back(new platform::Art(Root()));
+            item->setProperty("path", "Art/square");
+            item->setProperty("tint", QString("#%1%1%1").arg(i));  // three pictures, not one
+            item->setSize({1024, 512});
+        }
+        Paint();
+        ASSERT_EQ(platform::Art::SparePictureBytes(), 0);
+
+        for (platform::Art* item : large) leave(item);
+        Paint();
+        EXPECT_EQ(platform::Art::SparePictureBytes(), 2 * kLarge);
+    }
+}
+
+TEST_F(ArtTest, APictureThatComesBackAfterTheCacheLetGoIsDrawnInAFrameWithNoTimeLeft) {
+    const QColor red("#b5402f");
+    ShowThenHide();
+    platform::Art::ForgetUnshownPictures();
+    ASSERT_EQ(platform::Art::SparePictureBytes(), 0);
+
+    SpendTheFrame();
+    art.setVisible(true);
+    EXPECT_EQ(Paint().pixelColor(20, 15), red);
+
+    // Out of sight, as in a sheet that has not come in yet, it waits all the same.
+    ShowThenHide();
+    platform::Art::ForgetUnshownPictures();
+    art.setX(200);
+    SpendTheFrame();
+    art.setVisible(true);
+    Paint();
+    EXPECT_TRUE(platform::pacing::Waiting());
+
+    // A picture shown for the first time waits for a later frame, as a panel's first opening is spread over frames.
+    platform::Art fresh(Root());
+    fresh.setProperty("path", "Art/square");
+    fresh.setProperty("tint", "#ffffff");  // a picture of its own, drawn as red
+    fresh.setSize({40, 30});
+    fresh.setX(50);
+    SpendTheFrame();
+    EXPECT_NE(Paint().pixelColor(70, 15), red);
+    platform::pacing::StartFrame();
+    EXPECT_EQ(Paint().pixelColor(70, 15), red);
 }
 
 }  // namespace
