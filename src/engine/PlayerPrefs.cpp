@@ -45,7 +45,7 @@ bool Save() {
     return Store().Flush();
 }
 
-std::optional<std::string> SetAsideAs() {
+std::vector<std::string> SetAsideAs() {
     return Store().SetAsideAs();
 }
 

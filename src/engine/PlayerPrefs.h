@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Services.h"
 
@@ -22,9 +23,9 @@ void SetFloat(const std::string& key, float value);
 // Stores all changes or, with a logged error, none.
 bool Save();
 
-// Where the whole store was kept when it was found damaged and this one was begun in its place, until
+// Where each whole store was kept when it was found damaged and this one was begun in its place, until
 // `SetAsideTold` and the next Save.
-std::optional<std::string> SetAsideAs();
+std::vector<std::string> SetAsideAs();
 void SetAsideTold();
 // The file that holds the store; empty when it is no file.
 std::string Path();

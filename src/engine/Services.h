@@ -31,8 +31,8 @@ public:
     virtual void Set(const std::string& key, std::optional<std::string> value) = 0;
     // Stores all changes or none.
     virtual bool Flush() = 0;
-    // Where a store that could not be read was kept when this one was begun in its place.
-    virtual std::optional<std::string> SetAsideAs() const { return std::nullopt; }
+    // Where the stores that could not be read were kept, first to last, when this one was begun in their place.
+    virtual std::vector<std::string> SetAsideAs() const { return {}; }
     // The player has been told of the kept store: `SetAsideAs`, which tells it at every start until then, has nothing
     // from the next flush on.
     virtual void SetAsideTold() {}

@@ -98,11 +98,11 @@ TEST_F(StartingUp, SaysThatASavedGameThatNothingCouldKeepStaysWhereItWas) {
 
 // The platform kept a whole store that it could not read and began another; the player hears of it once.
 TEST_F(StartingUp, SaysOnceWhereAStoreThatCannotBeReadWasKept) {
-    preferences.setAsideAs = saveFolder.Path() + "/preferences.sqlite.unreadable-1";
+    preferences.setAsideAs = {saveFolder.Path() + "/preferences.sqlite.unreadable-1"};
     StartUp();
     WaitUntil([this] { return IsVisible("objHint/txHint"); });
     EXPECT_EQ(TextOf("objHint/txHint"),
-              CleanHintText(Format(Util::ToLanguageText("tx_code_saveKept"), *preferences.setAsideAs)));
+              CleanHintText(Format(Util::ToLanguageText("tx_code_saveKept"), preferences.setAsideAs.front())));
     Tap("objHint/btnOK");
     PlayerPrfsTools::GetUserData();  // as after a download
     EXPECT_FALSE(PlayerPrefs::HasKey(PlayerPrfsTools::kSetAsideKey)) << "nothing more is said in this run";

@@ -13,6 +13,7 @@
 using platform::SqlitePreferences;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class PreferenceStore : public EngineTest {
 protected:
@@ -86,7 +87,7 @@ TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
         SqlitePreferences store(saveFolder.Path());
         EXPECT_THAT(steps, ElementsAre("rename " + file + " (store)", "fsync " + saveFolder.Path(),
                                        "rename " + file + ".new", "fsync " + saveFolder.Path() + " (store)"));
-        EXPECT_EQ(store.SetAsideAs(), file + aside);
+        EXPECT_THAT(store.SetAsideAs(), ElementsAre(file + aside));
         store.Set("a", "1");
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(std::filesystem::file_size(file + aside), 4096U);
@@ -95,11 +96,11 @@ TEST_F(PreferenceStore, AnUnreadableFileIsSetAside) {
     Disk::Watch({});
     {
         SqlitePreferences store(saveFolder.Path());
-        EXPECT_EQ(store.SetAsideAs(), file + ".unreadable-2") << "until the player has heard";
+        EXPECT_THAT(store.SetAsideAs(), ElementsAre(file + ".unreadable-2")) << "until the player has heard";
         store.SetAsideTold();
         EXPECT_TRUE(store.Flush());
     }
-    EXPECT_EQ(SqlitePreferences(saveFolder.Path()).SetAsideAs(), std::nullopt);
+    EXPECT_THAT(SqlitePreferences(saveFolder.Path()).SetAsideAs(), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-3")) << "a sound store stays where it is";
 }
 
@@ -136,26 +137,44 @@ TEST_F(DamagedStore, ADamagedKeyIndexIsKeptAsideAndEveryValueGoesOn) {
         const std::string damaged = Contents(file);
         if (atOpening) {
             store.emplace(folder);
-            EXPECT_EQ(store->SetAsideAs(), kept) << "found by the store's own check";
+            EXPECT_THAT(store->SetAsideAs(), ElementsAre(kept)) << "found by the store's own check";
         }
         const std::string key = atOpening ? "b" : "c";
         store->Set(key, "2");
         EXPECT_TRUE(store->Flush());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged (")));
-        EXPECT_EQ(store->SetAsideAs(), kept);
+        EXPECT_THAT(store->SetAsideAs(), ElementsAre(kept));
         EXPECT_TRUE(Contents(kept) == damaged) << "kept as it was";
         store.reset();
 
         SqlitePreferences later(folder);
         ExpectAllValues(later);
         EXPECT_EQ(later.Get(key), "2");
-        EXPECT_EQ(later.SetAsideAs(), kept);
+        EXPECT_THAT(later.SetAsideAs(), ElementsAre(kept));
         later.Set("d", key);
         EXPECT_TRUE(later.Flush()) << "the new store is sound";
         std::filesystem::remove(kept);
         later.SetAsideTold();
         EXPECT_TRUE(later.Flush());
     }
+}
+
+// A store kept before the player has heard of the one kept before it is told with it, and neither goes untold.
+TEST_F(DamagedStore, ThatIsDamagedAgainBeforeThePlayerHeardTellsOfBoth) {
+    const std::string keptAgain = file + ".unreadable-2";
+    DamageKeyIndex(file);
+    {
+        SqlitePreferences store(folder);
+        ASSERT_THAT(store.SetAsideAs(), ElementsAre(kept));
+        DamageKeyIndex(file);
+        store.Set("b", "2");
+        EXPECT_TRUE(store.Flush());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as " + kept), HasSubstr("kept as " + keptAgain)));
+        EXPECT_THAT(store.SetAsideAs(), ElementsAre(kept, keptAgain));
+    }
+    const SqlitePreferences later(folder);
+    ExpectAllValues(later);
+    EXPECT_THAT(later.SetAsideAs(), ElementsAre(kept, keptAgain));
 }
 
 // The log, kept in the folder, tells of what opening the store found.
@@ -315,7 +334,7 @@ TEST_F(DamagedStore, IsReplacedWhateverStepFailsAfterItWasMoved) {
         Disk::Watch({});
         SqlitePreferences later(folder);
         ExpectAllValues(later);
-        EXPECT_EQ(later.SetAsideAs(), kept);
+        EXPECT_THAT(later.SetAsideAs(), ElementsAre(kept));
         later.Set("b", "2");
         EXPECT_TRUE(later.Flush());
         std::filesystem::remove(kept);
@@ -329,7 +348,7 @@ TEST_F(DamagedStore, ThatAStopLeftHalfReplacedIsReplacedAgain) {
     std::ofstream(file + ".new-journal") << "and its journal";
     const SqlitePreferences store(folder);
     ExpectAllValues(store);
-    EXPECT_EQ(store.SetAsideAs(), kept);
+    EXPECT_THAT(store.SetAsideAs(), ElementsAre(kept));
     EXPECT_FALSE(std::filesystem::exists(file + ".new-journal"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as " + kept)));
 }

@@ -49,7 +49,7 @@ public:
         return true;
     }
     std::string Path() const override { return real_.Path(); }
-    std::optional<std::string> SetAsideAs() const override { return real_.SetAsideAs(); }
+    std::vector<std::string> SetAsideAs() const override { return real_.SetAsideAs(); }
     void SetAsideTold() override { real_.SetAsideTold(); }
 
 private:

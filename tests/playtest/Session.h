@@ -26,7 +26,7 @@ public:
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
     engine::StoreFault Fault() const override { return full_ ? fault_ : real_.Fault(); }
-    std::optional<std::string> SetAsideAs() const override { return real_.SetAsideAs(); }
+    std::vector<std::string> SetAsideAs() const override { return real_.SetAsideAs(); }
     std::string Path() const override { return real_.Path(); }
 
     void SetFull(bool full) { full_ = full; }

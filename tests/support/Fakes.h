@@ -30,12 +30,12 @@ struct FakePreferences : engine::Preferences {
         flushed = values;
         return true;
     }
-    std::optional<std::string> SetAsideAs() const override { return setAsideAs; }
+    std::vector<std::string> SetAsideAs() const override { return setAsideAs; }
     std::string Path() const override { return path; }
 
     std::map<std::string, std::string> values;
     std::map<std::string, std::string> flushed;
-    std::optional<std::string> setAsideAs;  // as if the store could not be read
+    std::vector<std::string> setAsideAs;  // as if the store could not be read
     std::string path;
     bool refusing = false;  // as if nothing could be written
 };

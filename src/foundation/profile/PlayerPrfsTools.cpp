@@ -87,7 +87,7 @@ std::optional<Aside> aside;
 // The slots whose texts could not be kept aside, since not even the store could be written. They stay as they were
 // found, and no new record is written over them before they have been kept.
 std::set<const Slot*> leftInPlace;
-std::optional<std::string> toldOfStore;  // the whole store that the platform kept, once the player is to hear of it
+std::vector<std::string> toldOfStore;  // the whole store that the platform kept, once the player is to hear of it
 
 std::string StoreKey(const fs::path& folder, const char* key) {
     return folder.filename().string() + "/" + key;
@@ -302,10 +302,12 @@ void PlayerPrfsTools::TellOfSetAsideStore() {
     // The platform found the store damaged, kept it and began another with what could be read of it: the player hears
     // of it as of a profile kept aside, once for the store that was begun in its place. The platform forgets it in the
     // same commit, and tells it again at the next start should that commit fail.
-    const auto store = PlayerPrefs::SetAsideAs();
-    if (!store || toldOfStore == store) return;
-    toldOfStore = store;
-    Tell({{.key = {}, .file = *store, .storeKey = {}}});
+    const std::vector<std::string> stores = PlayerPrefs::SetAsideAs();
+    if (stores.empty() || toldOfStore == stores) return;
+    toldOfStore = stores;
+    std::vector<KeptText> kept;
+    for (const std::string& store : stores) kept.push_back({.key = {}, .file = store, .storeKey = {}});
+    Tell(kept);
     PlayerPrefs::SetAsideTold();
     PlayerPrefs::Save();
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/Disk.h"
 #include "engine/Log.h"
@@ -219,7 +220,10 @@ void SqlitePreferences::Replace(const std::string& why) {
     const fs::path aside = Disk::UnreadableName(file_);
     const fs::path begun = BegunStoreOf(file_);
     std::map<std::string, std::string> values = values_;
-    values[kKeptKey] = aside.string();
+    // A store kept before this one in the same run, of which the player has not yet heard, is told with it.
+    std::vector<std::string> kept = SetAsideAs();
+    if (std::ranges::find(kept, aside.string()) == kept.end()) kept.push_back(aside.string());
+    values[kKeptKey] = nlohmann::json(kept).dump();
     Build(begun, values);
     try {
         Move(file_, aside);
@@ -238,6 +242,18 @@ void SqlitePreferences::Replace(const std::string& why) {
     damaged_ = false;
     Move(begun, file_);  // should this fail, the next start finishes it
     Open();
+}
+
+std::vector<std::string> SqlitePreferences::SetAsideAs() const {
+    const auto kept = Get(kKeptKey);
+    if (!kept) return {};
+    const nlohmann::json names = nlohmann::json::parse(*kept, nullptr, false);
+    if (!names.is_array()) return {*kept};  // as it was kept before there could be more than one
+    std::vector<std::string> said;
+    for (const nlohmann::json& name : names) {
+        if (name.is_string()) said.push_back(name.get<std::string>());
+    }
+    return said;
 }
 
 std::optional<std::string> SqlitePreferences::Get(const std::string& key) const {

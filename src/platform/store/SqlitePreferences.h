@@ -35,12 +35,12 @@ public:
     std::optional<std::string> Get(const std::string& key) const override;
     void Set(const std::string& key, std::optional<std::string> value) override;
     bool Flush() override;
-    std::optional<std::string> SetAsideAs() const override { return Get(kKeptKey); }
+    std::vector<std::string> SetAsideAs() const override;
     void SetAsideTold() override { Set(kKeptKey, std::nullopt); }
     std::string Path() const override { return file_.string(); }
 
 private:
-    // The new store holds the name of the one that it replaced, until the player has been told.
+    // The new store holds the names of those that it replaced, as a list in JSON, until the player has been told.
     static constexpr auto kKeptKey = "PreferenceStoreKeptAs";
 
     void FinishBegunStore();
