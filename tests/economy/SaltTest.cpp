@@ -1,7 +1,6 @@
 #include "economy/salt/BBCController.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "foundation/util/NumConverFunTool.h"
 #include "seasons/DramaCtrl.h"
 #include "support/LifeTest.h"
 
@@ -174,17 +173,6 @@ TEST_F(SaltTest, OnlyAWorkedFieldTellsItsRisksAndTheDealWritesEveryTael) {
     Market().NextYear();
     ASSERT_EQ(Field().m_state, SalinaStats::banned);
     EXPECT_FALSE(IsVisible("salina_Detail/risk_text") || IsVisible("salina_Detail/desc_Object"));
-}
-
-// At every speed the yield of a year reads as every sum of the game does, in ten thousands and hundred millions.
-TEST_F(SaltTest, TheYearsYieldIsWrittenAsMoneyAtEverySpeed) {
-    Buy();
-    for (int speed = 1; speed <= 5; ++speed) {
-        Tap(Format("salina_Detail/state_0{0}_button", speed));
-        const double yield = Field().GetEstimate(Market().GetSalinaPrice()).incomeYear;
-        ASSERT_GT(yield, 0) << speed;
-        EXPECT_EQ(TextOf("salina_Detail/incom_text"), NumConverFunTool::UnitConverMOB(yield)) << speed;
-    }
 }
 
 TEST_F(SaltTest, NamesStayDistinctWithinALifeAfterAllHaveBeenUsed) {

@@ -18,6 +18,7 @@ constexpr std::array kOwnRiskWords{"tx_code_Risk_01", "tx_code_Risk_02", "tx_cod
 constexpr std::array kTotalRiskBands{1, 16, 31, 46};
 constexpr std::array kTotalRiskWords{"tx_code_TotalRisk_01", "tx_code_TotalRisk_02", "tx_code_TotalRisk_03",
                                      "tx_code_TotalRisk_04", "tx_code_TotalRisk_05"};
+constexpr double kIncomeUnit = 1e7;
 constexpr double kPriceUnit = 1e4;
 
 SalinaExploitStats SpeedOfButton(std::size_t index) {
@@ -80,7 +81,7 @@ void Salina_Detail::ShowOutlook(const SalinaData& field, bool owned) {
     } else if (field.m_state == SalinaStats::banned) {
         ShowOutlook(noIncome, ToLanguageText("tx_code_stopyears", field.m_SalinaEvent.value().year), totalRisk);
     } else if (owned && estimate.costYear != 0) {
-        ShowOutlook(NumConverFunTool::UnitConverMOB(estimate.incomeYear),
+        ShowOutlook(NumConverFunTool::UnitConver(estimate.incomeYear, kIncomeUnit),
                     ToText(estimate.costYear) + ToLanguageText("tx_code_year"), totalRisk);
     } else {
         ShowOutlook(ToLanguageText("tx_code_noincomeYear"), ToLanguageText("tx_code_stopcostYesr"), 0);
