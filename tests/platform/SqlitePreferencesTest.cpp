@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "Session.h"
 #include "engine/Disk.h"
 #include "platform/store/SqlitePreferences.h"
 #include "support/DamagedStore.h"
@@ -175,6 +176,20 @@ TEST_F(DamagedStore, ThatIsDamagedAgainBeforeThePlayerHeardTellsOfBoth) {
     const SqlitePreferences later(folder);
     ExpectAllValues(later);
     EXPECT_THAT(later.SetAsideAs(), ElementsAre(kept, keptAgain));
+}
+
+// The store that the playtest plays on forgets a kept store once the player has been told of it, as the game's own
+// does.
+TEST_F(DamagedStore, IsForgottenByThePlaytestsStoreOnceTold) {
+    DamageKeyIndex(file);
+    {
+        GatedStore store(folder);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged (")));
+        ASSERT_THAT(store.SetAsideAs(), ElementsAre(kept));
+        store.SetAsideTold();
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_THAT(SqlitePreferences(folder).SetAsideAs(), IsEmpty());
 }
 
 // The log, kept in the folder, tells of what opening the store found.

@@ -69,6 +69,11 @@ void GatedStore::Set(const std::string& key, std::optional<std::string> value) {
     real_.Set(key, std::move(value));
 }
 
+void GatedStore::SetAsideTold() {
+    if (!real_.SetAsideAs().empty()) changed_ = true;
+    real_.SetAsideTold();
+}
+
 bool GatedStore::Flush() {
     if (!changed_) return true;
     if (full_) {

@@ -27,6 +27,7 @@ public:
     bool Flush() override;
     engine::StoreFault Fault() const override { return full_ ? fault_ : real_.Fault(); }
     std::vector<std::string> SetAsideAs() const override { return real_.SetAsideAs(); }
+    void SetAsideTold() override;
     std::string Path() const override { return real_.Path(); }
 
     void SetFull(bool full) { full_ = full; }
