@@ -167,13 +167,7 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder, const std::string& 
 
     Log::Guard("cannot open " + file_.string(), [this] {
         FinishBegunStore();
-        try {
-            Open();
-        } catch (const StoreError& error) {
-            if (!error.IsDamage()) throw;
-            damaged_ = true;
-            Replace(error.what());
-        }
+        ReplacingDamage([this] { Open(); });
     });
 }
 
@@ -244,6 +238,16 @@ void SqlitePreferences::Replace(const std::string& why) {
     Open();
 }
 
+void SqlitePreferences::ReplacingDamage(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const StoreError& error) {
+        if (!error.IsDamage()) throw;
+        damaged_ = true;
+        Replace(error.what());
+    }
+}
+
 std::vector<std::string> SqlitePreferences::SetAsideAs() const {
     const auto kept = Get(kKeptKey);
     if (!kept) return {};
@@ -283,13 +287,7 @@ bool SqlitePreferences::Flush() {
         } else if (!database_) {
             throw std::runtime_error("the store is not open");
         } else {
-            try {
-                WriteChanges();
-            } catch (const StoreError& error) {
-                if (!error.IsDamage()) throw;
-                damaged_ = true;
-                Replace(error.what());
-            }
+            ReplacingDamage([this] { WriteChanges(); });
         }
         changed_.clear();
     });

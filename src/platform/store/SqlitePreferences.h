@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,6 +50,8 @@ private:
     // takes its place holds every value that could be read from it, and is finished before the damaged one is moved,
     // so that at every moment the values are in a store that a start reads.
     void Replace(const std::string& why);
+    // Runs a step on the store in place; damage that it meets there is kept aside, and the store replaced.
+    void ReplacingDamage(const std::function<void()>& step);
     void WriteChanges();
 
     void OpenAgain();
